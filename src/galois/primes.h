@@ -1,0 +1,33 @@
+// Integer utilities: primality, prime-power decomposition and integer powers.
+#ifndef OALIB_GALOIS_PRIMES_H
+#define OALIB_GALOIS_PRIMES_H
+
+#include <cstdint>
+
+namespace oalib {
+namespace primes {
+
+int isprime(unsigned int x);
+int isprime_old(int x);
+void primepow(int q, int *p, int *n, int *isit);
+int isprimepow(int q);
+
+// a^b computed exactly in integers.  For b >= 0 the result is a^b; it must
+// fit in an int, otherwise std::overflow_error is thrown (never a wrapped or
+// undefined value).  For b < 0 the result is a^b truncated toward zero: 1 for
+// a = 1, (-1)^b for a = -1, 0 for |a| >= 2; 0^b with b < 0 has no value and
+// throws std::overflow_error.
+int ipow(int a, int b);
+
+// a^b in 64-bit integers, saturated at +-INT64_MAX (b < 0 as for ipow, 0^b
+// with b < 0 saturating).  For bounds and row counts that must be compared
+// with the int range without overflowing on the way.
+std::int64_t ipowSaturated(std::int64_t a, int b);
+
+// a * b saturated at +-INT64_MAX.
+std::int64_t mulSaturated(std::int64_t a, std::int64_t b);
+
+} // namespace primes
+} // namespace oalib
+
+#endif

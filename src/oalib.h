@@ -1,0 +1,24 @@
+// oalib: orthogonal arrays OA(N, k, q, t) over tabulated Galois fields.
+// Including this header reaches every public name of the object interface.
+#ifndef OALIB_H
+#define OALIB_H
+
+#include "facade/console.h"
+#include "facade/matrix.h"
+#include "facade/COrthogonalArray.h"
+#include "galois/primes.h"
+#include "galois/catalogue.h"
+#include "galois/galoisfield.h"
+#include "construct/bose.h"
+#include "construct/bush.h"
+#include "construct/bosebush.h"
+#include "construct/akconstants.h"
+#include "construct/addelkemp.h"
+#include "construct/addelkemp3.h"
+#include "construct/addelkempn.h"
+#include "strength/oastrength.h"
+#include "random/runif.h"
+#include "random/ranks.h"
+#include "random/unifperm.h"
+
+#endif
