@@ -20,7 +20,11 @@ template <class T> void findranks_zero(const std::vector<T> &values, std::vector
   for (int i = 0; i < n; ++i)
     pairs[i] = std::make_pair(values[i], i);
   ranks.resize(values.size());
-  std::sort(pairs.begin(), pairs.end(), findranksCompare<T>);
+  // A NaN compares false both ways and would break the ordering the sort
+  // relies on; NaNs take the last ranks, in input order.
+  const auto numbers = std::stable_partition(pairs.begin(), pairs.end(),
+                                             [](const std::pair<T, int> &v) { return v.first == v.first; });
+  std::sort(pairs.begin(), numbers, findranksCompare<T>);
   for (int i = 0; i < n; ++i)
     ranks[pairs[i].second] = i;
 }
