@@ -17,15 +17,20 @@ namespace oalib {
 // default-constructed elements as they are.  Large blocks then come straight
 // from fresh zero pages: a new matrix is all zeros without a separate pass
 // that writes them, so a construction writes each cell of its design once.
+// An allocator made with zeroed = false takes plain malloc storage instead,
+// for tables whose every element is written right after allocation.
 template <class T> struct zeroed_allocator {
   using value_type = T;
   zeroed_allocator() noexcept = default;
-  template <class U> zeroed_allocator(const zeroed_allocator<U> &) noexcept {}
+  explicit zeroed_allocator(bool zeroFill) noexcept : zeroed(zeroFill) {}
+  template <class U> zeroed_allocator(const zeroed_allocator<U> &other) noexcept : zeroed(other.zeroed) {}
+  zeroed_allocator select_on_container_copy_construction() const noexcept { return zeroed_allocator(); }
 
   T *allocate(std::size_t count) {
     if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
       throw std::bad_alloc();
-    void *block = std::calloc(count == 0 ? 1 : count, sizeof(T));
+    const std::size_t n = count == 0 ? 1 : count;
+    void *block = zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T));
     if (block == nullptr)
       throw std::bad_alloc();
     return static_cast<T *>(block);
@@ -39,7 +44,13 @@ template <class T> struct zeroed_allocator {
 
   template <class U> bool operator==(const zeroed_allocator<U> &) const noexcept { return true; }
   template <class U> bool operator!=(const zeroed_allocator<U> &) const noexcept { return false; }
+
+  bool zeroed = true;
 };
+
+// Tag for a matrix whose elements are left unset: its maker writes every one.
+struct uninitialized_t {};
+constexpr uninitialized_t uninitialized{};
 
 template <class T> class matrix {
 public:
@@ -50,14 +61,12 @@ public:
   // rows x cols zeros; a zero dimension is refused, a count the allocator
   // cannot serve raises std::bad_alloc.
   matrix(std::uint64_t nrows, std::uint64_t ncols) : rows(nrows), cols(ncols) {
-    if (rows == 0 || cols == 0)
-      throw std::range_error("attempt to create a degenerate matrix");
-    if (rows > std::numeric_limits<std::size_t>::max() / cols)
-      throw std::bad_alloc();
-    const std::uint64_t count = rows * cols;
-    if (count > elements.max_size())
-      throw std::bad_alloc();
-    elements = storage(static_cast<std::size_t>(count));
+    elements = storage(checkedCount(), zeroed_allocator<T>(true));
+  }
+
+  // rows x cols elements left unset, for a maker that writes all of them.
+  matrix(std::uint64_t nrows, std::uint64_t ncols, uninitialized_t) : rows(nrows), cols(ncols) {
+    elements = storage(checkedCount(), zeroed_allocator<T>(false));
   }
 
   matrix(const matrix &) = default;
@@ -114,6 +123,17 @@ public:
   const T *row(std::uint64_t i) const noexcept { return elements.data() + i * cols; }
 
 private:
+  std::size_t checkedCount() const {
+    if (rows == 0 || cols == 0)
+      throw std::range_error("attempt to create a degenerate matrix");
+    if (rows > std::numeric_limits<std::size_t>::max() / cols)
+      throw std::bad_alloc();
+    const std::uint64_t count = rows * cols;
+    if (count > storage().max_size())
+      throw std::bad_alloc();
+    return static_cast<std::size_t>(count);
+  }
+
   std::uint64_t rows = 0;
   std::uint64_t cols = 0;
   storage elements;

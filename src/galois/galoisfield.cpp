@@ -162,8 +162,10 @@ bool generatorPowers(const GF &gf, std::vector<int> &expo) {
   return timesX(expo[q - 2]) == 1;
 }
 
-// Tables of a field with a known generator: products through logarithms,
-// each reciprocal the inverse power.
+// Tables of a field with a known generator: each reciprocal the inverse
+// power; products through logarithms, or, in characteristic 2, by
+// linearity: i * (j + 2^k) = i*j + i*x^k for j < 2^k, a block of
+// exclusive-ors with the constant i*x^k.
 void fillFromGenerator(GF &gf, const std::vector<int> &expo) {
   const int q = gf.q, order = q - 1;
   std::vector<int> logs(static_cast<std::size_t>(q), 0);
@@ -173,10 +175,22 @@ void fillFromGenerator(GF &gf, const std::vector<int> &expo) {
     expo2[k] = expo[k];
     expo2[k + order] = expo[k];
   }
+  int *zero = gf.multiplication.row(0);
+  for (int j = 0; j < q; ++j)
+    zero[j] = 0;
   for (int i = 1; i < q; ++i) {
     int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
-    const int *shifted = expo2.data() + logs[i];
     row[0] = 0;
+    if (gf.p == 2) {
+      const int shift = logs[i];
+      for (int block = 1, k = 0; block < q; block *= 2, ++k) {
+        const int constant = expo2[shift + logs[block]];
+        for (int j = 0; j < block; ++j)
+          row[block + j] = row[j] ^ constant;
+      }
+      continue;
+    }
+    const int *shifted = expo2.data() + logs[i];
     for (int j = 1; j < q; ++j)
       row[j] = shifted[logs[j]];
   }
@@ -196,6 +210,7 @@ void throwNoReciprocal(const GF &gf, int i) {
 // defining coefficients whose x is not a generator; the reciprocals by search.
 void fillByProducts(GF &gf) {
   const int p = gf.p, n = gf.n, q = gf.q;
+  // Every product is written here.
   std::vector<int> product(static_cast<std::size_t>(n));
   for (int i = 0; i < q; ++i) {
     const std::vector<int> a = gf.coefficients.getrow(static_cast<std::uint64_t>(i));
@@ -278,8 +293,9 @@ int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn) {
   gf.q = q;
   gf.xtn.assign(xtn.begin(), xtn.begin() + n);
   const std::uint64_t uq = static_cast<std::uint64_t>(q);
-  gf.addition = matrix<int>(uq, uq);
-  gf.multiplication = matrix<int>(uq, uq);
+  // Every element of both tables is written below.
+  gf.addition = matrix<int>(uq, uq, uninitialized);
+  gf.multiplication = matrix<int>(uq, uq, uninitialized);
   gf.reciprocals.assign(uq, 0);
   gf.negatives.assign(uq, 0);
   gf.squareRoots.assign(uq, 0);

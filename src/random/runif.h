@@ -39,6 +39,7 @@ public:
   int getLagJ() const { return lagJ; }
 
 private:
+  void useDefaultSeeds();
   void initialize();
   double draw();
 
