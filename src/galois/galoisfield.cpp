@@ -206,18 +206,30 @@ void throwNoReciprocal(const GF &gf, int i) {
   throw std::runtime_error(msg.str());
 }
 
-// The products as polynomial products reduced by the defining rule, for
-// defining coefficients whose x is not a generator; the reciprocals by search.
+// The products for defining coefficients whose x is no generator, in the
+// ring GF(p)[x] / (x^n - a(n-1) x^(n-1) - ... - a0), field or not: with
+// j = j1 * p + j0, i * j = (i * j1) * x + i * j0, where i * j0 is i added j0
+// times; the reciprocals by search.
 void fillByProducts(GF &gf) {
-  const int p = gf.p, n = gf.n, q = gf.q;
-  // Every product is written here.
-  std::vector<int> product(static_cast<std::size_t>(n));
+  const int p = gf.p, q = gf.q, top = q / p;
+  std::vector<int> fold(static_cast<std::size_t>(p), 0);
+  for (int d = 0; d < p; ++d) {
+    int code = 0;
+    for (int k = gf.n - 1; k >= 0; --k)
+      code = code * p + static_cast<int>(static_cast<std::int64_t>(d) * gf.xtn[k] % p);
+    fold[d] = code;
+  }
   for (int i = 0; i < q; ++i) {
-    const std::vector<int> a = gf.coefficients.getrow(static_cast<std::uint64_t>(i));
-    for (int j = 0; j < q; ++j) {
-      GF_poly_prod(p, n, gf.xtn, a, gf.coefficients.getrow(static_cast<std::uint64_t>(j)), product);
-      gf.multiplication(static_cast<std::uint64_t>(i), static_cast<std::uint64_t>(j)) =
-          GF_poly2int(p, n, product);
+    int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
+    const int *plusI = gf.addition.row(static_cast<std::uint64_t>(i));
+    row[0] = 0;
+    for (int j = 1; j < p && j < q; ++j)
+      row[j] = plusI[row[j - 1]];
+    for (int j = p; j < q; ++j) {
+      const int high = row[j / p];
+      const int timesX = gf.addition(static_cast<std::uint64_t>((high % top) * p),
+                                     static_cast<std::uint64_t>(fold[high / top]));
+      row[j] = gf.addition(static_cast<std::uint64_t>(timesX), static_cast<std::uint64_t>(row[j % p]));
     }
   }
   for (int i = 0; i < q; ++i) {

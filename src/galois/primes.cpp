@@ -93,6 +93,13 @@ std::int64_t ipowSaturated(std::int64_t a, int b) {
       return INT64_MAX;
     return 0;
   }
+  // |a| <= 1 never grows: answered directly, so that huge b costs nothing.
+  if (a == 0)
+    return b == 0 ? 1 : 0;
+  if (a == 1)
+    return 1;
+  if (a == -1)
+    return (b % 2 == 0) ? 1 : -1;
   std::int64_t result = 1;
   for (int i = 0; i < b; ++i) {
     result = mulSaturated(result, a);

@@ -1,0 +1,196 @@
+// libFuzzer target over the object interface: facade constructions with
+// small parameters, field construction from arbitrary defining
+// coefficients, the strength checks and diagnostics on arbitrary small
+// matrices, and the four-seed generator with arbitrary seeds.  Every
+// failure must be an exception of the standard family; anything else
+// (a crash, a sanitizer finding) is a fault.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "oalib.h"
+
+namespace {
+
+class Bytes {
+public:
+  Bytes(const std::uint8_t *data, std::size_t size) : data(data), size(size) {}
+  std::uint8_t byte() { return at < size ? data[at++] : 0; }
+  int integer() {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+      v = (v << 8) | byte();
+    return static_cast<int>(v);
+  }
+  // A value in lo ... hi, mostly small, sometimes an extreme int.
+  int small(int lo, int hi) {
+    const std::uint8_t kind = byte();
+    if (kind == 255)
+      return integer();
+    return lo + static_cast<int>(byte() % static_cast<unsigned>(hi - lo + 1));
+  }
+  bool more() const { return at < size; }
+
+private:
+  const std::uint8_t *data;
+  std::size_t size;
+  std::size_t at = 0;
+};
+
+void discard(const char *) {}
+
+// Cells the design would have, from its row and column formulas, saturated.
+std::int64_t designCells(int op, int int1, int q) {
+  using oalib::primes::ipowSaturated;
+  using oalib::primes::mulSaturated;
+  const std::int64_t Q = q, square = mulSaturated(Q, Q), power = ipowSaturated(Q, int1);
+  switch (op) {
+  case 0: return mulSaturated(square, Q + 1);
+  case 1: return mulSaturated(ipowSaturated(Q, 3), Q + 1);
+  case 2: return mulSaturated(power, Q + 1);
+  case 3: return mulSaturated(mulSaturated(2, square), 2 * Q);
+  case 4: return mulSaturated(mulSaturated(int1, square), mulSaturated(int1, Q));
+  case 5: return mulSaturated(mulSaturated(2, square), 2 * Q + 1);
+  case 6: return mulSaturated(mulSaturated(2, ipowSaturated(Q, 3)), mulSaturated(2, square) + 2 * Q + 1);
+  default: return mulSaturated(mulSaturated(2, power), mulSaturated(2, power));
+  }
+}
+
+void diagnose(oalib::COrthogonalArray &oa, Bytes &in) {
+  int str = 0;
+  const std::uint64_t rows = oa.getA().getRows();
+  if (oa.getA().size() <= 200000)
+    oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &str, in.byte() % 3);
+  if (rows <= 300) {
+    oa.oaagree(in.byte() & 1);
+    oa.oatriple(in.byte() & 1);
+    oa.oastr(in.byte() & 1);
+    oa.oastr1(in.byte() & 1);
+    oa.oastr2(in.byte() & 1);
+    oa.oastr3(in.byte() & 1);
+    oa.oastr4(in.byte() & 1);
+  }
+  // A permutation of q symbols holds q ints: bounded like the designs.
+  if (oa.getq() <= 100000)
+    oa.oarand(in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
+}
+
+void construction(Bytes &in) {
+  const int op = in.byte() % 8;
+  const int int1 = in.small(-3, 12);
+  const int q = in.small(-3, 70);
+  const int ncol = in.small(-3, 300);
+  // Larger parameters are refused before any allocation or are bounded
+  // here so that a design stays below a few million cells.
+  const std::int64_t order = op == 3 ? 2 * std::int64_t{q} : op == 4 ? std::int64_t{int1} * q : q;
+  if (order > 4096 || designCells(op, int1, q) > 4000000)
+    return;
+  oalib::COrthogonalArray oa;
+  int n = 0;
+  switch (op) {
+  case 0: oa.bose(q, ncol, &n); break;
+  case 1: oa.bush(q, ncol, &n); break;
+  case 2: oa.busht(int1, q, ncol, &n); break;
+  case 3: oa.bosebush(q, ncol, &n); break;
+  case 4: oa.bosebushl(int1, q, ncol, &n); break;
+  case 5: oa.addelkemp(q, ncol, &n); break;
+  case 6: oa.addelkemp3(q, ncol, &n); break;
+  default: oa.addelkempn(int1, q, ncol, &n); break;
+  }
+  diagnose(oa, in);
+}
+
+void field(Bytes &in) {
+  const int p = in.small(-2, 60);
+  const int n = in.small(-1, 5);
+  std::vector<int> xtn(static_cast<std::size_t>(in.byte() % 7));
+  for (int &a : xtn)
+    a = in.small(-2, 60);
+  const std::int64_t q = oalib::primes::ipowSaturated(p, n < 0 ? 0 : n);
+  if (q > 5000)
+    return;
+  oalib::GF gf;
+  oalib::galoisfield::GF_ready(gf, p, n, xtn);
+  oalib::galoisfield::GF_print(gf);
+  std::vector<int> a(xtn), b(xtn), out(xtn.size());
+  oalib::galoisfield::GF_poly_sum(p, n, a, b, out);
+  oalib::galoisfield::GF_poly_prod(p, n, xtn, a, b, out);
+  oalib::galoisfield::GF_poly2int(p, n, out);
+}
+
+void arbitraryMatrix(Bytes &in) {
+  const int rows = 1 + in.byte() % 60, cols = 1 + in.byte() % 8;
+  const int q = in.small(-2, 12);
+  oalib::matrix<int> A(static_cast<std::uint64_t>(rows), static_cast<std::uint64_t>(cols));
+  for (int i = 0; i < rows * cols; ++i)
+    A.data()[i] = in.small(-1, 12);
+  const int verbose = in.byte() % 3;
+  oalib::oastrength::OA_str0(q, A, verbose);
+  oalib::oastrength::OA_str1(q, A, verbose);
+  oalib::oastrength::OA_str2(q, A, verbose);
+  oalib::oastrength::OA_str3(q, A, verbose);
+  oalib::oastrength::OA_str4(q, A, verbose);
+  oalib::oastrength::OA_strt(q, A, in.small(-2, 9), verbose);
+  int str = 0;
+  oalib::oastrength::OA_strength(q, A, &str, verbose);
+  oalib::COrthogonalArray oa;
+  oa.setDesign(A, q);
+  diagnose(oa, in);
+}
+
+void generator(Bytes &in) {
+  oalib::RUnif rng(in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
+  while (in.more()) {
+    const std::uint8_t what = in.byte() % 4;
+    if (what == 0) {
+      rng.seed(in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
+    } else if (what == 1) {
+      std::vector<double> x(in.byte());
+      rng.ranums(x, in.small(-2, 300));
+    } else if (what == 2) {
+      std::vector<double> x(in.byte());
+      rng.runif(x, in.small(-2, 300));
+    } else {
+      std::vector<int> pi;
+      const int q = in.small(-2, 300);
+      if (q <= 100000)
+        oalib::rutils::unifperm(pi, q, rng);
+      oalib::RUnif::mod(in.integer(), in.integer());
+    }
+  }
+}
+
+void integers(Bytes &in) {
+  const int x = in.integer(), y = in.integer();
+  oalib::primes::isprime(static_cast<unsigned>(x));
+  oalib::primes::isprime_old(x);
+  oalib::primes::isprimepow(x);
+  oalib::primes::ipow(x, y % 64);
+  int p, n, flag;
+  oalib::primes::primepow(x, &p, &n, &flag);
+  if (!flag || x <= 5000) {
+    oalib::GF gf;
+    oalib::galoisfield::GF_getfield(x, gf);
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  static const bool sinkSet = (oalib::setConsoleSink(discard), true);
+  (void)sinkSet;
+  Bytes in(data, size);
+  try {
+    switch (in.byte() % 5) {
+    case 0: construction(in); break;
+    case 1: field(in); break;
+    case 2: arbitraryMatrix(in); break;
+    case 3: generator(in); break;
+    default: integers(in); break;
+    }
+  } catch (const std::exception &) {
+    // Refusals are part of the contract.
+  }
+  return 0;
+}
