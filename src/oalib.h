@@ -17,6 +17,7 @@
 #include "construct/addelkemp3.h"
 #include "construct/addelkempn.h"
 #include "strength/oastrength.h"
+#include "select/selector.h"
 #include "random/runif.h"
 #include "random/ranks.h"
 #include "random/unifperm.h"

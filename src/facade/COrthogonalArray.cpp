@@ -1,5 +1,6 @@
 #include "facade/COrthogonalArray.h"
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 #include <stdexcept>
@@ -80,13 +81,28 @@ int COrthogonalArray::checkRowCount(std::int64_t rows, const std::string &formul
   return static_cast<int>(rows);
 }
 
-// The design becomes rows x cols zeros, both widened to unsigned 64 bits (a
+// The design becomes rows x cols cells, both widened to unsigned 64 bits (a
 // negative count becomes a huge one and fails in the matrix).  The old
-// design is released first so that the two never coexist.
+// design is released first so that the two never coexist.  The cells are
+// left unset: every construction writes each of them, and runConstruction
+// zeroes the design when a construction fails part way.
 void COrthogonalArray::allocateDesign(int rows, int cols) {
   A = matrix<int>();
   A = matrix<int>(static_cast<std::uint64_t>(static_cast<std::int64_t>(rows)),
-                  static_cast<std::uint64_t>(static_cast<std::int64_t>(cols)));
+                  static_cast<std::uint64_t>(static_cast<std::int64_t>(cols)), uninitialized);
+}
+
+template <class Construction> int COrthogonalArray::runConstruction(Construction construction) {
+  int status = 0;
+  try {
+    status = construction();
+  } catch (...) {
+    std::fill(A.data(), A.data() + A.size(), 0);
+    throw;
+  }
+  if (status == 0)
+    std::fill(A.data(), A.data() + A.size(), 0);
+  return status;
 }
 
 void COrthogonalArray::store(int q, int k, const int *n) {
@@ -108,7 +124,7 @@ void COrthogonalArray::bose(int q, int ncol, int *n) {
   const int N = checkRowCount(std::int64_t{q} * q, "q^2 = " + powerText(q, 2));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::bose(gf, A, k);
+  const int status = runConstruction([&] { return oaconstruct::bose(gf, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -119,7 +135,7 @@ void COrthogonalArray::bush(int q, int ncol, int *n) {
   const int N = checkRowCount(primes::ipowSaturated(q, 3), "q^3 = " + powerText(q, 3));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::bush(gf, A, 3, k);
+  const int status = runConstruction([&] { return oaconstruct::bush(gf, A, 3, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -132,7 +148,7 @@ void COrthogonalArray::busht(int str, int q, int ncol, int *n) {
   const int N = checkRowCount(primes::ipowSaturated(q, str), "q^str = " + powerText(q, str));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::bush(gf, A, str, k);
+  const int status = runConstruction([&] { return oaconstruct::bush(gf, A, str, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -146,7 +162,7 @@ void COrthogonalArray::bosebush(int q, int ncol, int *n) {
   const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::bosebush(gf, A, k);
+  const int status = runConstruction([&] { return oaconstruct::bosebush(gf, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -170,7 +186,7 @@ void COrthogonalArray::bosebushl(int lambda, int q, int ncol, int *n) {
   const int N = checkRowCount(primes::mulSaturated(order, q), "lambda*q^2");
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::bosebushl(gf, lambda, A, k);
+  const int status = runConstruction([&] { return oaconstruct::bosebushl(gf, lambda, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -181,7 +197,7 @@ void COrthogonalArray::addelkemp(int q, int ncol, int *n) {
   const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaconstruct::addelkemp(gf, A, k);
+  const int status = runConstruction([&] { return oaconstruct::addelkemp(gf, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -194,7 +210,7 @@ void COrthogonalArray::addelkemp3(int q, int ncol, int *n) {
                               "2q^3 = 2*" + powerText(q, 3));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaaddelkemp::addelkemp3(gf, A, k);
+  const int status = runConstruction([&] { return oaaddelkemp::addelkemp3(gf, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }
@@ -214,7 +230,7 @@ void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) {
                               "2q^akn = 2*" + powerText(q, akn));
   allocateDesign(N, k);
   checkDesignMemory();
-  const int status = oaaddelkemp::addelkempn(gf, akn, A, k);
+  const int status = runConstruction([&] { return oaaddelkemp::addelkempn(gf, akn, A, k); });
   checkResult(status, N, n);
   store(q, k, n);
 }

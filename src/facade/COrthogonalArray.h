@@ -59,6 +59,7 @@ private:
   // the message ("q^str = 11^10").
   static int checkRowCount(std::int64_t rows, const std::string &formula);
   void allocateDesign(int rows, int cols);
+  template <class Construction> int runConstruction(Construction construction);
   void store(int q, int k, const int *n);
 
   GF gf;

@@ -22,6 +22,8 @@ void toStandardError(const char *text) { std::fputs(text, stderr); }
 
 const char *const usage =
     "usage: oagen <construction> [options]\n"
+    "       oagen choose K Q [T]\n"
+    "       oagen design K Q [T] [options]\n"
     "       oagen verify Q FILE [--agree] [--triple]\n"
     "\n"
     "constructions (NCOL 0 or 1, or left out, gives every column):\n"
@@ -33,6 +35,11 @@ const char *const usage =
     "  addelkemp Q [NCOL]          OA(2q^2, 2q+1, q, 2)\n"
     "  addelkemp3 Q [NCOL]         OA(2q^3, 2q^2+2q+1, q, 2)\n"
     "  addelkempn AKN Q [NCOL]     OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2)\n"
+    "\n"
+    "choose lists every construction that gives K factors at Q levels with\n"
+    "strength T (2 when left out): its extra integer (lambda, str or akn), its\n"
+    "runs and its most columns, fewest runs first.  design builds the first of\n"
+    "them with exactly K columns.\n"
     "\n"
     "options:\n"
     "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
@@ -240,6 +247,47 @@ int construct(const Options &options) {
   return 0;
 }
 
+struct Selection {
+  int k, q, t;
+};
+
+Selection parseSelection(const Options &options) {
+  const std::vector<std::string> &args = options.positional;
+  if (args.size() < 3 || args.size() > 4)
+    throw UsageError(args[0] + " needs K Q [T].");
+  return {parseInt(args[1], "K"), parseInt(args[2], "Q"), args.size() > 3 ? parseInt(args[3], "T") : 2};
+}
+
+int choose(const Options &options) {
+  if (options.strength || options.agree || options.triple || options.seeded)
+    throw UsageError("choose takes no options.");
+  const Selection s = parseSelection(options);
+  std::string reason;
+  const std::vector<oalib::select::Candidate> list = oalib::select::candidates(s.k, s.q, s.t, &reason);
+  if (list.empty())
+    throw std::runtime_error(reason);
+  std::printf("%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
+  for (const oalib::select::Candidate &c : list) {
+    const std::string extra = c.construction == "busht"       ? "str=" + std::to_string(c.int1)
+                              : c.construction == "bosebushl"  ? "lambda=" + std::to_string(c.int1)
+                              : c.construction == "addelkempn" ? "akn=" + std::to_string(c.int1)
+                                                               : "-";
+    std::printf("%-12s %-16s %11d %11d\n", c.construction.c_str(), extra.c_str(), c.runs, c.maxColumns);
+  }
+  return 0;
+}
+
+int design(const Options &options) {
+  const Selection s = parseSelection(options);
+  oalib::COrthogonalArray oa;
+  oalib::select::buildDesign(oa, s.k, s.q, s.t);
+  if (options.seeded)
+    oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
+  writeCsv(oa.getA());
+  reports(oa, options);
+  return 0;
+}
+
 void printError(const char *text) {
   std::fputs(text, stderr);
   const std::size_t length = std::strlen(text);
@@ -264,6 +312,10 @@ int main(int argc, char **argv) {
       throw UsageError("a construction or verify is needed.");
     if (options.positional[0] == "verify")
       return verify(options);
+    if (options.positional[0] == "choose")
+      return choose(options);
+    if (options.positional[0] == "design")
+      return design(options);
     return construct(options);
   } catch (const UsageError &e) {
     std::fprintf(stderr, "oagen: %s\n%s", e.what(), usage);

@@ -1,0 +1,239 @@
+// The selector: which constructions reach k factors at q levels with
+// strength t, why none does, and the designs it builds.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "oalib.h"
+#include "test_support.h"
+
+using namespace oalib;
+using select::Candidate;
+
+namespace {
+
+struct Request {
+  int k, q, t;
+};
+
+std::string label(const Request &r) {
+  return "k=" + std::to_string(r.k) + " q=" + std::to_string(r.q) + " t=" + std::to_string(r.t);
+}
+
+std::string label(const Candidate &c) {
+  return c.construction + "(" + std::to_string(c.int1) + ") N=" + std::to_string(c.runs) +
+         " cols=" + std::to_string(c.maxColumns);
+}
+
+::testing::AssertionResult sameCandidate(const Candidate &actual, const Candidate &expected) {
+  if (actual.construction == expected.construction && actual.int1 == expected.int1 &&
+      actual.runs == expected.runs && actual.maxColumns == expected.maxColumns)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "had " << label(actual) << ", expected " << label(expected);
+}
+
+} // namespace
+
+// The first candidate, worked out by hand from the run counts q^2, q^t,
+// 2q^2, lambda*q^2, 2q^3, 2q^akn and the column counts q+1, 2q, lambda*q,
+// 2q+1, 2q^2+2q+1, 2(q^akn-1)/(q-1)-1.
+TEST(SelectChoice, FirstCandidateByHand) {
+  struct Case {
+    Request r;
+    Candidate first;
+  };
+  const std::vector<Case> cases = {
+      {{4, 3, 2}, {"bose", 0, 9, 4}},
+      {{7, 3, 2}, {"addelkemp", 0, 18, 7}},        // bose has 4 columns, bosebushl(3) 27 runs
+      {{20, 3, 2}, {"addelkemp3", 0, 54, 25}},     // bosebushl(9) needs 81 runs
+      {{27, 3, 2}, {"bosebushl", 9, 81, 27}},      // addelkemp3 has 25 columns
+      {{30, 3, 2}, {"addelkempn", 4, 162, 79}},    // bosebushl(27) needs 243 runs
+      {{80, 3, 2}, {"bosebushl", 27, 243, 81}},    // addelkempn(4) has 79 columns
+      {{6, 5, 3}, {"busht", 3, 125, 6}},
+      {{4, 3, 4}, {"busht", 4, 81, 4}},            // t = q + 1
+      {{3, 2, 3}, {"busht", 3, 8, 3}},             // t > q keeps strength t
+      {{10, 8, 2}, {"bosebush", 0, 128, 16}},      // no Addelman-Kempthorne at q = 8
+      {{20, 16, 2}, {"bosebush", 0, 512, 32}},
+      {{5, 4, 2}, {"bose", 0, 16, 5}},
+      {{9, 4, 2}, {"addelkemp", 0, 32, 9}},        // bosebush and bosebushl(2) have 8 columns
+      {{4, 2, 2}, {"bosebush", 0, 8, 4}},          // ahead of bosebushl(2) and addelkemp, also 8 runs
+      {{5, 2, 2}, {"addelkemp", 0, 8, 5}},
+      {{14, 2, 2}, {"bosebushl", 8, 32, 16}},      // addelkemp3 has 13 columns; ahead of addelkempn(4)
+      {{17, 2, 2}, {"addelkempn", 4, 32, 29}},
+      {{12, 9, 2}, {"addelkemp", 0, 162, 19}},     // bosebushl(3) over GF(27) needs 243 runs
+      {{1, 3, 1}, {"bose", 0, 9, 4}},
+      {{5, 3, 1}, {"addelkemp", 0, 18, 7}},        // strength 1 from the strength-2 constructions
+      {{5, 46337, 2}, {"bose", 0, 2147117569, 46338}},
+  };
+  for (const Case &c : cases) {
+    std::string reason = "stale";
+    const std::vector<Candidate> list = select::candidates(c.r.k, c.r.q, c.r.t, &reason);
+    ASSERT_FALSE(list.empty()) << label(c.r) << ": " << reason;
+    EXPECT_TRUE(sameCandidate(list.front(), c.first)) << label(c.r);
+    EXPECT_EQ(reason, "") << label(c.r);
+  }
+}
+
+// 7 factors at 3 levels: GF(3^m) is catalogued up to m = 18, and 2*3^18 is
+// the last 2*3^akn within the int range, so bosebushl runs over lambda =
+// 3 ... 3^17 and addelkempn over akn = 2 ... 18.
+TEST(SelectChoice, WholeListInOrder) {
+  const std::vector<Candidate> list = select::candidates(7, 3, 2, nullptr);
+  const std::vector<Candidate> head = {
+      {"addelkemp", 0, 18, 7},  {"addelkempn", 2, 18, 7}, {"bosebushl", 3, 27, 9},
+      {"addelkemp3", 0, 54, 25}, {"addelkempn", 3, 54, 25}, {"bosebushl", 9, 81, 27},
+      {"addelkempn", 4, 162, 79}, {"bosebushl", 27, 243, 81}, {"addelkempn", 5, 486, 241}};
+  ASSERT_EQ(list.size(), 17u + 1u + 1u + 17u);
+  for (std::size_t i = 0; i < head.size(); ++i)
+    EXPECT_TRUE(sameCandidate(list[i], head[i])) << "entry " << i;
+  EXPECT_TRUE(sameCandidate(list.back(), {"bosebushl", 129140163, 1162261467, 387420489}));
+  for (std::size_t i = 1; i < list.size(); ++i)
+    EXPECT_LE(list[i - 1].runs, list[i].runs) << "entry " << i;
+
+  // Strength 2 at q levels: bose first, then Bush with str = 2, equal runs.
+  const std::vector<Candidate> pair = select::candidates(2, 46337, 2, nullptr);
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_TRUE(sameCandidate(pair[1], {"busht", 2, 2147117569, 46338}));
+  // Strength 3 or more: Bush alone.
+  EXPECT_EQ(select::candidates(4, 3, 3, nullptr).size(), 1u);
+}
+
+TEST(SelectChoice, ConstructionsThatRefuseTheLevels) {
+  for (int q : {8, 16, 32}) {
+    for (const Candidate &c : select::candidates(2, q, 2, nullptr)) {
+      EXPECT_EQ(c.construction.rfind("addelkemp", 0), std::string::npos) << "q=" << q << " " << label(c);
+      if (c.construction == "bosebushl") {
+        EXPECT_EQ(c.int1 & (c.int1 - 1), 0) << "lambda a power of 2 at q=" << q;
+      }
+    }
+  }
+  // q = 25 = 5^2: no bosebush; lambda = 5^m for GF(5^(m+2)) (catalogued up
+  // to 5^12) with 5^m * 25^2 runs within the int range (5^13 is, 5^14 not).
+  std::vector<int> lambdas;
+  for (const Candidate &c : select::candidates(2, 25, 2, nullptr)) {
+    EXPECT_NE(c.construction, "bosebush");
+    if (c.construction == "bosebushl")
+      lambdas.push_back(c.int1);
+  }
+  EXPECT_EQ(lambdas, (std::vector<int>{5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125}));
+}
+
+TEST(SelectRefusal, ReasonForEveryRefusal) {
+  struct Case {
+    Request r;
+    const char *reason;
+  };
+  const std::vector<Case> cases = {
+      {{4, 6, 2}, "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."},
+      {{4, INT_MAX - 1, 2},
+       "2147483646 levels: 2147483646 is not a prime power, so no Galois field GF(2147483646) exists."},
+      {{3, 2809, 2},
+       "2809 levels: GF(2809) = GF(53^2) is not in the catalogue of Galois fields, so no construction works "
+       "at 2809 levels."},
+      {{3, 1 << 30, 2},
+       "1073741824 levels: GF(1073741824) = GF(2^30) is not in the catalogue of Galois fields, so no "
+       "construction works at 1073741824 levels."},
+      {{10, 2, 3},
+       "No construction gives 10 factors at 2 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches "
+       "strength 3, and it has at most 3 columns at 2 levels."},
+      {{10, 2, 9},
+       "No construction gives 10 factors at 2 levels with strength 9: only Bush's OA(q^9, q+1, q, 9) reaches "
+       "strength 9, and it has at most 3 columns at 2 levels."},
+      {{5, 1009, 4},
+       "No construction gives 5 factors at 1009 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches "
+       "strength 4, and it would have 1009^4 runs, more than an int (2147483647) can count."},
+      {{5, 46349, 2},
+       "No construction gives 5 factors at 46349 levels with strength 2: the smallest, Bose's OA(q^2, q+1, q, "
+       "2), would have 46349^2 runs, more than an int (2147483647) can count."},
+      {{46339, 46337, 1},
+       "No construction gives 46339 factors at 46337 levels with strength 1: the most columns at 46337 levels are "
+       "46338, from Bose's OA(q^2, q+1, q, 2) (2147117569 runs)."},
+      {{INT_MAX, 2, 2},
+       "No construction gives 2147483647 factors at 2 levels with strength 2: the most columns at 2 levels are "
+       "1073741821, from Addelman-Kempthorne OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2) with akn = 29 (1073741824 "
+       "runs)."},
+      {{INT_MAX, 8, 2},
+       "No construction gives 2147483647 factors at 8 levels with strength 2: the most columns at 8 levels are "
+       "134217728, from Bose-Bush OA(lambda*q^2, lambda*q, q, 2) with lambda = 16777216 (1073741824 runs)."},
+      {{INT_MAX, INT_MAX, INT_MAX},
+       "No construction gives 2147483647 factors at 2147483647 levels with strength 2147483647: only Bush's "
+       "OA(q^2147483647, q+1, q, 2147483647) reaches strength 2147483647, and it would have "
+       "2147483647^2147483647 runs, more than an int (2147483647) can count."},
+      {{2, 3, 3}, "Strength 3 needs at least 3 factors; 2 factors were asked for."},
+      {{1, 3, 2}, "Strength 2 needs at least 2 factors; 1 factor was asked for."},
+      {{3, 2, INT_MAX}, "Strength 2147483647 needs at least 2147483647 factors; 3 factors were asked for."},
+      {{0, 3, 2}, "A design needs at least 1 factor; 0 factors were asked for."},
+      {{INT_MIN, INT_MIN, INT_MIN}, "A design needs at least 1 factor; -2147483648 factors were asked for."},
+      {{3, 3, 0}, "The strength must be at least 1; t = 0 was asked for."},
+      {{3, 3, INT_MIN}, "The strength must be at least 1; t = -2147483648 was asked for."},
+      {{3, 1, 2}, "A factor needs at least 2 levels; q = 1 was asked for."},
+      {{3, INT_MIN, 2}, "A factor needs at least 2 levels; q = -2147483648 was asked for."},
+  };
+  for (const Case &c : cases) {
+    std::string reason;
+    EXPECT_TRUE(select::candidates(c.r.k, c.r.q, c.r.t, &reason).empty()) << label(c.r);
+    EXPECT_EQ(reason, c.reason) << label(c.r);
+    EXPECT_TRUE(select::candidates(c.r.k, c.r.q, c.r.t, nullptr).empty()) << label(c.r);
+  }
+  COrthogonalArray oa;
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 10, 2, 3); },
+                                             "No construction gives 10 factors at 2 levels with strength 3: only "
+                                             "Bush's OA(q^3, q+1, q, 3) reaches strength 3, and it has at most 3 "
+                                             "columns at 2 levels."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 4, 6, 2); },
+                                             "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."));
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { select::build(oa, {"bush", 3, 27, 4}, 3, 0); },
+                                                "No construction is called bush."));
+}
+
+// Every listed run count and column count is what the facade builds with
+// every column asked for.
+TEST(SelectFacade, ListedSizesAreBuilt) {
+  const std::vector<Request> requests = {{2, 2, 2}, {2, 3, 2}, {2, 4, 2}, {2, 5, 2}, {2, 7, 2}, {2, 8, 2},
+                                         {2, 9, 2}, {3, 2, 3}, {3, 3, 3}, {4, 3, 4}, {4, 5, 4}, {5, 4, 5}};
+  int built = 0;
+  for (const Request &r : requests) {
+    for (const Candidate &c : select::candidates(r.k, r.q, r.t, nullptr)) {
+      if (std::int64_t{c.runs} * c.maxColumns > 2000000)
+        continue;
+      ConsoleCapture quiet;
+      COrthogonalArray oa;
+      select::build(oa, c, r.q, 0);
+      EXPECT_EQ(oa.getnrow(), c.runs) << label(r) << " " << label(c);
+      EXPECT_EQ(oa.getncol(), c.maxColumns) << label(r) << " " << label(c);
+      EXPECT_EQ(oa.getA().getRows(), static_cast<std::uint64_t>(c.runs)) << label(r) << " " << label(c);
+      EXPECT_EQ(oa.getq(), r.q) << label(r) << " " << label(c);
+      ++built;
+    }
+  }
+  EXPECT_GT(built, 80) << built;
+}
+
+// The design built has exactly k columns and strength t: every t columns
+// show every t-tuple N / q^t times.
+TEST(SelectFacade, DesignsHaveKColumnsAndStrengthT) {
+  const std::vector<Request> requests = {
+      {1, 3, 1},  {1, 2, 1},  {2, 2, 2},  {3, 2, 2},  {4, 2, 2},  {5, 2, 2}, {14, 2, 2}, {17, 2, 2},
+      {4, 3, 2},  {7, 3, 2},  {9, 3, 2},  {20, 3, 2}, {27, 3, 2}, {30, 3, 2}, {5, 3, 1}, {5, 4, 2},
+      {9, 4, 2},  {6, 4, 2},  {10, 8, 2}, {12, 9, 2}, {6, 5, 2},  {11, 5, 2}, {3, 2, 3}, {6, 5, 3},
+      {4, 3, 4},  {4, 3, 3},  {5, 4, 4},  {13, 11, 2}};
+  for (const Request &r : requests) {
+    ConsoleCapture quiet;
+    COrthogonalArray oa;
+    const Candidate chosen = select::buildDesign(oa, r.k, r.q, r.t);
+    EXPECT_TRUE(sameCandidate(chosen, select::candidates(r.k, r.q, r.t, nullptr).front())) << label(r);
+    const matrix<int> &A = oa.getA();
+    ASSERT_EQ(A.getCols(), static_cast<std::uint64_t>(r.k)) << label(r);
+    ASSERT_EQ(A.getRows(), static_cast<std::uint64_t>(chosen.runs)) << label(r);
+    EXPECT_EQ(oa.getncol(), r.k) << label(r);
+    EXPECT_EQ(oa.getnrow(), chosen.runs) << label(r);
+    EXPECT_EQ(oa.getq(), r.q) << label(r);
+    const int tuples = primes::ipow(r.q, r.t);
+    ASSERT_EQ(chosen.runs % tuples, 0) << label(r);
+    EXPECT_TRUE(everyTupleExactly(A, r.q, r.t, chosen.runs / tuples)) << label(r) << " " << label(chosen);
+  }
+}

@@ -1,0 +1,495 @@
+// Strength verification: the reports and their verbosity levels, the work
+// warnings and progress lines, the limits of the contract (q < 1, q^t beyond
+// 32 and 64 bits, symbols outside 0 ... q-1), an oracle comparison with the
+// literal algorithms, and the strengths of the constructions' arrays.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "facade/COrthogonalArray.h"
+#include "reference_strength.h"
+#include "strength/oastrength.h"
+#include "test_support.h"
+
+using namespace oalib;
+using namespace oalib::oastrength;
+
+namespace {
+
+struct Printed {
+  int result;
+  std::string text;
+};
+
+Printed run(const std::function<int()> &check) {
+  ConsoleCapture capture;
+  const int result = check();
+  return {result, capture.take()};
+}
+
+Printed strengthOf(int q, const matrix<int> &A, int verbose) {
+  return run([&] {
+    int str = -7;
+    OA_strength(q, A, &str, verbose);
+    return str;
+  });
+}
+
+matrix<int> boseArray(int q, int ncol) {
+  COrthogonalArray oa;
+  int n = 0;
+  oa.bose(q, ncol, &n);
+  return oa.getA();
+}
+
+std::string workLines(int t) {
+  return "Since more than 10000000 comparisons may be required to\n"
+         "to check whether the array has strength " +
+         std::to_string(t) +
+         ", intermediate\n"
+         "results will be printed.  To avoid this warning increase\n"
+         "MEDWORK in oa\n\n";
+}
+
+std::string progressLines(int t, const std::vector<int> &columns) {
+  std::string text;
+  for (int c : columns)
+    text += "No violation of strength " + std::to_string(t) + " involves column " + std::to_string(c) + ".\n";
+  return text;
+}
+
+std::vector<int> range(int from, int to) {
+  std::vector<int> values;
+  for (int v = from; v < to; ++v)
+    values.push_back(v);
+  return values;
+}
+
+const std::string holds0 = "The array has strength (at least) 0.\n";
+const std::string holds1 = "The array has strength (at least) 1.\n";
+const std::string holds2 = "The array has strength (at least) 2.\n";
+
+} // namespace
+
+TEST(StrengthReports, BoseOverGF3ClimbsToTwo) {
+  const Printed p = strengthOf(3, boseArray(3, 4), 2);
+  EXPECT_EQ(p.result, 2);
+  EXPECT_EQ(p.text, holds0 + holds1 + holds2 +
+                        "The array cannot have strength 3, because the number\n"
+                        "of rows 9 is not a multiple of q^3 = 3^3 = 27.\n");
+}
+
+TEST(StrengthReports, FirstViolationsAndExceptions) {
+  const matrix<int> unbalanced1 = matrixFromRows({{0, 0}, {0, 1}, {1, 0}, {1, 0}});
+  const matrix<int> twins = matrixFromRows({{0, 0}, {0, 0}, {1, 1}, {1, 1}});
+  const matrix<int> outsideInBoth = matrixFromRows({{0, 2}, {2, 0}});
+  const std::string pairReport = "Array is not of strength 2.  The first violation arises for\n"
+                                 "the number of times (A(,0),A(,1)) = (0,0).\n"
+                                 "This happened in 2 rows, it should have happened in 1 rows.\n";
+
+  Printed p = run([&] { return OA_str1(2, unbalanced1, 2); });
+  EXPECT_EQ(p.result, 0);
+  EXPECT_EQ(p.text, "Array is not of strength 1.  The first violation arises for\n"
+                    "the number of times A[,1] = 0.\n"
+                    "This happened in 3 rows, it should have happened in 2 rows.\n");
+
+  p = run([&] { return OA_strt(2, twins, 2, 2); });
+  EXPECT_EQ(p.result, 0);
+  EXPECT_EQ(p.text, pairReport);
+  p = run([&] { return OA_str2(2, twins, 2); });
+  EXPECT_EQ(p.text, "Array is not of strength 2.  The first violation arises for\n"
+                    "the number of times (A[,0],A[,1]) = (0,0).\n"
+                    "This happened in 2 rows, it should have happened in 1 rows.\n");
+  p = strengthOf(2, twins, 2);
+  EXPECT_EQ(p.result, 1);
+  EXPECT_EQ(p.text, holds0 + holds1 + pairReport);
+
+  // Column order: all of column 0 before column 1.
+  p = run([&] { return OA_str0(2, outsideInBoth, 2); });
+  EXPECT_EQ(p.result, 0);
+  EXPECT_EQ(p.text, "Array is not even of strength 0, that is there are elements\n"
+                    "other than integers 0 through 1 inclusive in it.\n"
+                    "The first exception is A[1,0] = 2.\n");
+  EXPECT_EQ(strengthOf(2, outsideInBoth, 2).result, -1);
+}
+
+TEST(StrengthReports, ReasonsAndTheirVerbosity) {
+  const matrix<int> oneColumn = matrixFromRows({{0}, {1}, {0}, {1}});
+  const matrix<int> sixRows = matrixFromRows({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 0}, {1, 1}});
+  const matrix<int> bose3 = boseArray(3, 4);
+  struct Case {
+    const char *name;
+    std::function<int(int)> check; // by verbosity
+    int minimum;                   // lowest verbosity that prints
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"strt too few columns", [&](int v) { return OA_strt(2, oneColumn, 2, v); }, 1,
+       "Array has only 1 column(s).  At least 2\ncolumns are necessary for strength 2 to make sense.\n"},
+      {"str2 too few columns", [&](int v) { return OA_str2(2, oneColumn, v); }, 1,
+       "Array has only 1 column(s).  At least two\ncolumns are necessary for strength 2 to make sense.\n"},
+      {"str3 too few columns", [&](int v) { return OA_str3(2, sixRows, v); }, 1,
+       "Array has only 2 column(s).  At least three\ncolumns are necessary for strength 3 to make sense.\n"},
+      {"str4 too few columns", [&](int v) { return OA_str4(3, matrixFromRows({{0, 1, 2}}), v); }, 1,
+       "Array has only 3 column(s).  At least four\ncolumns are necessary for strength 4 to make sense.\n"},
+      {"str1 rows", [&](int v) { return OA_str1(4, sixRows, v); }, 2,
+       "The array cannot have strength 1, because the number\nof rows 6 is not a multiple of q = 4.\n"},
+      {"str2 rows", [&](int v) { return OA_str2(2, sixRows, v); }, 1,
+       "The array cannot have strength 2, because the number\nof rows 6 is not a multiple of q^2 = 2^2 = 4.\n"},
+      {"str3 rows", [&](int v) { return OA_str3(3, bose3, v); }, 1,
+       "The array cannot have strength 3, because the number\nof rows 9 is not a multiple of q^3 = 3^3 = 27.\n"},
+      {"str4 rows", [&](int v) { return OA_str4(3, bose3, v); }, 1,
+       "The array cannot have strength 4, because the number\nof rows 9 is not a multiple of q^4 = 3^4 = 81.\n"},
+      {"strt rows", [&](int v) { return OA_strt(2, sixRows, 2, v); }, 1,
+       "The array cannot have strength 2, because the number\nof rows 6 is not a multiple of q^2 = 2^2 = 4.\n"},
+      {"strt negative", [&](int v) { return OA_strt(2, sixRows, -1, v); }, 1,
+       "Don't know how to verify strength -1.  It doesn't\nmake sense.\n"},
+  };
+  for (const Case &c : cases)
+    for (int verbose = 0; verbose <= 2; ++verbose) {
+      const Printed p = run([&] { return c.check(verbose); });
+      EXPECT_EQ(p.result, 0) << c.name;
+      EXPECT_EQ(p.text, verbose >= c.minimum ? c.text : "") << c.name << " at verbosity " << verbose;
+    }
+  EXPECT_EQ(strengthOf(2, oneColumn, 2).text,
+            holds0 + holds1 + "Array has only 1 column(s).  At least 2\ncolumns are necessary for strength 2 to make sense.\n");
+  EXPECT_EQ(strengthOf(2, oneColumn, 0).result, 1);
+}
+
+TEST(StrengthReports, StrengthZeroThroughStrt) {
+  const matrix<int> good = boseArray(3, 4);
+  const matrix<int> bad = matrixFromRows({{0, 1}, {1, 3}});
+  for (const matrix<int> *A : {&good, &bad})
+    for (int verbose = 0; verbose <= 2; ++verbose) {
+      const Printed direct = run([&] { return OA_str0(3, *A, verbose); });
+      const Printed general = run([&] { return OA_strt(3, *A, 0, verbose); });
+      EXPECT_EQ(direct.result, general.result);
+      EXPECT_EQ(direct.text, general.text);
+    }
+  EXPECT_EQ(run([&] { return OA_str0(3, good, 2); }).text, holds0);
+}
+
+TEST(StrengthWork, WarningTexts) {
+  EXPECT_EQ(run([] { OA_strworkcheck(10000000, 2); return 0; }).text, "");
+  EXPECT_EQ(run([] { OA_strworkcheck(10000001, 3); return 0; }).text, workLines(3));
+  EXPECT_EQ(run([] { OA_strworkcheck(100000000, 2); return 0; }).text, workLines(2));
+  EXPECT_EQ(run([] { OA_strworkcheck(123456789, 4); return 0; }).text,
+            "If the array has strength 4, 1.23457e+08 comparisons will\n"
+            "be required to prove it.  This might take a long time.\n"
+            "This warning is triggered when more than 100000000 comparisons\n"
+            "are required.  To avoid this warning increase BIGWORK in\n"
+            "oa.  Intermediate results will be printed.\n\n");
+}
+
+TEST(StrengthWork, StrengthOneAtTheThreshold) {
+  // Each column holds every symbol N / 100 times; the work N * k * q is 1e7
+  // for N = 1000 and above it for N = 1100.
+  const auto shifted = [](int N) {
+    matrix<int> A(N, 100);
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < 100; ++j)
+        A(i, j) = (i + j) % 100;
+    return A;
+  };
+  const matrix<int> atThreshold = shifted(1000), above = shifted(1100);
+  for (int verbose = 0; verbose <= 1; ++verbose) {
+    const Printed p = run([&] { return OA_str1(100, atThreshold, verbose); });
+    EXPECT_EQ(p.result, 1);
+    EXPECT_EQ(p.text, "");
+  }
+  EXPECT_EQ(run([&] { return OA_str1(100, above, 0); }).text, workLines(1));
+  EXPECT_EQ(run([&] { return OA_str1(100, above, 1); }).text, workLines(1) + progressLines(1, range(0, 100)));
+  EXPECT_EQ(run([&] { return OA_str1(100, above, 2); }).text,
+            workLines(1) + progressLines(1, range(0, 100)) + holds1);
+}
+
+TEST(StrengthWork, ProgressLinesOfTheTwoSchemes) {
+  // Bose over GF(41) with 4 columns: work 1681 * 1681 * 6 > 1e7.
+  const matrix<int> A = boseArray(41, 4);
+  EXPECT_EQ(run([&] { return OA_strt(41, A, 2, 1); }).text, workLines(2) + progressLines(2, {0, 1, 3}));
+  EXPECT_EQ(run([&] { return OA_strt(41, A, 2, 2); }).text, workLines(2) + progressLines(2, {0, 1, 3}) + holds2);
+  EXPECT_EQ(run([&] { return OA_str2(41, A, 1); }).text, workLines(2) + progressLines(2, {0, 1, 2, 3}));
+  EXPECT_EQ(run([&] { return OA_strt(41, A, 2, 0); }).text, workLines(2));
+
+  // Column 2 a copy of column 1: the pairs with column 0 stay balanced, the
+  // pair (1,2) fails at (0,0).
+  matrix<int> copied = A;
+  for (std::uint64_t r = 0; r < copied.getRows(); ++r)
+    copied(r, 2) = copied(r, 1);
+  const std::string failure = "the number of times (A(,1),A(,2)) = (0,0).\n"
+                              "This happened in 41 rows, it should have happened in 1 rows.\n";
+  const Printed p = run([&] { return OA_strt(41, copied, 2, 2); });
+  EXPECT_EQ(p.result, 0);
+  EXPECT_EQ(p.text, workLines(2) + progressLines(2, {0}) +
+                        "Array is not of strength 2.  The first violation arises for\n" + failure);
+}
+
+TEST(StrengthWork, BigWorkWarningAndEveryColumnLine) {
+  // Bose over GF(32), 33 columns: work 32 * 32 * 32 * (33 * 1024) / 2.
+  const matrix<int> A = boseArray(32, 0);
+  const std::string warning = "If the array has strength 2, 5.53648e+08 comparisons will\n"
+                              "be required to prove it.  This might take a long time.\n"
+                              "This warning is triggered when more than 100000000 comparisons\n"
+                              "are required.  To avoid this warning increase BIGWORK in\n"
+                              "oa.  Intermediate results will be printed.\n\n";
+  EXPECT_EQ(run([&] { return OA_str2(32, A, 1); }).text, warning + progressLines(2, range(0, 33)));
+  std::vector<int> strtColumns = range(0, 31);
+  strtColumns.push_back(32);
+  EXPECT_EQ(run([&] { return OA_strt(32, A, 2, 1); }).text, warning + progressLines(2, strtColumns));
+}
+
+TEST(StrengthLimits, NonPositiveQNeverHolds) {
+  const matrix<int> bose3 = boseArray(3, 4);
+  const auto notPositive = [](int t, int q) {
+    return "The array cannot have strength " + std::to_string(t) + ", because the number\nof symbols q = " +
+           std::to_string(q) + " is not positive.\n";
+  };
+  for (int q : {0, -3, INT_MIN}) {
+    EXPECT_EQ(run([&] { return OA_str1(q, bose3, 2); }).text, notPositive(1, q));
+    EXPECT_EQ(run([&] { return OA_str1(q, bose3, 1); }).text, "");
+    const Printed two = run([&] { return OA_str2(q, bose3, 1); });
+    EXPECT_EQ(two.result, 0);
+    EXPECT_EQ(two.text, notPositive(2, q));
+    EXPECT_EQ(run([&] { return OA_str4(q, bose3, 1); }).text, notPositive(4, q));
+    EXPECT_EQ(run([&] { return OA_strt(q, bose3, 3, 1); }).text, notPositive(3, q));
+    EXPECT_EQ(strengthOf(q, bose3, 0).result, -1);
+  }
+  EXPECT_EQ(run([&] { return OA_str0(INT_MIN, bose3, 2); }).text,
+            "Array is not even of strength 0, that is there are elements\n"
+            "other than integers 0 through -2147483649 inclusive in it.\n"
+            "The first exception is A[0,0] = 0.\n");
+}
+
+TEST(StrengthLimits, PowersBeyondTheIntRangeArePrintedExactly) {
+  const matrix<int> four = matrixFromRows({{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}});
+  const auto rows = [](int t, const std::string &power) {
+    return "The array cannot have strength " + std::to_string(t) + ", because the number\nof rows 4 is not a multiple of " +
+           power + ".\n";
+  };
+  EXPECT_EQ(run([&] { return OA_str2(50000, four, 1); }).text, rows(2, "q^2 = 50000^2 = 2500000000"));
+  EXPECT_EQ(run([&] { return OA_strt(INT_MAX, four, 3, 1); }).text,
+            rows(3, "q^3 = 2147483647^3 = 9903520300447984150353281023"));
+  EXPECT_EQ(run([&] { return OA_str4(60000, four, 1); }).text, rows(4, "q^4 = 60000^4 = 12960000000000000000"));
+  matrix<int> wide(1, 50);
+  EXPECT_EQ(run([&] { return OA_strt(3, wide, 50, 1); }).text,
+            "The array cannot have strength 50, because the number\n"
+            "of rows 1 is not a multiple of q^50 = 3^50 = 717897987691852588770249.\n");
+}
+
+TEST(StrengthLimits, CodesBeyond32Bits) {
+  // q = 1700: the pair codes with an outside prefix reach q^2 (q + 1) > 2^32.
+  const int q = 1700, N = q * q;
+  matrix<int> A(N, 2);
+  for (int r = 0; r < N; ++r) {
+    A(r, 0) = r / q;
+    A(r, 1) = r % q;
+  }
+  EXPECT_EQ(OA_str2(q, A, 0), 1);
+  const std::string missing = "If the array has strength 2, 8.3521e+12 comparisons will\n"
+                              "be required to prove it.  This might take a long time.\n"
+                              "This warning is triggered when more than 100000000 comparisons\n"
+                              "are required.  To avoid this warning increase BIGWORK in\n"
+                              "oa.  Intermediate results will be printed.\n\n"
+                              "Array is not of strength 2.  The first violation arises for\n"
+                              "the number of times (A[,0],A[,1]) = (0,5).\n"
+                              "This happened in 0 rows, it should have happened in 1 rows.\n";
+  A(5, 1) = 6;
+  EXPECT_EQ(run([&] { return OA_str2(q, A, 2); }).text, missing);
+  A(5, 1) = -1;
+  EXPECT_EQ(run([&] { return OA_str2(q, A, 2); }).text, missing);
+}
+
+namespace {
+
+// Runs every check on A with symbols q at every verbosity, through the
+// library and through the literal algorithms, and compares texts and results.
+void expectSameAsReference(int q, const matrix<int> &A, const std::string &label) {
+  using Check = std::function<int(int)>;
+  const std::vector<std::pair<Check, Check>> pairs = {
+      {[&](int v) { return OA_str0(q, A, v); }, [&](int v) { return oareference::OA_str0(q, A, v); }},
+      {[&](int v) { return OA_str1(q, A, v); }, [&](int v) { return oareference::OA_str1(q, A, v); }},
+      {[&](int v) { return OA_str2(q, A, v); }, [&](int v) { return oareference::OA_str2(q, A, v); }},
+      {[&](int v) { return OA_str3(q, A, v); }, [&](int v) { return oareference::OA_str3(q, A, v); }},
+      {[&](int v) { return OA_str4(q, A, v); }, [&](int v) { return oareference::OA_str4(q, A, v); }},
+      {[&](int v) {
+         int str;
+         OA_strength(q, A, &str, v);
+         return str;
+       },
+       [&](int v) {
+         int str;
+         oareference::OA_strength(q, A, &str, v);
+         return str;
+       }},
+  };
+  std::vector<std::pair<Check, Check>> all = pairs;
+  for (int t = 0; t <= 5; ++t)
+    all.push_back({[&, t](int v) { return OA_strt(q, A, t, v); },
+                   [&, t](int v) { return oareference::OA_strt(q, A, t, v); }});
+  for (std::size_t c = 0; c < all.size(); ++c)
+    for (int verbose = 0; verbose <= 2; ++verbose) {
+      const Printed fast = run([&] { return all[c].first(verbose); });
+      const Printed literal = run([&] { return all[c].second(verbose); });
+      ASSERT_EQ(fast.result, literal.result) << label << " check " << c << " verbosity " << verbose;
+      ASSERT_EQ(fast.text, literal.text) << label << " check " << c << " verbosity " << verbose;
+    }
+}
+
+// All q^k rows over q symbols, shuffled: strength k.
+matrix<int> fullFactorial(int q, int k, std::mt19937 &rng) {
+  const int N = primes::ipow(q, k);
+  std::vector<int> order(N);
+  for (int r = 0; r < N; ++r)
+    order[r] = r;
+  std::shuffle(order.begin(), order.end(), rng);
+  matrix<int> A(N, k);
+  for (int r = 0; r < N; ++r)
+    for (int j = k - 1, x = order[r]; j >= 0; --j, x /= q)
+      A(r, j) = x % q;
+  return A;
+}
+
+// Each row repeated times times.
+matrix<int> repeated(const matrix<int> &A, int times) {
+  matrix<int> B(A.getRows() * times, A.getCols());
+  for (std::uint64_t r = 0; r < B.getRows(); ++r)
+    for (std::uint64_t c = 0; c < B.getCols(); ++c)
+      B(r, c) = A(r / times, c);
+  return B;
+}
+
+} // namespace
+
+TEST(StrengthOracle, SmallArraysMatchTheLiteralChecks) {
+  std::mt19937 rng(20240611);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  const auto oneCellChanged = [&](matrix<int> A, int q) {
+    A(pick(0, static_cast<int>(A.getRows()) - 1), pick(0, static_cast<int>(A.getCols()) - 1)) = pick(-1, q);
+    return A;
+  };
+  int cases = 0;
+  // Real orthogonal arrays, repeated, and with one cell changed.
+  for (int q : {2, 3, 4, 5})
+    for (int k = 2; k <= q + 1; ++k) {
+      const matrix<int> A = boseArray(q, k);
+      for (const matrix<int> &B : {A, repeated(A, 2), oneCellChanged(A, q), oneCellChanged(repeated(A, q), q)}) {
+        expectSameAsReference(q, B, "bose " + std::to_string(q) + " " + std::to_string(k));
+        ++cases;
+      }
+    }
+  // Full factorials: strength k, then near misses.
+  for (auto [q, k] : std::vector<std::pair<int, int>>{{2, 3}, {2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 2}}) {
+    const matrix<int> A = fullFactorial(q, k, rng);
+    expectSameAsReference(q, A, "factorial");
+    expectSameAsReference(q, oneCellChanged(A, q), "factorial changed");
+    expectSameAsReference(q, repeated(A, 2), "factorial repeated");
+    cases += 3;
+  }
+  // Random symbols, some outside 0 ... q-1 and at the ends of the int range;
+  // q = 1; fewer columns than the strengths.
+  for (int trial = 0; trial < 150; ++trial) {
+    const int q = pick(1, 4), N = pick(1, 3) * q * q, k = pick(1, 6);
+    matrix<int> A(N, k);
+    const int mode = trial % 3;
+    for (int r = 0; r < N; ++r)
+      for (int c = 0; c < k; ++c) {
+        const int draw = pick(0, 40);
+        A(r, c) = mode == 0 ? pick(0, q - 1)
+                  : draw == 0 ? INT_MIN
+                  : draw == 1 ? INT_MAX
+                              : (mode == 1 ? pick(-1, q) : pick(0, q - 1));
+      }
+    expectSameAsReference(q, A, "random " + std::to_string(trial));
+    ++cases;
+  }
+  matrix<int> zeros(6, 3);
+  expectSameAsReference(1, zeros, "q = 1");
+  zeros(4, 2) = 1;
+  expectSameAsReference(1, zeros, "q = 1 with an outside value");
+  EXPECT_GT(cases, 100);
+}
+
+TEST(StrengthOracle, ProgressLinesMatchTheLiteralChecks) {
+  // Work above 1e7 with q = 1 (one tuple, every combination balanced) for
+  // strengths 3 and 4, and over GF(41) with two columns equal for strength 2.
+  const auto verboseOne = [](const std::function<int(int)> &fast, const std::function<int(int)> &literal) {
+    const Printed f = run([&] { return fast(1); });
+    const Printed l = run([&] { return literal(1); });
+    EXPECT_EQ(f.result, l.result);
+    EXPECT_EQ(f.text, l.text);
+    return f.text;
+  };
+  const matrix<int> zeros3(1100, 40), zeros4(2100, 20);
+  EXPECT_EQ(verboseOne([&](int v) { return OA_strt(1, zeros3, 3, v); },
+                       [&](int v) { return oareference::OA_strt(1, zeros3, 3, v); }),
+            workLines(3) + progressLines(3, [] {
+              std::vector<int> c = range(0, 37);
+              c.push_back(39);
+              return c;
+            }()));
+  verboseOne([&](int v) { return OA_str3(1, zeros3, v); }, [&](int v) { return oareference::OA_str3(1, zeros3, v); });
+  verboseOne([&](int v) { return OA_strt(1, zeros4, 4, v); },
+             [&](int v) { return oareference::OA_strt(1, zeros4, 4, v); });
+  verboseOne([&](int v) { return OA_str4(1, zeros4, v); }, [&](int v) { return oareference::OA_str4(1, zeros4, v); });
+
+  matrix<int> copied = boseArray(41, 4);
+  for (std::uint64_t r = 0; r < copied.getRows(); ++r)
+    copied(r, 2) = copied(r, 1);
+  verboseOne([&](int v) { return OA_str2(41, copied, v); }, [&](int v) { return oareference::OA_str2(41, copied, v); });
+  verboseOne([&](int v) { return OA_strt(41, copied, 2, v); },
+             [&](int v) { return oareference::OA_strt(41, copied, 2, v); });
+}
+
+TEST(StrengthOracle, MoreThan2048Rows) {
+  matrix<int> A = boseArray(47, 3);
+  expectSameAsReference(47, A, "bose 47");
+  A(2000, 2) = 48;
+  expectSameAsReference(47, A, "bose 47 changed");
+}
+
+TEST(StrengthConstructions, ArraysHaveTheirStatedStrength) {
+  struct Case {
+    const char *name;
+    std::function<void(COrthogonalArray &, int *)> build;
+    int q;
+    int rows;
+    int strength;
+  };
+  const std::vector<Case> cases = {
+      {"bose 5", [](COrthogonalArray &oa, int *n) { oa.bose(5, 0, n); }, 5, 25, 2},
+      {"bose 8, 5 columns", [](COrthogonalArray &oa, int *n) { oa.bose(8, 5, n); }, 8, 64, 2},
+      {"bush 3", [](COrthogonalArray &oa, int *n) { oa.bush(3, 0, n); }, 3, 27, 3},
+      {"busht 3 4", [](COrthogonalArray &oa, int *n) { oa.busht(3, 4, 0, n); }, 4, 64, 3},
+      {"busht 4 3", [](COrthogonalArray &oa, int *n) { oa.busht(4, 3, 0, n); }, 3, 81, 4},
+      {"busht 2 7", [](COrthogonalArray &oa, int *n) { oa.busht(2, 7, 0, n); }, 7, 49, 2},
+      {"bosebush 4", [](COrthogonalArray &oa, int *n) { oa.bosebush(4, 0, n); }, 4, 32, 2},
+      {"bosebush 8", [](COrthogonalArray &oa, int *n) { oa.bosebush(8, 0, n); }, 8, 128, 2},
+      {"bosebushl 2 4", [](COrthogonalArray &oa, int *n) { oa.bosebushl(2, 4, 0, n); }, 4, 32, 2},
+      {"bosebushl 3 3", [](COrthogonalArray &oa, int *n) { oa.bosebushl(3, 3, 0, n); }, 3, 27, 2},
+      {"addelkemp 2", [](COrthogonalArray &oa, int *n) { oa.addelkemp(2, 0, n); }, 2, 8, 2},
+      {"addelkemp 3", [](COrthogonalArray &oa, int *n) { oa.addelkemp(3, 0, n); }, 3, 18, 2},
+      {"addelkemp 4", [](COrthogonalArray &oa, int *n) { oa.addelkemp(4, 0, n); }, 4, 32, 2},
+      {"addelkemp 5", [](COrthogonalArray &oa, int *n) { oa.addelkemp(5, 0, n); }, 5, 50, 2},
+      {"addelkemp3 2", [](COrthogonalArray &oa, int *n) { oa.addelkemp3(2, 0, n); }, 2, 16, 2},
+      {"addelkemp3 3", [](COrthogonalArray &oa, int *n) { oa.addelkemp3(3, 0, n); }, 3, 54, 2},
+      {"addelkemp3 4", [](COrthogonalArray &oa, int *n) { oa.addelkemp3(4, 0, n); }, 4, 128, 2},
+      {"addelkempn 2 3", [](COrthogonalArray &oa, int *n) { oa.addelkempn(2, 3, 0, n); }, 3, 18, 2},
+      {"addelkempn 3 3", [](COrthogonalArray &oa, int *n) { oa.addelkempn(3, 3, 0, n); }, 3, 54, 2},
+      {"addelkempn 4 2", [](COrthogonalArray &oa, int *n) { oa.addelkempn(4, 2, 0, n); }, 2, 32, 2},
+  };
+  for (const Case &c : cases) {
+    COrthogonalArray oa;
+    int n = 0;
+    ConsoleCapture quiet; // the constructions' own warnings
+    c.build(oa, &n);
+    EXPECT_EQ(n, c.rows) << c.name;
+    int str = -7;
+    OA_strength(c.q, oa.getA(), &str, 0);
+    EXPECT_EQ(str, c.strength) << c.name;
+  }
+}
