@@ -1,9 +1,10 @@
 # make test   - install what is missing, build, run every test
 # make demo   - build and show a Bose design (and the R package)
 # make bench  - build and run the benchmarks
+# make sanitize, make r-valgrind, make fuzz - the reliability checks
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DOALIB_TESTS=ON -DOALIB_BENCH=ON
 
 .PHONY: deps configure build test cpp-test demo bench clean
 
@@ -19,17 +20,54 @@ build: configure
 cpp-test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: cpp-test
+test: cpp-test r-test r-check
 
-demo: build
+demo: build r-install
 	@echo "oagen bose 3 4:"
 	@$(BUILD)/oagen bose 3 4
+	@R_LIBS=$(CURDIR)/$(RLIB) Rscript -e 'library(oalib); cat("R: oa_bose(3)\n"); print(oa_bose(3))' \
+	  -e 'set.seed(1); cat("R: set.seed(1); oa_addelkemp(3, randomize = TRUE)\n"); print(oa_addelkemp(3, randomize = TRUE))'
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true; done
 
 clean:
 	rm -rf $(BUILD)
+
+# --- R package ---------------------------------------------------------------
+# The package is built into a tarball under $(BUILD)/r, installed from it into
+# ./$(RLIB), tested there with testthat and checked with R CMD check.
+RLIB ?= rlib
+R_BUILD = $(BUILD)/r
+R_TARBALL = oalib_$(shell sed -n 's/^Version: *//p' DESCRIPTION).tar.gz
+R_ENV = MAKEFLAGS=-j$(JOBS) _R_CHECK_FORCE_SUGGESTS_=false
+
+.PHONY: r-build r-install r-test r-check r-bench
+
+r-build: deps
+	@mkdir -p $(R_BUILD)
+	@cd $(R_BUILD) && rm -f $(R_TARBALL) && R CMD build --no-build-vignettes --no-manual $(CURDIR) >build.log 2>&1 \
+	  || { cat build.log; exit 1; }
+
+r-install: r-build
+	@mkdir -p $(RLIB)
+	@$(R_ENV) R CMD INSTALL --library=$(RLIB) $(R_BUILD)/$(R_TARBALL) >$(R_BUILD)/install.log 2>&1 \
+	  || { cat $(R_BUILD)/install.log; exit 1; }
+	@echo "oalib installed into $(RLIB)"
+
+r-test: r-install
+	@cd tests && R_LIBS=$(CURDIR)/$(RLIB) Rscript -e 'library(testthat)' \
+	  -e 'test_dir("testthat", package = "oalib", load_package = "installed", reporter = "summary")'
+
+# Fails on an ERROR or a WARNING; NOTEs are listed.
+r-check: r-build
+	@cd $(R_BUILD) && rm -rf oalib.Rcheck && { $(R_ENV) R CMD check --no-manual $(R_TARBALL) >check.log 2>&1 \
+	  || { cat check.log; exit 1; }; }
+	@grep -E '\.\.\. (NOTE|WARNING|ERROR)$$|^Status:' $(R_BUILD)/check.log
+	@! grep -qE '^Status:.*(WARNING|ERROR)' $(R_BUILD)/check.log || { cat $(R_BUILD)/check.log; exit 1; }
+
+r-bench: r-install
+	@R_LIBS=$(CURDIR)/$(RLIB) Rscript bench/bench_r.R
 
 # --- sanitizers and fuzzing -------------------------------------------------
 SAN_BUILD ?= build-sanitize
@@ -38,7 +76,14 @@ FUZZ_SECONDS ?= 60
 FUZZ_CXX ?= clang++-14
 CORE_SOURCES = $(wildcard src/facade/*.cpp src/galois/*.cpp src/construct/*.cpp src/strength/*.cpp src/random/*.cpp src/select/*.cpp)
 
-.PHONY: sanitize fuzz fuzz-cpp fuzz-r
+.PHONY: sanitize fuzz fuzz-cpp fuzz-r r-valgrind
+
+# The entry points' R tests under valgrind: any invalid access, and any leak
+# definitely lost, fails the run.
+VALGRIND = valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
+  --show-leak-kinds=definite --suppressions=tests/valgrind/r.supp --quiet
+r-valgrind: r-install
+	@R_LIBS=$(CURDIR)/$(RLIB) R --vanilla --quiet -d "$(VALGRIND)" -f tests/valgrind/entrypoints.R
 
 sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOALIB_SANITIZE=ON -DOALIB_BENCH=OFF >/dev/null
@@ -55,5 +100,8 @@ fuzz-cpp: $(FUZZ_BUILD)/fuzz_oalib
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	ASAN_OPTIONS=allocator_may_return_null=1 $(FUZZ_BUILD)/fuzz_oalib -max_total_time=$(FUZZ_SECONDS) \
 	  -rss_limit_mb=4096 -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
+
+fuzz-r: r-install
+	@R_LIBS=$(CURDIR)/$(RLIB) Rscript fuzz/fuzz_r.R $(RLIB) $(FUZZ_SECONDS)
 
 fuzz: fuzz-cpp fuzz-r

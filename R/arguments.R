@@ -1,0 +1,26 @@
+# Argument checks of the R-level functions.  They turn R-friendly values into
+# the exact storage types the entry points require.
+
+# A single whole number within R's integer range, as an integer.
+as_whole_number <- function(x, name) {
+  ok <- is.numeric(x) && length(x) == 1L && !is.na(x) &&
+    is.finite(x) && x == round(x) && abs(x) <= .Machine$integer.max
+  if (!isTRUE(ok))
+    stop(sprintf("'%s' must be a single whole number between %d and %d",
+                 name, -.Machine$integer.max, .Machine$integer.max),
+         call. = FALSE)
+  as.integer(x)
+}
+
+as_flag <- function(x, name) {
+  if (!is.logical(x) || length(x) != 1L || is.na(x))
+    stop(sprintf("'%s' must be TRUE or FALSE", name), call. = FALSE)
+  x
+}
+
+as_construction_name <- function(type) {
+  if (!is.character(type) || length(type) != 1L || is.na(type))
+    stop("'type' must be a single construction name such as \"bose\"",
+         call. = FALSE)
+  type
+}

@@ -1,0 +1,30 @@
+// Registration of the .Call routines and the console sink, run by R when it
+// loads the package's shared library.  It stands at the top of src/, where R
+// looks for the sources of a package.
+#include <R.h>
+#include <R_ext/Rdynload.h>
+#include <Rinternals.h>
+
+#include "facade/console.h"
+#include "rinterface/entrypoints.h"
+
+namespace {
+
+// Every text the library prints reaches R's console verbatim.
+void toRConsole(const char *text) { Rprintf("%s", text); }
+
+template <class Routine> DL_FUNC routine(Routine function) {
+  return reinterpret_cast<DL_FUNC>(reinterpret_cast<void (*)()>(function));
+}
+
+} // namespace
+
+extern "C" void R_init_oalib(DllInfo *dll) {
+  static const R_CallMethodDef callMethods[] = {{"oa_type1", routine(&oa_type1), 4},
+                                                {"oa_type2", routine(&oa_type2), 5},
+                                                {"oa_randomize_levels", routine(&oa_randomize_levels), 2},
+                                                {nullptr, nullptr, 0}};
+  R_registerRoutines(dll, nullptr, callMethods, nullptr, nullptr);
+  R_useDynamicSymbols(dll, FALSE);
+  oalib::setConsoleSink(&toRConsole);
+}

@@ -1,0 +1,41 @@
+// The R-side helpers: copying a design into an R integer matrix and
+// relabelling its symbols with R's random-number generator.
+#ifndef OALIB_RINTERFACE_OARUTILS_H
+#define OALIB_RINTERFACE_OARUTILS_H
+
+#include <Rcpp.h>
+
+#include "facade/matrix.h"
+
+namespace oarutils {
+
+// Rcpp's not_a_matrix, worded the way this library words it.
+class not_a_matrix : public Rcpp::not_a_matrix {
+public:
+  const char *what() const noexcept override { return "not a matrix"; }
+};
+
+// Rows and columns of an R matrix, read from its "dim" attribute; an object
+// without a matrix "dim" raises not_a_matrix.
+struct MatrixShape {
+  int rows;
+  int cols;
+};
+MatrixShape matrixShape(SEXP object);
+
+// Copies the row-major design into the column-major target: cell (i, j) goes
+// to position i + nrow * j.  A target of another shape is replaced by a new
+// integer matrix of the design's shape; one of the same shape is reused.  An
+// R allocation failure travels as Rcpp::LongjumpException.
+void convertToIntegerMatrix(const oalib::matrix<int> &A, Rcpp::IntegerMatrix &target);
+
+// Replaces, column by column, each symbol s by its rank among q uniforms
+// drawn from R's generator (q draws per column, in column order).  Refuses,
+// before any draw and leaving the matrix unchanged: an object that is not a
+// matrix (not_a_matrix), a negative q (std::bad_alloc) and a cell outside
+// 0 ... q-1 (std::runtime_error).
+void randomizeOA(Rcpp::IntegerMatrix &A, int q);
+
+} // namespace oarutils
+
+#endif

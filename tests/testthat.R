@@ -1,0 +1,4 @@
+library(testthat)
+library(oalib)
+
+test_check("oalib")

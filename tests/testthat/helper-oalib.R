@@ -1,0 +1,79 @@
+# Calls of the entry points by their registered names, as any R code outside
+# the package reaches them.
+call1 <- function(type, q, ncol, bRandom)
+  .Call("oa_type1", type, q, ncol, bRandom, PACKAGE = "oalib")
+call2 <- function(type, int1, q, ncol, bRandom)
+  .Call("oa_type2", type, int1, q, ncol, bRandom, PACKAGE = "oalib")
+
+# The message of the error raised by expr (NA when there is none), for
+# comparisons of whole texts.
+error_text <- function(expr)
+  tryCatch({ expr; NA_character_ }, error = conditionMessage)
+
+# Every set of t columns holds every t-tuple of the q symbols equally often:
+# counted by brute force over all column subsets.
+has_strength <- function(A, t, q) {
+  per_tuple <- nrow(A) / q^t
+  if (per_tuple != round(per_tuple) || ncol(A) < t)
+    return(FALSE)
+  weights <- q^(seq_len(t) - 1)
+  all(apply(utils::combn(ncol(A), t), 2, function(cols) {
+    codes <- drop(A[, cols, drop = FALSE] %*% weights)
+    all(tabulate(codes + 1, nbins = q^t) == per_tuple)
+  }))
+}
+
+# Bose's array for a prime q from arithmetic mod q: row i*q + j is
+# (i, j, j + i, j + 2i, ..., j + (q-1)i).
+bose_mod_p <- function(q) {
+  i <- rep(0:(q - 1), each = q)
+  j <- rep(0:(q - 1), times = q)
+  A <- cbind(i, sapply(0:(q - 1), function(m) (j + m * i) %% q))
+  dimnames(A) <- NULL
+  storage.mode(A) <- "integer"
+  A
+}
+
+# Bush's array of strength t for a prime q: run r is the polynomial whose
+# coefficients are the base-q digits of r (constant term first); column 1
+# holds the leading coefficient, column x + 2 the value at x.
+bush_mod_p <- function(q, t) {
+  runs <- 0:(q^t - 1)
+  coef <- sapply(0:(t - 1), function(k) (runs %/% q^k) %% q)
+  values <- sapply(0:(q - 1), function(x) drop(coef %*% (x^(0:(t - 1)))) %% q)
+  A <- cbind(coef[, t], values)
+  dimnames(A) <- NULL
+  storage.mode(A) <- "integer"
+  A
+}
+
+# The relabelling expected from R's own generator: per column, q uniforms
+# from runif and symbol s replaced by the rank of draw s (0 = smallest).
+relabel_with_runif <- function(A, q) {
+  for (column in seq_len(ncol(A))) {
+    ranks <- rank(stats::runif(q), ties.method = "first") - 1L
+    A[, column] <- as.integer(ranks[A[, column] + 1L])
+  }
+  A
+}
+
+# The number of uniforms drawn by expr (also when it fails), found by
+# replaying R's stream.
+draws_made <- function(expr, seed = 42) {
+  set.seed(seed)
+  tryCatch(expr, error = function(e) NULL)
+  after <- .Random.seed
+  set.seed(seed)
+  for (n in 0:1000) {
+    if (identical(.Random.seed, after))
+      return(n)
+    stats::runif(1)
+  }
+  NA_integer_
+}
+
+matrix_rows <- function(rows) {
+  A <- do.call(rbind, rows)
+  storage.mode(A) <- "integer"
+  A
+}

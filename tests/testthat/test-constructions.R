@@ -1,0 +1,64 @@
+test_that("every construction builds an orthogonal array of its strength", {
+  cases <- list(
+    list(quote(oa_bose(5)), c(25, 6), 2, 5),
+    list(quote(oa_bose(4)), c(16, 5), 2, 4),
+    list(quote(oa_bose(9)), c(81, 10), 2, 9),
+    list(quote(oa_bush(3)), c(27, 4), 3, 3),
+    list(quote(oa_busht(4, 5)), c(625, 6), 4, 5),
+    list(quote(oa_bosebush(4)), c(32, 8), 2, 4),
+    list(quote(oa_bosebushl(3, 3)), c(27, 9), 2, 3),
+    list(quote(oa_bosebushl(2, 4)), c(32, 8), 2, 4),
+    list(quote(oa_addelkemp(3, 6)), c(18, 6), 2, 3),
+    list(quote(oa_addelkemp(5, 10)), c(50, 10), 2, 5),
+    list(quote(oa_addelkemp3(3)), c(54, 25), 2, 3),
+    list(quote(oa_addelkemp3(4)), c(128, 41), 2, 4),
+    list(quote(oa_addelkempn(2, 3, 6)), c(18, 6), 2, 3),
+    list(quote(oa_addelkempn(3, 3)), c(54, 25), 2, 3),
+    list(quote(oa_addelkempn(4, 2)), c(32, 29), 2, 2)
+  )
+  for (case in cases) {
+    A <- eval(case[[1]])
+    label <- deparse(case[[1]])
+    expect_identical(typeof(A), "integer", label = label)
+    expect_identical(dim(A), as.integer(case[[2]]), label = label)
+    expect_true(all(A >= 0 & A < case[[4]]), label = label)
+    expect_true(has_strength(A, case[[3]], case[[4]]), label = label)
+  }
+})
+
+test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
+  for (q in c(2, 3, 5, 7))
+    expect_identical(oa_bose(q), bose_mod_p(q), label = paste("bose", q))
+  expect_identical(oa_busht(3, 5), bush_mod_p(5, 3))
+  expect_identical(oa_busht(2, 7), bush_mod_p(7, 2))
+  expect_identical(oa_bush(5), oa_busht(3, 5))
+})
+
+test_that("Addelman-Kempthorne arrays match their published rows", {
+  expect_output(A <- oa_addelkemp(2), "Warning: The Addelman-Kempthorne")
+  expect_identical(A, matrix_rows(list(
+    c(0, 0, 0, 0, 0), c(1, 1, 1, 1, 0), c(0, 1, 1, 0, 1), c(1, 0, 0, 1, 1),
+    c(0, 1, 0, 1, 0), c(1, 0, 1, 0, 0), c(0, 0, 1, 1, 1), c(1, 1, 0, 0, 1))))
+  expect_output(A <- oa_addelkemp(3, 7), "triple coincidences")
+  expect_identical(A, matrix_rows(list(
+    c(0, 0, 0, 0, 0, 0, 0), c(1, 1, 2, 1, 1, 1, 0), c(2, 2, 1, 2, 2, 2, 0),
+    c(0, 1, 1, 1, 2, 0, 1), c(1, 2, 0, 2, 0, 1, 1), c(2, 0, 2, 0, 1, 2, 1),
+    c(0, 2, 2, 1, 0, 2, 2), c(1, 0, 1, 2, 1, 0, 2), c(2, 1, 0, 0, 2, 1, 2),
+    c(0, 2, 1, 0, 1, 1, 0), c(1, 0, 0, 1, 2, 2, 0), c(2, 1, 2, 2, 0, 0, 0),
+    c(0, 0, 2, 2, 2, 1, 1), c(1, 1, 1, 0, 0, 2, 1), c(2, 2, 0, 1, 1, 0, 1),
+    c(0, 1, 0, 2, 1, 2, 2), c(1, 2, 2, 0, 2, 0, 2), c(2, 0, 1, 1, 0, 1, 2))))
+  expect_identical(oa_addelkemp(3, 6), A[, 1:6])
+})
+
+test_that("Addelman-Kempthorne of exponent n moves the last column of n = 2, 3 to the front", {
+  for (q in c(2, 3, 4, 5)) {
+    k <- 2 * q + 1
+    capture.output(two <- oa_addelkemp(q))
+    expect_identical(oa_addelkempn(2, q), two[, c(k, 1:(k - 1))], label = paste("n = 2, q =", q))
+  }
+  for (q in c(2, 3)) {
+    three <- oa_addelkemp3(q)
+    k <- ncol(three)
+    expect_identical(oa_addelkempn(3, q), three[, c(k, 1:(k - 1))], label = paste("n = 3, q =", q))
+  }
+})
