@@ -78,12 +78,11 @@ BENCHMARK(BM_bosebushl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_floor_bosebushl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-  return oabench::runWithRatios(argc, argv,
-                                {{"BM_bush/real_time", "BM_floor_bush/real_time", "bush q=64 within 2x of floor"},
-                                 {"BM_busht/real_time", "BM_floor_busht/real_time",
-                                  "busht str=4 q=32 within 2x of floor"},
-                                 {"BM_bosebush/real_time", "BM_floor_bosebush/real_time",
-                                  "bosebush q=64 within 2x of floor"},
-                                 {"BM_bosebushl/real_time", "BM_floor_bosebushl/real_time",
-                                  "bosebushl lambda=3 q=27 within 2x of floor"}});
+  return oabench::runWithRatios(
+      argc, argv,
+      {{"BM_bush/real_time", "BM_floor_bush/real_time", "bush q=64 within 2x of floor"},
+       {"BM_busht/real_time", "BM_floor_busht/real_time", "busht str=4 q=32 within 2x of floor"},
+       {"BM_bosebush/real_time", "BM_floor_bosebush/real_time", "bosebush q=64 within 2x of floor"},
+       {"BM_bosebushl/real_time", "BM_floor_bosebushl/real_time",
+        "bosebushl lambda=3 q=27 within 2x of floor"}});
 }

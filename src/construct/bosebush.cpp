@@ -19,18 +19,22 @@ namespace {
 constexpr std::int64_t kShortestCopy = 8;
 
 // The s rows of element i's block, row k at block + k*stride: cell (k, j),
-// j < cols, is reduced[j] + k in GF(Q), where reduced[j] = i*j mod s.
+// j < cols, is (i*j mod s) + k in GF(Q).  times is row i of the product
+// table, lowDigits[v] = v mod s, and reduced is room for cols ints.
 //
 // In characteristic 2 the sum of two codes is their exclusive or.
 //
 // In odd characteristic p the codes are added digit by digit modulo p.  For
 // L = p^t, 1 <= a < p and j' < L the code a*L + j' is the field sum of a*L
 // and j', and i*(u + v) mod s = (i*u mod s) + (i*v mod s); so cells
-// a*L ... a*L + L-1 of row k are cells 0 ... L-1 of row k + reduced[a*L],
+// a*L ... a*L + L-1 of row k are cells 0 ... L-1 of row k + (i*a*L mod s),
 // another row of the same block.  The first columns are looked up; every
 // further stretch of L columns is a copy of the first L columns of a row.
-void writeBlock(const GF &gf, int s, const std::vector<int> &reduced, int cols, int *block, std::uint64_t stride) {
+void writeBlock(const GF &gf, int s, const int *times, const std::vector<int> &lowDigits,
+                std::vector<int> &reduced, int cols, int *block, std::uint64_t stride) {
   if (gf.p == 2) {
+    for (int j = 0; j < cols; ++j)
+      reduced[j] = lowDigits[times[j]];
     for (int k = 0; k < s; ++k) {
       int *row = block + k * stride;
       for (int j = 0; j < cols; ++j)
@@ -42,6 +46,8 @@ void writeBlock(const GF &gf, int s, const std::vector<int> &reduced, int cols, 
   while (head < kShortestCopy)
     head *= gf.p;
   head = std::min<std::int64_t>(head, cols);
+  for (int j = 0; j < head; ++j)
+    reduced[j] = lowDigits[times[j]];
   for (int k = 0; k < s; ++k) {
     int *row = block + k * stride;
     const int *plus = gf.addition.row(k);
@@ -50,8 +56,9 @@ void writeBlock(const GF &gf, int s, const std::vector<int> &reduced, int cols, 
   }
   for (std::int64_t L = head; L < cols; L *= gf.p)
     for (std::int64_t start = L; start < std::min<std::int64_t>(gf.p * L, cols); start += L) {
-      const std::size_t bytes = static_cast<std::size_t>(std::min<std::int64_t>(L, cols - start)) * sizeof(int);
-      const int *shift = gf.addition.row(reduced[start]);
+      const std::size_t bytes =
+          static_cast<std::size_t>(std::min<std::int64_t>(L, cols - start)) * sizeof(int);
+      const int *shift = gf.addition.row(lowDigits[times[start]]);
       for (int k = 0; k < s; ++k)
         std::memcpy(block + k * stride + start, block + shift[k] * stride, bytes);
     }
@@ -71,11 +78,8 @@ void writeBoseBush(const GF &gf, int s, int lam, matrix<int> &A, int ncol) {
     lowDigits[v] = low;
   std::vector<int> reduced(std::max(cols, 0));
   for (int i = 0; i < gf.q; ++i) {
-    const int *times = gf.multiplication.row(i);
-    for (int j = 0; j < cols; ++j)
-      reduced[j] = lowDigits[times[j]];
     int *block = A.row(static_cast<std::uint64_t>(i) * s);
-    writeBlock(gf, s, reduced, cols, block, A.getCols());
+    writeBlock(gf, s, gf.multiplication.row(i), lowDigits, reduced, cols, block, A.getCols());
     if (lastColumn)
       for (int k = 0; k < s; ++k)
         block[k * A.getCols() + width] = lowDigits[i];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "console_capture.h"
@@ -93,7 +94,7 @@ TEST(BoseBushConstruct, RowTableOverGF4AndDefectiveColumn) {
   EXPECT_EQ(cap.take(), kWarning2q1);
   const std::vector<int> last{0, 0, 1, 1, 0, 0, 1, 1};
   for (int r = 0; r < 8; ++r) {
-    EXPECT_EQ(std::vector<int>(expected[r]), std::vector<int>(A5.row(r), A5.row(r) + 4));
+    EXPECT_EQ(expected[r], std::vector<int>(A5.row(r), A5.row(r) + 4));
     EXPECT_EQ(A5(r, 4), last[r]);
   }
 }
@@ -103,9 +104,9 @@ TEST(BoseBushConstruct, EqualsLiteralAlgorithm) {
   struct Case {
     int lam, order;
   };
-  const std::vector<Case> cases{{2, 2},  {2, 4},  {2, 8},   {2, 16},   {2, 32},  {4, 8},   {8, 8},
-                                {3, 9},  {9, 9},  {3, 27},  {9, 27},   {3, 81},  {27, 243}, {5, 25},
-                                {5, 125}, {7, 49}, {49, 343}, {11, 121}};
+  const std::vector<Case> cases{{2, 2},    {2, 4},  {2, 8},   {2, 16}, {2, 32},   {4, 8},
+                                {8, 8},    {3, 9},  {9, 9},   {3, 27}, {9, 27},   {3, 81},
+                                {27, 243}, {5, 25}, {5, 125}, {7, 49}, {49, 343}, {11, 121}};
   for (const Case &c : cases) {
     GF gf = field(c.order);
     const int s = c.order / c.lam;
@@ -163,7 +164,8 @@ TEST(BoseBushFacade, SizesAndMessages) {
   EXPECT_EQ(cap.take(), "") << "the facade never asks for the defective column";
 
   COrthogonalArray fails;
-  const char *powerOf2 = "This implementation of Bose-Bush only works for a number of levels equal to a power of 2";
+  const char *powerOf2 =
+      "This implementation of Bose-Bush only works for a number of levels equal to a power of 2";
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { fails.bosebush(3, 0, &n); }, powerOf2));
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { fails.bosebush(3, 100, &n); }, powerOf2));
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { fails.bosebush(-5, 0, &n); }, powerOf2));
