@@ -85,10 +85,12 @@ VALGRIND = valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds
 r-valgrind: r-install
 	@R_LIBS=$(CURDIR)/$(RLIB) R --vanilla --quiet -d "$(VALGRIND)" -f tests/valgrind/entrypoints.R
 
+# Fresh allocations are filled with 0xbe bytes, so a design cell that a
+# construction leaves unwritten shows up as an out-of-range symbol.
 sanitize: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOALIB_SANITIZE=ON -DOALIB_BENCH=OFF >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@cd $(SAN_BUILD) && ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	@cd $(SAN_BUILD) && ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:max_malloc_fill_size=2147483647 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
 $(FUZZ_BUILD)/fuzz_oalib: fuzz/fuzz_oalib.cpp $(CORE_SOURCES) | deps
