@@ -24,3 +24,17 @@ as_construction_name <- function(type) {
          call. = FALSE)
   type
 }
+
+# A numeric matrix of whole numbers within R's integer range, with at least
+# one row and one column and no NA, as an integer matrix.
+as_design <- function(A) {
+  if (!is.matrix(A) || !is.numeric(A) || length(A) == 0L)
+    stop("'A' must be a numeric matrix with at least one row and one column",
+         call. = FALSE)
+  if (anyNA(A) || !all(A == round(A)) || any(abs(A) > .Machine$integer.max))
+    stop(sprintf("'A' must hold whole numbers between %d and %d and no NA",
+                 -.Machine$integer.max, .Machine$integer.max),
+         call. = FALSE)
+  storage.mode(A) <- "integer"
+  A
+}

@@ -22,6 +22,11 @@ of the built-in catalogue:
 an integer matrix with one row per run and one column per factor; with
 \code{randomize = TRUE} the symbols of every column are permuted at random,
 reproducibly after \code{\link{set.seed}}.
+
+\code{\link{oa_choose}} lists the constructions that serve a number of
+factors at a number of levels and a strength, and \code{\link{oa_design}}
+builds the smallest of them.  \code{\link{oa_strength}},
+\code{\link{oa_agree}} and \code{\link{oa_triples}} verify any design.
 }
 \examples{
 A <- oa_bose(3)

@@ -7,6 +7,8 @@
 
 #include "facade/console.h"
 #include "rinterface/entrypoints.h"
+#include "rinterface/select.h"
+#include "rinterface/verify.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ extern "C" void R_init_oalib(DllInfo *dll) {
   static const R_CallMethodDef callMethods[] = {{"oa_type1", routine(&oa_type1), 4},
                                                 {"oa_type2", routine(&oa_type2), 5},
                                                 {"oa_randomize_levels", routine(&oa_randomize_levels), 2},
+                                                {"oa_candidates", routine(&oa_candidates), 3},
+                                                {"oa_verify_strength", routine(&oa_verify_strength), 3},
+                                                {"oa_verify_agree", routine(&oa_verify_agree), 1},
+                                                {"oa_verify_triples", routine(&oa_verify_triples), 1},
                                                 {nullptr, nullptr, 0}};
   R_registerRoutines(dll, nullptr, callMethods, nullptr, nullptr);
   R_useDynamicSymbols(dll, FALSE);

@@ -2,85 +2,21 @@
 
 #include "rinterface/entrypoints.h"
 
-#include <cstring>
-#include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "facade/COrthogonalArray.h"
+#include "rinterface/callguard.h"
 #include "rinterface/oarutils.h"
 #include "rinterface/typeConstants.h"
 
 namespace {
 
-// More than R shows of an error message (options(warning.length) is at
-// most 8170 bytes).
-constexpr std::size_t messageCapacity = 8192;
-
-// What a failed call hands to R.  It holds no resources, so nothing is lost
-// when R's error exit leaves the entry point without running destructors.
-struct Failure {
-  char message[messageCapacity] = {0};
-  SEXP jump = nullptr; // an R error met inside C++ code, to be resumed
-};
-
-// Copies text, cut at a character boundary if it does not fit.
-void setMessage(Failure &failure, const char *text) {
-  std::size_t length = std::strlen(text);
-  if (length >= messageCapacity) {
-    length = messageCapacity - 1;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-      --length;
-  }
-  std::memcpy(failure.message, text, length);
-  failure.message[length] = '\0';
-}
-
-// Runs the guarded steps of an entry point.  Returns their result, or
-// nullptr with the failure recorded; every C++ object of the steps is gone
-// by the time this returns.
-template <class Steps> SEXP runGuarded(Steps steps, const char *unknownText, Failure &failure) {
-  try {
-    return steps();
-  } catch (Rcpp::LongjumpException &jump) {
-    failure.jump = jump.token;
-  } catch (std::exception &error) {
-    setMessage(failure, error.what());
-  } catch (...) {
-    setMessage(failure, unknownText);
-  }
-  return nullptr;
-}
-
-// The text is always an argument of a fixed format, never a format itself.
-[[noreturn]] void raise(const char *text) { Rf_error("%s", text); }
-
-[[noreturn]] void raise(const Failure &failure) {
-  if (failure.jump != nullptr)
-    Rcpp::internal::resumeJump(failure.jump);
-  raise(failure.message);
-}
-
-void requireSingle(SEXP value) {
-  if (Rf_xlength(value) != 1)
-    throw Rcpp::not_compatible("expecting a single value");
-}
-
-int singleInteger(SEXP value) {
-  requireSingle(value);
-  return INTEGER(value)[0];
-}
-
-int singleLogical(SEXP value) {
-  requireSingle(value);
-  return LOGICAL(value)[0];
-}
-
-// R's missing string reads as the two letters NA.
-std::string singleString(SEXP value) {
-  requireSingle(value);
-  return CHAR(STRING_ELT(value, 0));
-}
+using oarutils::guardedCall;
+using oarutils::raise;
+using oarutils::singleInteger;
+using oarutils::singleLogical;
+using oarutils::singleString;
 
 std::string unrecognized(const std::string &name) {
   return name + " is an Unrecognized orthogonal array algorithm";
@@ -182,12 +118,7 @@ extern "C" SEXP oa_type1(SEXP type, SEXP q, SEXP ncol, SEXP bRandom) {
     raise("q, ncol, and n should be integers");
   if (TYPEOF(type) != STRSXP || TYPEOF(bRandom) != LGLSXP)
     raise("type should be a character and bRandom should be a logical");
-  Failure failure;
-  SEXP result = runGuarded([&] { return type1Steps(type, q, ncol, bRandom); }, "Unknown Exception in oa_type1",
-                           failure);
-  if (result == nullptr)
-    raise(failure);
-  return result;
+  return guardedCall([&] { return type1Steps(type, q, ncol, bRandom); }, "Unknown Exception in oa_type1");
 }
 
 extern "C" SEXP oa_type2(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom) {
@@ -195,22 +126,14 @@ extern "C" SEXP oa_type2(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom) 
     raise("q, int1, and ncol should be integers");
   if (TYPEOF(type) != STRSXP || TYPEOF(bRandom) != LGLSXP)
     raise("type should be a character and bRandom should be a logical");
-  Failure failure;
-  SEXP result = runGuarded([&] { return type2Steps(type, int1, q, ncol, bRandom); },
-                           "Unknown Message in oa_type2", failure);
-  if (result == nullptr)
-    raise(failure);
-  return result;
+  return guardedCall([&] { return type2Steps(type, int1, q, ncol, bRandom); }, "Unknown Message in oa_type2");
 }
 
 extern "C" SEXP oa_randomize_levels(SEXP design, SEXP q) {
   if (TYPEOF(design) != INTSXP || TYPEOF(q) != INTSXP)
     raise("design and q should be integers");
   SEXP copy = PROTECT(Rf_duplicate(design));
-  Failure failure;
-  SEXP result = runGuarded([&] { return randomizeSteps(copy, q); }, "Unknown Exception in oa_randomize_levels", failure);
-  if (result == nullptr)
-    raise(failure);
+  SEXP result = guardedCall([&] { return randomizeSteps(copy, q); }, "Unknown Exception in oa_randomize_levels");
   UNPROTECT(1);
   return result;
 }

@@ -1,0 +1,153 @@
+# The value of expr, with what it prints on the console (the warnings of the
+# Addelman-Kempthorne design with 2q + 1 columns) held back.
+quietly <- function(expr) {
+  utils::capture.output(value <- expr)
+  value
+}
+
+candidates <- function(construction, int1, runs, max_columns)
+  data.frame(construction = construction, int1 = as.integer(int1),
+             runs = as.integer(runs), max_columns = as.integer(max_columns))
+
+test_that("oa_choose lists the candidates of the selector, fewest runs first", {
+  # Runs and columns from the formulas: Bose q^2 and q + 1, Bush q^t and
+  # q + 1, Bose-Bush 2q^2 and 2q, Bose-Bush lambda q^2 and lambda q,
+  # Addelman-Kempthorne 2q^2 and 2q + 1, 2q^3 and 2q^2 + 2q + 1,
+  # 2q^n and 2(q^n - 1)/(q - 1) - 1; ties in that order, then by int1.
+  cases <- list(
+    list(c(4, 3, 2), candidates(
+      c("bose", "busht", "addelkemp", "addelkempn", "bosebushl", "addelkemp3", "addelkempn"),
+      c(0, 2, 0, 2, 3, 0, 3), c(9, 9, 18, 18, 27, 54, 54), c(4, 4, 7, 7, 9, 25, 25))),
+    list(c(7, 3, 2), candidates(c("addelkemp", "addelkempn", "bosebushl"), c(0, 2, 3),
+                                c(18, 18, 27), c(7, 7, 9))),
+    list(c(20, 3, 2), candidates(c("addelkemp3", "addelkempn", "bosebushl", "addelkempn"), c(0, 3, 9, 4),
+                                 c(54, 54, 81, 162), c(25, 25, 27, 79))),
+    list(c(4, 2, 2), candidates(c("bosebush", "bosebushl", "addelkemp", "addelkempn", "bosebushl"),
+                                c(0, 2, 0, 2, 4), c(8, 8, 8, 8, 16), c(4, 4, 5, 5, 8))),
+    list(c(7, 2, 2), candidates(c("bosebushl", "addelkemp3", "addelkempn"), c(4, 0, 3),
+                                c(16, 16, 16), c(8, 13, 13))),
+    list(c(9, 4, 2), candidates(c("addelkemp", "addelkempn", "bosebushl"), c(0, 2, 4),
+                                c(32, 32, 64), c(9, 9, 16))),
+    list(c(12, 5, 2), candidates(c("bosebushl", "addelkemp3", "addelkempn"), c(5, 0, 3),
+                                 c(125, 250, 250), c(25, 61, 61))),
+    list(c(1, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
+  )
+  for (case in cases) {
+    got <- do.call(oa_choose, as.list(case[[1]]))
+    want <- case[[2]]
+    expect_identical(got[seq_len(nrow(want)), ], want, label = deparse(case[[1]]))
+  }
+  # Beyond strength 2 only Bush's array is left.
+  expect_identical(oa_choose(6, 5, 3), candidates("busht", 3, 125, 6))
+  expect_identical(oa_choose(4, 3, 3), candidates("busht", 3, 27, 4))
+  expect_identical(oa_choose(5, 4, 4), candidates("busht", 4, 256, 5))
+  expect_identical(oa_choose(4L, 3L, 2L), oa_choose(4, 3))
+})
+
+test_that("every candidate is what its construction builds, in order of runs", {
+  for (case in list(c(4, 3, 2), c(3, 2, 2), c(5, 4, 2), c(3, 5, 3))) {
+    found <- oa_choose(case[1], case[2], case[3])
+    q <- case[2]
+    expect_false(is.unsorted(found$runs), label = deparse(case))
+    expect_true(all(found$max_columns >= case[1]), label = deparse(case))
+    for (i in which(found$runs <= 600)) {
+      int1 <- if (found$int1[i] > 0) found$int1[i]
+      A <- quietly(oa_construct(found$construction[i], q, 0, int1))
+      label <- paste(found$construction[i], found$int1[i], q)
+      expect_identical(dim(A), c(found$runs[i], found$max_columns[i]), label = label)
+      if (found$max_columns[i] <= 30)
+        expect_true(has_strength(A, case[3], q), label = label)
+    }
+  }
+})
+
+test_that("oa_design builds the first candidate with exactly the factors asked for", {
+  cases <- list(
+    # factors, levels, strength, construction, int1, runs
+    list(1, 3, 1, "bose", 0, 9),
+    list(3, 2, 1, "bose", 0, 4),
+    list(2, 2, 2, "bose", 0, 4),
+    list(4, 2, 2, "bosebush", 0, 8),
+    list(5, 2, 2, "addelkemp", 0, 8),
+    list(7, 2, 2, "bosebushl", 4, 16),
+    list(3, 2, 3, "busht", 3, 8),
+    list(4, 3, 2, "bose", 0, 9),
+    list(7, 3, 2, "addelkemp", 0, 18),
+    list(20, 3, 2, "addelkemp3", 0, 54),
+    list(4, 3, 3, "busht", 3, 27),
+    list(9, 4, 2, "addelkemp", 0, 32),
+    list(5, 4, 4, "busht", 4, 256),
+    list(12, 5, 2, "bosebushl", 5, 125),
+    list(6, 5, 3, "busht", 3, 125)
+  )
+  for (case in cases) {
+    k <- case[[1]]; q <- case[[2]]; t <- case[[3]]
+    label <- paste(k, q, t)
+    A <- quietly(oa_design(k, q, t))
+    expect_identical(attr(A, "construction"), case[[4]], label = label)
+    expect_identical(attr(A, "int1"), as.integer(case[[5]]), label = label)
+    expect_identical(attr(A, "levels"), as.integer(q), label = label)
+    expect_identical(attr(A, "strength"), as.integer(t), label = label)
+    expect_identical(dim(A), as.integer(c(case[[6]], k)), label = label)
+    expect_true(is.integer(A) && all(A >= 0 & A < q), label = label)
+    expect_true(has_strength(A, t, q), label = label)
+    expect_gte(oa_strength(A, q), t, label = label)
+
+    # The same design as the entry point gives, and its randomized form
+    # follows R's stream column by column.
+    ncol <- as.integer(max(k, 2))
+    built <- quietly(if (case[[5]] > 0) call2(case[[4]], as.integer(case[[5]]), as.integer(q), ncol, FALSE)
+                     else call1(case[[4]], as.integer(q), ncol, FALSE))
+    plain <- A
+    attributes(plain) <- list(dim = dim(A))
+    expect_identical(plain, built[, seq_len(k), drop = FALSE], label = label)
+    set.seed(21)
+    R <- quietly(oa_design(k, q, t, randomize = TRUE))
+    set.seed(21)
+    want <- relabel_with_runif(built, q)[, seq_len(k), drop = FALSE]
+    attributes(want) <- attributes(A)
+    expect_identical(R, want, label = label)
+    expect_true(has_strength(R, t, q), label = label)
+  }
+})
+
+test_that("set.seed reproduces a randomized design", {
+  set.seed(4)
+  first <- oa_design(4, 3, randomize = TRUE)
+  second <- oa_design(4, 3, randomize = TRUE)
+  set.seed(4)
+  expect_identical(oa_design(4, 3, randomize = TRUE), first)
+  expect_false(identical(first, second))
+  expect_identical(draws_made(oa_design(4, 3, randomize = TRUE)), 4L * 3L)
+})
+
+test_that("a request no construction serves is refused with the selector's reason", {
+  whole <- function(name)
+    sprintf("'%s' must be a single whole number between -2147483647 and 2147483647", name)
+  cases <- list(
+    list(quote(oa_choose(10, 2, 3)),
+         paste("No construction gives 10 factors at 2 levels with strength 3: only Bush's",
+               "OA(q^3, q+1, q, 3) reaches strength 3, and it has at most 3 columns at 2 levels.")),
+    list(quote(oa_choose(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
+    list(quote(oa_design(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
+    list(quote(oa_choose(3, 2809)),
+         paste("2809 levels: GF(2809) = GF(53^2) is not in the catalogue of Galois fields,",
+               "so no construction works at 2809 levels.")),
+    list(quote(oa_choose(0, 3)), "A design needs at least 1 factor; 0 factors were asked for."),
+    list(quote(oa_choose(2, 3, 0)), "The strength must be at least 1; t = 0 was asked for."),
+    list(quote(oa_design(1, 3)), "Strength 2 needs at least 2 factors; 1 factor was asked for."),
+    list(quote(oa_choose(3, 1)), "A factor needs at least 2 levels; q = 1 was asked for."),
+    list(quote(oa_choose(2.5, 3)), whole("factors")),
+    list(quote(oa_choose(3, NA)), whole("levels")),
+    list(quote(oa_design(3, 3, "2")), whole("strength")),
+    list(quote(oa_design(3, 3, randomize = NA)), "'randomize' must be TRUE or FALSE"),
+    list(quote(.Call("oa_candidates", 3, 3L, 2L, PACKAGE = "oalib")), "k, q, and t should be integers"),
+    list(quote(.Call("oa_candidates", 3L, NA_integer_, 2L, PACKAGE = "oalib")),
+         "k, q, and t are not permitted to be NA"),
+    list(quote(.Call("oa_candidates", 3L, 3L, c(2L, 3L), PACKAGE = "oalib")), "expecting a single value")
+  )
+  for (case in cases)
+    expect_identical(error_text(eval(case[[1]])), case[[2]], label = deparse(case[[1]]))
+  expect_identical(tryCatch(oa_design(3, 6), error = conditionCall), quote(oa_design(3, 6)))
+  expect_identical(tryCatch(oa_choose(3, 6), error = conditionCall), quote(oa_choose(3, 6)))
+})
