@@ -16,9 +16,12 @@ namespace oabench {
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
+    // With repetitions the median stands for the benchmark under its own name.
     for (const Run &run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-        seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * timeUnit(run.time_unit);
+      if (run.run_type == Run::RT_Iteration)
+        seconds.emplace(run.run_name.str(), run.GetAdjustedRealTime() * timeUnit(run.time_unit));
+      else if (run.aggregate_name == "median")
+        seconds[run.run_name.str()] = run.GetAdjustedRealTime() * timeUnit(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> seconds;
@@ -46,15 +49,15 @@ inline int runWithRatios(int argc, char **argv, const std::vector<RatioRow> &row
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-44s %-34s %12s %12s %10s  %s\n", "benchmark", "reference", "time (ms)", "ref (ms)", "ratio",
-              "goal");
+  std::printf("\n%-44s %-34s %12s %12s %10s %10s  %s\n", "benchmark", "reference", "time (ms)", "ref (ms)",
+              "ratio", "speedup", "goal");
   for (const RatioRow &row : rows) {
     const auto m = reporter.seconds.find(row.measured);
     const auto r = reporter.seconds.find(row.reference);
     if (m == reporter.seconds.end() || r == reporter.seconds.end())
       continue;
-    std::printf("%-44s %-34s %12.3f %12.3f %10.3f  %s\n", row.measured.c_str(), row.reference.c_str(),
-                m->second * 1e3, r->second * 1e3, m->second / r->second, row.goal.c_str());
+    std::printf("%-44s %-34s %12.4f %12.4f %10.4g %10.4g  %s\n", row.measured.c_str(), row.reference.c_str(),
+                m->second * 1e3, r->second * 1e3, m->second / r->second, r->second / m->second, row.goal.c_str());
   }
   benchmark::Shutdown();
   return 0;

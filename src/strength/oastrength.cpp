@@ -44,15 +44,21 @@ public:
   TupleCounter(const matrix<int> &A, int symbols, int str, std::uint64_t tuples, std::uint64_t lam)
       : N(A.getRows()), k(static_cast<long long>(A.getCols())), t(str), q(static_cast<Code>(symbols)),
         Q(static_cast<Code>(tuples)), lambda(static_cast<Code>(lam)), columns(N * A.getCols()) {
-    for (std::uint64_t r = 0; r < N; ++r) {
-      const int *row = A.row(r);
-      for (long long c = 0; c < k; ++c) {
-        const int value = row[c];
-        const bool inside = value >= 0 && value < symbols;
-        outside |= !inside;
-        columns[static_cast<std::size_t>(c) * N + r] = inside ? static_cast<Code>(value) : Q;
-      }
-    }
+    // In tiles of 16 x 16 cells, so that the rows read and the columns
+    // written stay in cache.
+    constexpr std::uint64_t tile = 16;
+    const std::uint64_t cols = A.getCols();
+    for (std::uint64_t r0 = 0; r0 < N; r0 += tile)
+      for (std::uint64_t c0 = 0; c0 < cols; c0 += tile)
+        for (std::uint64_t r = r0; r < std::min(N, r0 + tile); ++r) {
+          const int *row = A.row(r);
+          for (std::uint64_t c = c0; c < std::min(cols, c0 + tile); ++c) {
+            const int value = row[c];
+            const bool inside = value >= 0 && value < symbols;
+            outside |= !inside;
+            columns[c * N + r] = inside ? static_cast<Code>(value) : Q;
+          }
+        }
   }
 
   // Visits the combinations in lexicographic order (the last column fastest)
@@ -73,16 +79,21 @@ private:
       c[i] = i;
     prefix.assign(static_cast<std::size_t>(t - 1) * N, 0);
     counts.assign(static_cast<std::size_t>(Q) + 1, 0);
+    bool upwards = true;
     for (int l = 0; l + 1 < t; ++l)
       extendPrefix<Outside>(l, c[l]);
     for (;;) {
       for (; c[t - 1] < k; ++c[t - 1]) {
-        countTuples<Outside>(c[t - 1]);
-        if (!countsEqualLambda()) {
-          countTuples<Outside>(c[t - 1]);
+        // The counters hold 0 before a combination counted upwards, lambda
+        // before one counted downwards, when all before were balanced.
+        countTuples<Outside>(c[t - 1], upwards ? Code{1} : static_cast<Code>(-1));
+        if (!countersAre(upwards ? lambda : Code{0})) {
+          std::fill(counts.begin(), counts.end(), Code{0});
+          countTuples<Outside>(c[t - 1], Code{1});
           describe(c, found);
           return false;
         }
+        upwards = !upwards;
         if (t == 1)
           groupDone(c[0]);
       }
@@ -120,12 +131,14 @@ private:
     }
   }
 
-  template <bool Outside> void countTuples(long long last) {
+  // Adds step (1 or -1, modulo the width of Code) to the counter of each
+  // row's tuple code; outside rows meet the spare counter Q.
+  template <bool Outside> void countTuples(long long last, Code step) {
     const Code *value = column(last);
     Code *count = counts.data();
     if (t == 1) {
       for (std::uint64_t r = 0; r < N; ++r)
-        ++count[value[r]];
+        count[value[r]] += step;
       return;
     }
     const Code *lead = level(t - 2);
@@ -133,17 +146,16 @@ private:
       Code code = lead[r] + value[r];
       if (Outside)
         code = std::min(code, Q);
-      ++count[code];
+      count[code] += step;
     }
   }
 
-  // Compares the counters of the tuples with lambda and clears all of them.
-  bool countsEqualLambda() {
+  // Whether the counters of all tuples (not the spare one) equal target.
+  bool countersAre(Code target) const {
     Code differ = 0;
-    Code *count = counts.data();
+    const Code *count = counts.data();
     for (Code x = 0; x < Q; ++x)
-      differ |= count[x] ^ lambda;
-    std::fill(counts.begin(), counts.end(), Code{0});
+      differ |= count[x] ^ target;
     return differ == 0;
   }
 
@@ -175,6 +187,8 @@ private:
 template <class GroupDone>
 bool tuplesBalanced(const matrix<int> &A, int q, int t, std::uint64_t Q, std::uint64_t lambda, Violation &found,
                     GroupDone &&groupDone) {
+  if (A.empty()) // 0 x 0: no column, and no table of Q counters for it
+    return true;
   // Codes reach Q for t = 1 and Q * q + Q above (an outside row's prefix).
   const unsigned __int128 largestCode =
       t == 1 ? Q : static_cast<unsigned __int128>(Q) * (static_cast<unsigned>(q) + 1u);

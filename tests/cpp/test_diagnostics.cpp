@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "console_capture.h"
 #include "facade/COrthogonalArray.h"
@@ -194,4 +195,37 @@ TEST(DiagnosticsOracle, ManyRowsWithWidelySpreadValues) {
     for (int c = 0; c < 4; ++c)
       A(r, c) = r % 10 == 9 && c < 3 ? A(r - 9, c) : static_cast<int>(rng());
   expectSameAsReference(A, "spread");
+}
+
+TEST(DiagnosticsOracle, RowsSpanningSeveralBlocks) {
+  // Enough rows for several blocks of the bit sets, few values per column,
+  // and maxima that rise at later rows.
+  std::mt19937 rng(5);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  const auto agreeSame = [](const matrix<int> &A, const std::string &label) {
+    COrthogonalArray oa = designOf(A, 2);
+    const int nrow = static_cast<int>(A.getRows()), ncol = static_cast<int>(A.getCols());
+    for (bool verbose : {false, true}) {
+      const Printed fast = run([&] { return oa.oaagree(verbose); });
+      const Printed literal = run([&] { return oareference::oaagree(A, nrow, ncol, verbose); });
+      EXPECT_EQ(fast.result, literal.result) << label;
+      EXPECT_EQ(fast.text, literal.text) << label;
+    }
+  };
+  matrix<int> bose = boseDesign(32).getA();
+  agreeSame(bose, "bose 32");
+  bose(700, 5) = bose(650, 5);
+  bose(700, 9) = bose(650, 9);
+  for (int c = 0; c < 33; ++c)
+    bose(1000, c) = bose(900, c);
+  agreeSame(bose, "bose 32 with repeated cells");
+  for (auto [N, k, levels] : std::vector<std::tuple<int, int, int>>{{700, 8, 3}, {1000, 12, 1}, {900, 40, 2}}) {
+    matrix<int> A(N, k);
+    for (int r = 0; r < N; ++r)
+      for (int c = 0; c < k; ++c)
+        A(r, c) = pick(0, levels);
+    agreeSame(A, "random " + std::to_string(N));
+    if (k <= 8)
+      expectSameAsReference(A, "random " + std::to_string(N));
+  }
 }

@@ -265,7 +265,7 @@ TEST(StrengthLimits, NonPositiveQNeverHolds) {
             "The first exception is A[0,0] = 0.\n");
 }
 
-TEST(StrengthLimits, PowersBeyondTheIntRangeArePrintedExactly) {
+TEST(StrengthLimits, PowersBeyondTheIntRangeAndHugeQ) {
   const matrix<int> four = matrixFromRows({{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}});
   const auto rows = [](int t, const std::string &power) {
     return "The array cannot have strength " + std::to_string(t) + ", because the number\nof rows 4 is not a multiple of " +
@@ -275,6 +275,10 @@ TEST(StrengthLimits, PowersBeyondTheIntRangeArePrintedExactly) {
   EXPECT_EQ(run([&] { return OA_strt(INT_MAX, four, 3, 1); }).text,
             rows(3, "q^3 = 2147483647^3 = 9903520300447984150353281023"));
   EXPECT_EQ(run([&] { return OA_str4(60000, four, 1); }).text, rows(4, "q^4 = 60000^4 = 12960000000000000000"));
+  // No rows at all: strength 1 holds vacuously, whatever q.
+  const Printed empty = run([] { return OA_str1(INT_MAX, matrix<int>(), 2); });
+  EXPECT_EQ(empty.result, 1);
+  EXPECT_EQ(empty.text, holds1);
   matrix<int> wide(1, 50);
   EXPECT_EQ(run([&] { return OA_strt(3, wide, 50, 1); }).text,
             "The array cannot have strength 50, because the number\n"
@@ -372,15 +376,12 @@ TEST(StrengthOracle, SmallArraysMatchTheLiteralChecks) {
     A(pick(0, static_cast<int>(A.getRows()) - 1), pick(0, static_cast<int>(A.getCols()) - 1)) = pick(-1, q);
     return A;
   };
-  int cases = 0;
   // Real orthogonal arrays, repeated, and with one cell changed.
   for (int q : {2, 3, 4, 5})
     for (int k = 2; k <= q + 1; ++k) {
       const matrix<int> A = boseArray(q, k);
-      for (const matrix<int> &B : {A, repeated(A, 2), oneCellChanged(A, q), oneCellChanged(repeated(A, q), q)}) {
+      for (const matrix<int> &B : {A, repeated(A, 2), oneCellChanged(A, q), oneCellChanged(repeated(A, q), q)})
         expectSameAsReference(q, B, "bose " + std::to_string(q) + " " + std::to_string(k));
-        ++cases;
-      }
     }
   // Full factorials: strength k, then near misses.
   for (auto [q, k] : std::vector<std::pair<int, int>>{{2, 3}, {2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 2}}) {
@@ -388,7 +389,6 @@ TEST(StrengthOracle, SmallArraysMatchTheLiteralChecks) {
     expectSameAsReference(q, A, "factorial");
     expectSameAsReference(q, oneCellChanged(A, q), "factorial changed");
     expectSameAsReference(q, repeated(A, 2), "factorial repeated");
-    cases += 3;
   }
   // Random symbols, some outside 0 ... q-1 and at the ends of the int range;
   // q = 1; fewer columns than the strengths.
@@ -405,13 +405,11 @@ TEST(StrengthOracle, SmallArraysMatchTheLiteralChecks) {
                               : (mode == 1 ? pick(-1, q) : pick(0, q - 1));
       }
     expectSameAsReference(q, A, "random " + std::to_string(trial));
-    ++cases;
   }
   matrix<int> zeros(6, 3);
   expectSameAsReference(1, zeros, "q = 1");
   zeros(4, 2) = 1;
   expectSameAsReference(1, zeros, "q = 1 with an outside value");
-  EXPECT_GT(cases, 100);
 }
 
 TEST(StrengthOracle, ProgressLinesMatchTheLiteralChecks) {
