@@ -86,4 +86,65 @@ check "design 2 3 3 status" "1" "$rc"
 "$OAGEN" design 4 3 2 1 >/dev/null 2>&1; check "design with too many arguments status" "1" "$?"
 "$OAGEN" choose 4 3 --seed 1,2,3,4 >/dev/null 2>&1; check "choose with an option status" "1" "$?"
 
+# Every construction prints its design; warnings go to standard error only.
+for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3"; do
+  rows=$("$OAGEN" $args 2>/dev/null | wc -l)
+  [ "$rows" -gt 0 ]; check "oagen $args prints rows" "0" "$?"
+done
+out=$("$OAGEN" bush 2 2>/dev/null)
+check "bush 2 keeps the warning off standard output" "8" "$(printf '%s\n' "$out" | wc -l)"
+err=$("$OAGEN" bush 2 2>&1 >/dev/null)
+check "bush 2 warning" "Bush's (1952) theorem has a condition t<q where t" "$(printf '%s\n' "$err" | head -1)"
+
+out=$("$OAGEN" bose 3 4 --seed 12,34,56,78 2>/dev/null)
+check "bose 3 4 --seed 12,34,56,78" "0,0,2,1
+0,1,0,0
+0,2,1,2
+2,0,0,2
+2,1,1,1
+2,2,2,0
+1,0,1,0
+1,1,2,2
+1,2,0,1" "$out"
+err=$("$OAGEN" bose 3 4 --seed 0,0,0,0 2>&1 >/dev/null)
+check "rejected seed lines" "Error: Invalid seed 0 0 0 0
+Must be four integers between 1 and 168, and
+must not all be 1.  Seed not changed." "$err"
+"$OAGEN" bose 3 --seed 1,2,3 >/dev/null 2>&1; check "three seeds status" "1" "$?"
+
+err=$("$OAGEN" bose 3 4 --strength 2>&1 >/dev/null)
+check "bose 3 4 --strength" "The array has strength (at least) 0.
+The array has strength (at least) 1.
+The array has strength (at least) 2.
+The array cannot have strength 3, because the number
+of rows 9 is not a multiple of q^3 = 3^3 = 27." "$err"
+err=$("$OAGEN" bose 3 4 --agree --triple 2>&1 >/dev/null)
+check "bose 3 4 --agree --triple" "New max 0 1 1
+Maximum number of columns matching for two distinct rows is 1.
+This is attained by rows 0 and 1.
+There are 0 distinct triples of columns that agree
+in at least two distinct rows." "$err"
+
+tmp=$(mktemp -d)
+"$OAGEN" bose 3 4 > "$tmp/bose.csv" 2>/dev/null
+err=$("$OAGEN" verify 3 "$tmp/bose.csv" 2>&1 >/dev/null); rc=$?
+check "verify a Bose file" "$("$OAGEN" bose 3 4 --strength 2>&1 >/dev/null)" "$err"
+check "verify status" "0" "$rc"
+err=$("$OAGEN" verify 3 - < "$tmp/bose.csv" 2>&1 >/dev/null)
+check "verify standard input" "$("$OAGEN" bose 3 4 --strength 2>&1 >/dev/null)" "$err"
+printf '0,1\n1\n' > "$tmp/ragged.csv"
+printf '0,1\n1,x\n' > "$tmp/word.csv"
+printf '0,1\n1,2,\n' > "$tmp/trailing.csv"
+: > "$tmp/empty.csv"
+for case in "ragged:line 2: 1 values where the first line has 2." "word:line 2: 'x' is not an integer." \
+            "trailing:line 2: '' is not an integer." "empty:the input holds no rows."; do
+  name=${case%%:*}; expected=${case#*:}
+  err=$("$OAGEN" verify 2 "$tmp/$name.csv" 2>&1 >/dev/null); rc=$?
+  check "verify refuses $name" "$expected" "$err"
+  check "verify $name status" "1" "$rc"
+done
+err=$("$OAGEN" verify 2 "$tmp/missing.csv" 2>&1 >/dev/null)
+check "verify missing file" "cannot open $tmp/missing.csv." "$err"
+rm -rf "$tmp"
+
 exit $fail

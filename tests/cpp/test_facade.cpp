@@ -156,3 +156,41 @@ TEST(FacadeSizes, CountsBeyondTheIntRange) {
                                              "Field must have positive number of elements.\n"));
   EXPECT_EQ(n, 0);
 }
+
+// Every construction operation with extreme ints ends in a design of the
+// stated size or in an exception of the standard family; run under the
+// sanitizers this also shows that no bound overflows on the way.
+TEST(FacadeSizes, ExtremeArgumentsEndInDesignsOrExceptions) {
+  const std::vector<int> qs = {INT_MIN, -7, -1, 0, 1, 2, 3, 4, 1 << 30, INT_MAX};
+  const std::vector<int> ncols = {INT_MIN, -1, 0, 1, 2, 5, INT_MAX};
+  const std::vector<int> extras = {INT_MIN, -1, 0, 1, 2, 3, 31, INT_MAX};
+  int built = 0;
+  for (int op = 0; op < 8; ++op)
+    for (int q : qs)
+      for (int ncol : ncols)
+        for (int extra : (op == 2 || op == 4 || op == 7) ? extras : std::vector<int>{0}) {
+          COrthogonalArray oa;
+          int n = -1;
+          try {
+            switch (op) {
+            case 0: oa.bose(q, ncol, &n); break;
+            case 1: oa.bush(q, ncol, &n); break;
+            case 2: oa.busht(extra, q, ncol, &n); break;
+            case 3: oa.bosebush(q, ncol, &n); break;
+            case 4: oa.bosebushl(extra, q, ncol, &n); break;
+            case 5: oa.addelkemp(q, ncol, &n); break;
+            case 6: oa.addelkemp3(q, ncol, &n); break;
+            default: oa.addelkempn(extra, q, ncol, &n); break;
+            }
+          } catch (const std::exception &) {
+            EXPECT_EQ(n, -1);
+            continue;
+          }
+          ++built;
+          EXPECT_EQ(static_cast<std::uint64_t>(n), oa.getA().getRows());
+          EXPECT_EQ(static_cast<std::uint64_t>(oa.getncol()), oa.getA().getCols());
+          for (std::size_t i = 0; i < oa.getA().size(); ++i)
+            ASSERT_TRUE(oa.getA().data()[i] >= 0 && oa.getA().data()[i] < q);
+        }
+  EXPECT_GT(built, 0);
+}
