@@ -221,7 +221,7 @@ void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) {
   if (q == 1)
     throw std::runtime_error("Field with 1 element was requested. \n");
   const __int128 power = primes::ipowSaturated(q, akn);
-  const __int128 bound = (2 * power - 2) / (q - 1) - 1;
+  const __int128 bound = (2 * power - 2) / (std::int64_t{q} - 1) - 1;
   const int k = checkMaxColumns(ncol, clampToInt(bound > INT64_MAX   ? INT64_MAX
                                                  : bound < -INT64_MAX ? -INT64_MAX
                                                                       : static_cast<std::int64_t>(bound)));

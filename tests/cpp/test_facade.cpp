@@ -159,7 +159,8 @@ TEST(FacadeSizes, CountsBeyondTheIntRange) {
 
 // Every construction operation with extreme ints ends in a design of the
 // stated size or in an exception of the standard family; run under the
-// sanitizers this also shows that no bound overflows on the way.
+// sanitizers this also shows that no bound overflows on the way (it found
+// q - 1 overflowing for q = INT_MIN in the Addelman-Kempthorne bound).
 TEST(FacadeSizes, ExtremeArgumentsEndInDesignsOrExceptions) {
   const std::vector<int> qs = {INT_MIN, -7, -1, 0, 1, 2, 3, 4, 1 << 30, INT_MAX};
   const std::vector<int> ncols = {INT_MIN, -1, 0, 1, 2, 5, INT_MAX};
