@@ -18,7 +18,7 @@ while (as.numeric(difftime(Sys.time(), start, units = "secs")) < seconds) {
     stop("child with seed ", seed, " failed with status ", status)
   }
   cat(tail(out, 1), "\n")
-  total <- total + 400L
+  total <- total + as.integer(sub("^child [0-9]+: ([0-9]+) calls.*", "\\1", tail(out, 1)))
   seed <- seed + 1L
 }
 cat(sprintf("R fuzzer: %d calls in %d child processes, no crash\n", total, seed - 1L))

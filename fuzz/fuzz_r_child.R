@@ -75,4 +75,4 @@ for (i in seq_len(calls)) {
     ok <- ok + 1L
   }
 }
-cat(sprintf("child %s: %d calls, %d matrices, %d R errors\n", args[2], calls, ok, errors))
+cat(sprintf("child %s: %d calls, %d matrices, %d R errors\n", args[2], ok + errors, ok, errors))
