@@ -238,6 +238,24 @@ void reportRowsNotMultiple(int t, long long N, int q) {
   oaprintf("of rows %lld is not a multiple of q^%d = %d^%d = %s.\n", N, t, q, t, powerDigits(q, t).c_str());
 }
 
+// For t >= 1: whether q >= 1 and the N rows are a multiple of Q = q^t,
+// reporting at verbosity 1 why not; lambda = N / Q when they are.
+bool rowsAdmit(int t, int q, long long N, int verbose, std::uint64_t &Q, std::uint64_t &lambda) {
+  if (q < 1) {
+    if (verbose >= 1)
+      reportNonPositiveQ(t, q);
+    return false;
+  }
+  Q = powerOrZero(q, t);
+  if (!rowsAreMultiple(static_cast<std::uint64_t>(N), Q)) {
+    if (verbose >= 1)
+      reportRowsNotMultiple(t, N, q);
+    return false;
+  }
+  lambda = static_cast<std::uint64_t>(N) / Q;
+  return true;
+}
+
 void reportCount(unsigned long long count, std::uint64_t lambda) {
   oaprintf("This happened in %llu rows, it should have happened in %llu rows.\n", count,
            static_cast<unsigned long long>(lambda));
@@ -272,18 +290,9 @@ int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const cha
     }
     return 0;
   }
-  if (q < 1) {
-    if (verbose >= 1)
-      reportNonPositiveQ(t, q);
+  std::uint64_t Q, lambda;
+  if (!rowsAdmit(t, q, N, verbose, Q, lambda))
     return 0;
-  }
-  const std::uint64_t Q = powerOrZero(q, t);
-  if (!rowsAreMultiple(static_cast<std::uint64_t>(N), Q)) {
-    if (verbose >= 1)
-      reportRowsNotMultiple(t, N, q);
-    return 0;
-  }
-  const std::uint64_t lambda = static_cast<std::uint64_t>(N) / Q;
   const double kN = static_cast<double>(k * N);
   double work;
   if (t == 2)
@@ -414,18 +423,9 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
   }
   if (t == 0)
     return OA_str0(q, A, verbose);
-  if (q < 1) {
-    if (verbose >= 1)
-      reportNonPositiveQ(t, q);
+  std::uint64_t Q, lambda;
+  if (!rowsAdmit(t, q, N, verbose, Q, lambda))
     return 0;
-  }
-  const std::uint64_t Q = powerOrZero(q, t);
-  if (!rowsAreMultiple(static_cast<std::uint64_t>(N), Q)) {
-    if (verbose >= 1)
-      reportRowsNotMultiple(t, N, q);
-    return 0;
-  }
-  const std::uint64_t lambda = static_cast<std::uint64_t>(N) / Q;
   double work = static_cast<double>(Q) * static_cast<double>(N);
   for (int i = 0; i < t; ++i)
     work *= static_cast<double>(k - i) / static_cast<double>(i + 1);

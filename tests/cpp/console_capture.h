@@ -2,6 +2,7 @@
 #ifndef OALIB_TESTS_CONSOLE_CAPTURE_H
 #define OALIB_TESTS_CONSOLE_CAPTURE_H
 
+#include <functional>
 #include <string>
 
 #include "facade/console.h"
@@ -29,5 +30,17 @@ private:
   static void append(const char *piece) { buffer() += piece; }
   oalib::ConsoleSink previous;
 };
+
+// A check's result together with all that it printed.
+struct Printed {
+  int result;
+  std::string text;
+};
+
+inline Printed run(const std::function<int()> &check) {
+  ConsoleCapture capture;
+  const int result = check();
+  return {result, capture.take()};
+}
 
 #endif

@@ -25,12 +25,6 @@ const std::string fullColumnWarning = "\nWarning: The Addelman-Kempthorne constr
                                       "The final column in the array is involved in all of these\n"
                                       "triple coincidences.\n";
 
-GF field(int q) {
-  GF gf;
-  galoisfield::GF_getfield(q, gf);
-  return gf;
-}
-
 struct Constants {
   int kappa = 0;
   std::vector<int> linearOffsets, quadraticOffsets, linearMultipliers;

@@ -18,12 +18,6 @@ using namespace oalib;
 
 namespace {
 
-GF field(int q) {
-  GF gf;
-  galoisfield::GF_getfield(q, gf);
-  return gf;
-}
-
 // The construction exactly as first described: for each element i of GF(Q)
 // a block B(k, j) = (i*j mod s) + k, whose rows are copied out in turn, and
 // the last column i mod s when ncol = lam*s + 1.

@@ -18,12 +18,6 @@ using namespace oalib;
 
 namespace {
 
-GF field(int q) {
-  GF gf;
-  galoisfield::GF_getfield(q, gf);
-  return gf;
-}
-
 // The construction exactly as first described: run r is the polynomial of the
 // base-q digits of r; column 0 its leading coefficient, column j + 1 its
 // Horner value at the element j.

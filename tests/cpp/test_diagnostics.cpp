@@ -19,17 +19,6 @@ using namespace oalib;
 
 namespace {
 
-struct Printed {
-  int result;
-  std::string text;
-};
-
-Printed run(const std::function<int()> &diagnostic) {
-  ConsoleCapture capture;
-  const int result = diagnostic();
-  return {result, capture.take()};
-}
-
 COrthogonalArray boseDesign(int q) {
   COrthogonalArray oa;
   int n = 0;

@@ -16,12 +16,6 @@ using namespace oalib::galoisfield;
 
 namespace {
 
-GF field(int q) {
-  GF gf;
-  GF_getfield(q, gf);
-  return gf;
-}
-
 // Polynomials over GF(p) as coefficient vectors (constant term first),
 // multiplied and reduced modulo the monic f = x^n - sum a_k x^k, written
 // independently of the library's tables.

@@ -21,17 +21,6 @@ using namespace oalib::oastrength;
 
 namespace {
 
-struct Printed {
-  int result;
-  std::string text;
-};
-
-Printed run(const std::function<int()> &check) {
-  ConsoleCapture capture;
-  const int result = check();
-  return {result, capture.take()};
-}
-
 Printed strengthOf(int q, const matrix<int> &A, int verbose) {
   return run([&] {
     int str = -7;

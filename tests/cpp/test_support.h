@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "facade/matrix.h"
+#include "galois/galoisfield.h"
 
 // Runs f and checks that it throws exactly the kind E with the text expected.
 template <class E> ::testing::AssertionResult throwsWith(const std::function<void()> &f, const std::string &expected) {
@@ -25,6 +26,13 @@ template <class E> ::testing::AssertionResult throwsWith(const std::function<voi
     return ::testing::AssertionFailure() << "other exception kind with text [" << e.what() << "]";
   }
   return ::testing::AssertionFailure() << "nothing was thrown";
+}
+
+// GF(q) from the catalogue.
+inline oalib::GF field(int q) {
+  oalib::GF gf;
+  oalib::galoisfield::GF_getfield(q, gf);
+  return gf;
 }
 
 inline oalib::matrix<int> matrixFromRows(const std::vector<std::vector<int>> &rows) {
