@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "bench_ratio.h"
 #include "oalib.h"
@@ -13,13 +12,8 @@ namespace {
 
 void BM_floor(benchmark::State &state) {
   const std::size_t count = static_cast<std::size_t>(state.range(0)) * static_cast<std::size_t>(state.range(1));
-  for (auto _ : state) {
-    std::unique_ptr<int[]> design(new int[count]);
-    for (std::size_t e = 0; e < count; ++e)
-      design[e] = static_cast<int>(e);
-    benchmark::DoNotOptimize(design.get());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state)
+    oabench::writeInts(count);
 }
 
 // The same writes into a design matrix: its storage comes zero-filled from

@@ -2,24 +2,16 @@
 // allocating and writing an N x k int array of the same size once.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <memory>
+#include <cstddef>
 
 #include "bench_ratio.h"
 #include "facade/COrthogonalArray.h"
 
 namespace {
 
-void writeFloor(benchmark::State &state, std::int64_t rows, std::int64_t cols) {
-  const std::int64_t cells = rows * cols;
-  for (auto _ : state) {
-    std::unique_ptr<int[]> block(new int[static_cast<std::size_t>(cells)]);
-    int *cell = block.get();
-    for (std::int64_t i = 0; i < cells; ++i)
-      cell[i] = static_cast<int>(i & 63);
-    benchmark::DoNotOptimize(cell);
-    benchmark::ClobberMemory();
-  }
+void writeFloor(benchmark::State &state, std::size_t rows, std::size_t cols) {
+  for (auto _ : state)
+    oabench::writeInts(rows * cols);
 }
 
 // bush, q = 64: 262144 x 65

@@ -2,7 +2,6 @@
 // writing the same number of ints.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,20 +11,6 @@
 namespace {
 
 const std::vector<int> fieldOrders = {256, 1024, 2187, 2401, 3125, 4093, 4096};
-
-// Allocates blocks of count ints, all alive together as a field's tables
-// are, and writes each int once.
-void writeInts(std::size_t count, int blocks = 1) {
-  std::vector<std::unique_ptr<int[]>> live;
-  for (int b = 0; b < blocks; ++b) {
-    live.emplace_back(new int[count]);
-    int *block = live.back().get();
-    for (std::size_t i = 0; i < count; ++i)
-      block[i] = static_cast<int>(i);
-    benchmark::DoNotOptimize(block);
-  }
-  benchmark::ClobberMemory();
-}
 
 void BM_GF_getfield(benchmark::State &state) {
   const int q = static_cast<int>(state.range(0));
@@ -39,7 +24,7 @@ void BM_GF_getfield(benchmark::State &state) {
 void BM_floor_tables(benchmark::State &state) {
   const std::size_t q = static_cast<std::size_t>(state.range(0));
   for (auto _ : state)
-    writeInts(q * q, 2);
+    oabench::writeInts(q * q, 2);
 }
 
 void BM_bose(benchmark::State &state) {
@@ -55,7 +40,7 @@ void BM_bose(benchmark::State &state) {
 void BM_floor_design(benchmark::State &state) {
   const std::size_t q = static_cast<std::size_t>(state.range(0));
   for (auto _ : state)
-    writeInts(q * q * (q + 1));
+    oabench::writeInts(q * q * (q + 1));
 }
 
 } // namespace

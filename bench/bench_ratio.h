@@ -1,17 +1,35 @@
 // Runs the registered benchmarks and then prints, for each pair (measured,
 // reference), the ratio of their real times: the figure a goal is stated in.
+// Also the floor that such a reference usually is: allocating and writing
+// the same number of ints.
 #ifndef OALIB_BENCH_RATIO_H
 #define OALIB_BENCH_RATIO_H
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace oabench {
+
+// Allocates blocks of count ints, all alive together (as a field's two
+// tables are), and writes each int once.
+inline void writeInts(std::size_t count, int blocks = 1) {
+  std::vector<std::unique_ptr<int[]>> live;
+  for (int b = 0; b < blocks; ++b) {
+    live.emplace_back(new int[count]);
+    int *block = live.back().get();
+    for (std::size_t i = 0; i < count; ++i)
+      block[i] = static_cast<int>(i);
+    benchmark::DoNotOptimize(block);
+  }
+  benchmark::ClobberMemory();
+}
 
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:

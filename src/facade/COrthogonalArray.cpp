@@ -81,18 +81,18 @@ int COrthogonalArray::checkRowCount(std::int64_t rows, const std::string &formul
   return static_cast<int>(rows);
 }
 
-// The design becomes rows x cols cells, both widened to unsigned 64 bits (a
-// negative count becomes a huge one and fails in the matrix).  The old
-// design is released first so that the two never coexist.  The cells are
-// left unset: every construction writes each of them, and runConstruction
-// zeroes the design when a construction fails part way.
-void COrthogonalArray::allocateDesign(int rows, int cols) {
+// Steps 4 to 8 of every construction operation, once the column count k and
+// the row count N are known and the field is ready.  The design becomes N x k
+// cells, both widened to unsigned 64 bits (a negative count becomes a huge
+// one and fails in the matrix); the old design is released first so that the
+// two never coexist.  The cells are left unset: every construction writes
+// each of them, and a construction that fails part way leaves zeros.
+template <class Construction>
+void COrthogonalArray::construct(int q, int k, int N, int *n, Construction construction) {
   A = matrix<int>();
-  A = matrix<int>(static_cast<std::uint64_t>(static_cast<std::int64_t>(rows)),
-                  static_cast<std::uint64_t>(static_cast<std::int64_t>(cols)), uninitialized);
-}
-
-template <class Construction> int COrthogonalArray::runConstruction(Construction construction) {
+  A = matrix<int>(static_cast<std::uint64_t>(static_cast<std::int64_t>(N)),
+                  static_cast<std::uint64_t>(static_cast<std::int64_t>(k)), uninitialized);
+  checkDesignMemory();
   int status = 0;
   try {
     status = construction();
@@ -102,10 +102,7 @@ template <class Construction> int COrthogonalArray::runConstruction(Construction
   }
   if (status == 0)
     std::fill(A.data(), A.data() + A.size(), 0);
-  return status;
-}
-
-void COrthogonalArray::store(int q, int k, const int *n) {
+  checkResult(status, N, n);
   this->q = q;
   ncol = k;
   nrow = *n;
@@ -122,22 +119,14 @@ void COrthogonalArray::bose(int q, int ncol, int *n) {
   const int k = checkMaxColumns(ncol, clampToInt(std::int64_t{q} + 1));
   createGaloisField(q);
   const int N = checkRowCount(std::int64_t{q} * q, "q^2 = " + powerText(q, 2));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::bose(gf, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::bose(gf, A, k); });
 }
 
 void COrthogonalArray::bush(int q, int ncol, int *n) {
   const int k = checkMaxColumns(ncol, clampToInt(std::int64_t{q} + 1));
   createGaloisField(q);
   const int N = checkRowCount(primes::ipowSaturated(q, 3), "q^3 = " + powerText(q, 3));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::bush(gf, A, 3, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::bush(gf, A, 3, k); });
 }
 
 void COrthogonalArray::busht(int str, int q, int ncol, int *n) {
@@ -146,11 +135,7 @@ void COrthogonalArray::busht(int str, int q, int ncol, int *n) {
     throw std::runtime_error("Bush designs not provided for strength < 2");
   createGaloisField(q);
   const int N = checkRowCount(primes::ipowSaturated(q, str), "q^str = " + powerText(q, str));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::bush(gf, A, str, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::bush(gf, A, str, k); });
 }
 
 void COrthogonalArray::bosebush(int q, int ncol, int *n) {
@@ -160,11 +145,7 @@ void COrthogonalArray::bosebush(int q, int ncol, int *n) {
   const int k = checkMaxColumns(ncol, clampToInt(2 * std::int64_t{q}));
   createGaloisField(fieldOrder(2 * std::int64_t{q}, "2q"));
   const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::bosebush(gf, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::bosebush(gf, A, k); });
 }
 
 void COrthogonalArray::bosebushl(int lambda, int q, int ncol, int *n) {
@@ -184,22 +165,14 @@ void COrthogonalArray::bosebushl(int lambda, int q, int ncol, int *n) {
         "The Bose-Bush design requires that lambda and q be powers of the same prime.");
   createGaloisField(fieldOrder(order, "lambda*q"));
   const int N = checkRowCount(primes::mulSaturated(order, q), "lambda*q^2");
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::bosebushl(gf, lambda, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::bosebushl(gf, lambda, A, k); });
 }
 
 void COrthogonalArray::addelkemp(int q, int ncol, int *n) {
   const int k = checkMaxColumns(ncol, clampToInt(2 * std::int64_t{q} + 1));
   createGaloisField(q);
   const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaconstruct::addelkemp(gf, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaconstruct::addelkemp(gf, A, k); });
 }
 
 void COrthogonalArray::addelkemp3(int q, int ncol, int *n) {
@@ -208,11 +181,7 @@ void COrthogonalArray::addelkemp3(int q, int ncol, int *n) {
   createGaloisField(q);
   const int N = checkRowCount(primes::mulSaturated(2, primes::ipowSaturated(q, 3)),
                               "2q^3 = 2*" + powerText(q, 3));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaaddelkemp::addelkemp3(gf, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaaddelkemp::addelkemp3(gf, A, k); });
 }
 
 void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) {
@@ -228,11 +197,7 @@ void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) {
   createGaloisField(q);
   const int N = checkRowCount(primes::mulSaturated(2, primes::ipowSaturated(q, akn)),
                               "2q^akn = 2*" + powerText(q, akn));
-  allocateDesign(N, k);
-  checkDesignMemory();
-  const int status = runConstruction([&] { return oaaddelkemp::addelkempn(gf, akn, A, k); });
-  checkResult(status, N, n);
-  store(q, k, n);
+  construct(q, k, N, n, [&] { return oaaddelkemp::addelkempn(gf, akn, A, k); });
 }
 
 } // namespace oalib

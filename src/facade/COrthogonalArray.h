@@ -58,9 +58,7 @@ private:
   // Refuses a row count that does not fit in an int; formula names it in
   // the message ("q^str = 11^10").
   static int checkRowCount(std::int64_t rows, const std::string &formula);
-  void allocateDesign(int rows, int cols);
-  template <class Construction> int runConstruction(Construction construction);
-  void store(int q, int k, const int *n);
+  template <class Construction> void construct(int q, int k, int N, int *n, Construction construction);
 
   GF gf;
   matrix<int> A;
