@@ -10,7 +10,7 @@
 #include "../tests/cpp/reference_strength.h"
 #include "bench_ratio.h"
 #include "facade/COrthogonalArray.h"
-#include "facade/console.h"
+#include "base/console.h"
 #include "strength/oastrength.h"
 
 namespace {

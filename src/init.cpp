@@ -5,7 +5,7 @@
 #include <R_ext/Rdynload.h>
 #include <Rinternals.h>
 
-#include "facade/console.h"
+#include "base/console.h"
 #include "rinterface/entrypoints.h"
 #include "rinterface/select.h"
 #include "rinterface/verify.h"

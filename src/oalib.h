@@ -3,8 +3,8 @@
 #ifndef OALIB_H
 #define OALIB_H
 
-#include "facade/console.h"
-#include "facade/matrix.h"
+#include "base/console.h"
+#include "base/matrix.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/primes.h"
 #include "galois/catalogue.h"

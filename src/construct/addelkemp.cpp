@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "facade/console.h"
+#include "base/console.h"
 
 namespace oalib {
 namespace oaconstruct {

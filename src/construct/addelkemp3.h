@@ -2,7 +2,7 @@
 #ifndef OALIB_CONSTRUCT_ADDELKEMP3_H
 #define OALIB_CONSTRUCT_ADDELKEMP3_H
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "galois/galoisfield.h"
 
 namespace oalib {

@@ -3,7 +3,7 @@
 #ifndef OALIB_CONSTRUCT_ADDELKEMPN_H
 #define OALIB_CONSTRUCT_ADDELKEMPN_H
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "galois/galoisfield.h"
 
 namespace oalib {

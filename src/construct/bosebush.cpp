@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "facade/console.h"
+#include "base/console.h"
 #include "galois/primes.h"
 
 namespace oalib {

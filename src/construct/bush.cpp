@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "facade/console.h"
+#include "base/console.h"
 #include "galois/primes.h"
 
 namespace oalib {

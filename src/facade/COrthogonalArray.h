@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "galois/galoisfield.h"
 #include "random/runif.h"
 

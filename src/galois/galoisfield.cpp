@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "facade/console.h"
+#include "base/console.h"
 #include "galois/primes.h"
 
 namespace oalib {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "galois/catalogue.h"
 
 namespace oalib {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "facade/console.h"
+#include "base/console.h"
 
 namespace oalib {
 

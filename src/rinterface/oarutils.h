@@ -5,7 +5,7 @@
 
 #include <Rcpp.h>
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 
 namespace oarutils {
 

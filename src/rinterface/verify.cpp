@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "facade/COrthogonalArray.h"
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "rinterface/callguard.h"
 #include "rinterface/oarutils.h"
 #include "strength/oastrength.h"

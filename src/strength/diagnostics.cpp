@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "facade/COrthogonalArray.h"
-#include "facade/console.h"
+#include "base/console.h"
 #include "strength/oastrength.h"
 
 namespace oalib {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "facade/console.h"
+#include "base/console.h"
 #include "galois/primes.h"
 
 namespace oalib {

@@ -5,7 +5,7 @@
 #ifndef OALIB_STRENGTH_OASTRENGTH_H
 #define OALIB_STRENGTH_OASTRENGTH_H
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 
 namespace oalib {
 namespace oastrength {

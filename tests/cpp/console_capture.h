@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "facade/console.h"
+#include "base/console.h"
 
 class ConsoleCapture {
 public:

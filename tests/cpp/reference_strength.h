@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "facade/console.h"
-#include "facade/matrix.h"
+#include "base/console.h"
+#include "base/matrix.h"
 #include "galois/primes.h"
 
 namespace oareference {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "facade/matrix.h"
+#include "base/matrix.h"
 #include "galois/galoisfield.h"
 
 // Runs f and checks that it throws exactly the kind E with the text expected.

@@ -1,4 +1,4 @@
-#include "facade/console.h"
+#include "base/console.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // matrix<int>: the row-major integer matrix that holds every design and the
 // tables of a Galois field.  Element (i, j) lives at position i * cols + j.
-#ifndef OALIB_FACADE_MATRIX_H
-#define OALIB_FACADE_MATRIX_H
+#ifndef OALIB_BASE_MATRIX_H
+#define OALIB_BASE_MATRIX_H
 
 #include <cstdint>
 #include <cstdlib>

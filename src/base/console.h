@@ -4,8 +4,8 @@
 // the standalone program installs one that writes to standard error; tests
 // install one that captures.  Without a sink the text is dropped: library
 // code never writes to the process's standard streams by itself.
-#ifndef OALIB_FACADE_CONSOLE_H
-#define OALIB_FACADE_CONSOLE_H
+#ifndef OALIB_BASE_CONSOLE_H
+#define OALIB_BASE_CONSOLE_H
 
 namespace oalib {
 
