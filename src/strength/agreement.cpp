@@ -1,204 +1,22 @@
-// The facade's reports on the design it holds.  Coincidences of rows are
-// found through equal values only: each column's values are first renumbered
-// densely (equal values, equal codes), so any int values work.  oatriple
-// groups the rows by their codes in a pair of columns, then in a triple, and
-// counts the pairs of rows within each group; oaagree is described at
-// AgreementScan.
+// The agreement scan (AgreementScan below): bit sets of the rows sharing a
+// code, batches of rows decided together, vector extensions for two words at
+// once and a cost rule for leaving the bit sets.  BM_oaagree in
+// bench/bench_strength.cpp, against comparing every pair of rows, is what
+// justifies this fast path.
+#include "strength/agreement.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
-#include "facade/COrthogonalArray.h"
 #include "base/console.h"
-#include "strength/oastrength.h"
+#include "strength/coder.h"
 
 namespace oalib {
+namespace diagnostics {
 
 namespace {
-
-// Renumbers the values of each of the first k columns, over the first N rows
-// of A, as codes 0 ... distinct-1 in the order of the values.  Values close
-// together go through a table over low ... high, others through the sorted
-// distinct values.
-class ColumnCoder {
-public:
-  ColumnCoder(const matrix<int> &A, std::uint32_t rows, std::uint32_t cols)
-      : N(rows), k(cols), low(cols, 0), table(cols, nullptr), tables(cols), sorted(cols), distincts(cols, 0) {
-    if (N == 0)
-      return;
-    std::vector<std::int64_t> high(k);
-    for (std::uint32_t c = 0; c < k; ++c)
-      low[c] = high[c] = A(0, c);
-    for (std::uint32_t r = 1; r < N; ++r) {
-      const int *row = A.row(r);
-      for (std::uint32_t c = 0; c < k; ++c) {
-        low[c] = std::min<std::int64_t>(low[c], row[c]);
-        high[c] = std::max<std::int64_t>(high[c], row[c]);
-      }
-    }
-    bool allTables = true;
-    for (std::uint32_t c = 0; c < k; ++c) {
-      const std::uint64_t span = static_cast<std::uint64_t>(high[c] - low[c]) + 1;
-      if (span <= 2 * std::uint64_t{N} + 64) {
-        tables[c].assign(static_cast<std::size_t>(span), 0);
-        table[c] = tables[c].data();
-      } else
-        allTables = false;
-    }
-    // Table columns: the counts of the values first, then their ranks.
-    for (std::uint32_t r = 0; r < N; ++r) {
-      const int *row = A.row(r);
-      for (std::uint32_t c = 0; c < k; ++c)
-        if (allTables || table[c])
-          ++table[c][row[c] - low[c]];
-    }
-    for (std::uint32_t c = 0; c < k; ++c) {
-      if (table[c]) {
-        for (std::uint32_t &slot : tables[c]) {
-          samePairs += std::uint64_t{slot} * (slot - (slot > 0)) / 2;
-          slot = slot ? distincts[c]++ : 0;
-        }
-        continue;
-      }
-      std::vector<int> &values = sorted[c];
-      values.resize(N);
-      for (std::uint32_t r = 0; r < N; ++r)
-        values[r] = A(r, c);
-      std::sort(values.begin(), values.end());
-      for (std::uint32_t p = 1, run = 0; p < N; ++p) {
-        run = values[p] == values[p - 1] ? run + 1 : 0;
-        samePairs += run;
-      }
-      values.erase(std::unique(values.begin(), values.end()), values.end());
-      distincts[c] = static_cast<std::uint32_t>(values.size());
-    }
-  }
-
-  std::uint32_t code(std::uint32_t c, int value) const {
-    if (table[c])
-      return table[c][value - low[c]];
-    return static_cast<std::uint32_t>(std::lower_bound(sorted[c].begin(), sorted[c].end(), value) - sorted[c].begin());
-  }
-  std::uint32_t distinct(std::uint32_t c) const { return distincts[c]; }
-  std::uint32_t largestDistinct() const {
-    return distincts.empty() ? 0 : *std::max_element(distincts.begin(), distincts.end());
-  }
-  // Pairs of rows sharing a value in a column, summed over the columns.
-  std::uint64_t pairs() const { return samePairs; }
-
-private:
-  const std::uint32_t N, k;
-  std::vector<std::int64_t> low;
-  std::vector<std::uint32_t *> table; // into tables, null for a sorted column
-  std::vector<std::vector<std::uint32_t>> tables;
-  std::vector<std::vector<int>> sorted;
-  std::vector<std::uint32_t> distincts;
-  std::uint64_t samePairs = 0;
-};
-
-// The design as dense codes, column by column (filled in tiles of 16 x 16
-// cells so that the rows read and the columns written stay in cache).
-struct DenseDesign {
-  std::uint32_t N = 0, k = 0;
-  std::vector<std::uint32_t> code;     // column c at c * N
-  std::vector<std::uint32_t> distinct; // number of codes of column c
-
-  DenseDesign(const matrix<int> &A, std::uint32_t rows, std::uint32_t cols)
-      : N(rows), k(cols), code(std::size_t{rows} * cols), distinct(cols) {
-    const ColumnCoder coder(A, N, k);
-    constexpr std::uint32_t tile = 16;
-    for (std::uint32_t r0 = 0; r0 < N; r0 += tile)
-      for (std::uint32_t c0 = 0; c0 < k; c0 += tile)
-        for (std::uint32_t r = r0; r < std::min(N, r0 + tile); ++r)
-          for (std::uint32_t c = c0; c < std::min(k, c0 + tile); ++c)
-            code[std::size_t{c} * N + r] = coder.code(c, A(r, c));
-    for (std::uint32_t c = 0; c < k; ++c)
-      distinct[c] = coder.distinct(c);
-  }
-  const std::uint32_t *column(std::uint32_t c) const { return code.data() + std::size_t{c} * N; }
-};
-
-// Groups rows by a key below a bound: dense group numbers per row and the
-// number of pairs of rows that share a key.  Small key ranges use a table
-// kept all zeros between calls; large ones sort the keys.
-class RowGrouper {
-public:
-  explicit RowGrouper(std::uint32_t rows) : N(rows), size(rows) {}
-
-  // group may be null when only the pairs are wanted.
-  std::uint64_t pairs(const std::uint64_t *key, std::uint64_t bound, std::uint64_t *group) {
-    return bound <= std::max<std::uint64_t>(16 * std::uint64_t{N}, 1u << 20) ? byTable(key, bound, group)
-                                                                            : bySorting(key, group);
-  }
-
-  // The number of distinct keys of the last call that numbered groups.
-  std::uint32_t groups() const { return distinct; }
-
-private:
-  std::uint64_t byTable(const std::uint64_t *key, std::uint64_t bound, std::uint64_t *group) {
-    if (table.size() < bound)
-      table.resize(static_cast<std::size_t>(bound), 0);
-    std::uint64_t matches = 0;
-    if (group == nullptr) { // the table counts the rows per key
-      for (std::uint32_t r = 0; r < N; ++r)
-        matches += table[static_cast<std::size_t>(key[r])]++;
-      clear(key, bound);
-      return matches;
-    }
-    distinct = 0;
-    for (std::uint32_t r = 0; r < N; ++r) {
-      std::uint32_t &slot = table[static_cast<std::size_t>(key[r])];
-      if (slot == 0) {
-        slot = ++distinct;
-        size[slot - 1] = 0;
-      }
-      matches += size[slot - 1]++;
-      if (group)
-        group[r] = slot - 1;
-    }
-    clear(key, bound);
-    return matches;
-  }
-
-  // Zeroes the table where the keys left marks: all of it when it is short.
-  void clear(const std::uint64_t *key, std::uint64_t bound) {
-    if (bound <= 4 * std::uint64_t{N}) {
-      std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(bound), 0u);
-      return;
-    }
-    for (std::uint32_t r = 0; r < N; ++r)
-      table[static_cast<std::size_t>(key[r])] = 0;
-  }
-
-  std::uint64_t bySorting(const std::uint64_t *key, std::uint64_t *group) {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed(N);
-    for (std::uint32_t r = 0; r < N; ++r)
-      keyed[r] = {key[r], r};
-    std::sort(keyed.begin(), keyed.end());
-    distinct = 0;
-    std::uint64_t matches = 0, run = 0;
-    for (std::uint32_t p = 0; p < N; ++p) {
-      if (p > 0 && keyed[p].first == keyed[p - 1].first)
-        ++run;
-      else {
-        run = 0;
-        ++distinct;
-      }
-      matches += run;
-      if (group)
-        group[keyed[p].second] = distinct - 1;
-    }
-    return matches;
-  }
-
-  const std::uint32_t N;
-  std::vector<std::uint32_t> table; // key -> group + 1 (or count), 0 between calls
-  std::vector<std::uint32_t> size;  // rows seen per group
-  std::uint32_t distinct = 0;
-};
 
 // oaagree: the largest number of columns in which two distinct rows agree,
 // with the "New max" lines in the order of the pairs (i, j), i < j.  A pair
@@ -487,88 +305,20 @@ private:
 };
 
 template <class Agree>
-int mostAgreement(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose) {
+int scanWith(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose) {
   const ColumnCoder coder(A, N, k);
   if (coder.largestDistinct() <= 256)
     return AgreementScan<Agree, std::uint8_t>(A, coder, N, k).run(verbose);
   return AgreementScan<Agree, std::uint32_t>(A, coder, N, k).run(verbose);
 }
 
-// The loops use nrow and ncol, never beyond the matrix held (after a failed
-// construction the counts may still describe the previous design).
-std::uint32_t within(int count, std::uint64_t limit) {
-  return count <= 0 ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(count), limit));
-}
-
 } // namespace
 
-int COrthogonalArray::oastr(bool verbose) {
-  int str;
-  oastrength::OA_strength(q, A, &str, 2);
-  if (verbose) {
-    if (str < 0) {
-      oaprintf("\nThe array does not even have strength 0, meaning that\n");
-      oaprintf("it is not composed of symbols 0 through %lld.\n", static_cast<long long>(q) - 1);
-    } else
-      oaprintf("\nThe array has strength %d and no higher strength.\n", str);
-  }
-  return str;
-}
-
-bool COrthogonalArray::oastr1(bool verbose) { return oastrength::OA_str1(q, A, verbose ? 2 : 0) == 1; }
-bool COrthogonalArray::oastr2(bool verbose) { return oastrength::OA_str2(q, A, verbose ? 2 : 0) == 1; }
-bool COrthogonalArray::oastr3(bool verbose) { return oastrength::OA_str3(q, A, verbose ? 2 : 0) == 1; }
-bool COrthogonalArray::oastr4(bool verbose) { return oastrength::OA_str4(q, A, verbose ? 2 : 0) == 1; }
-
-int COrthogonalArray::oaagree(bool verbose) {
-  const std::uint32_t N = within(nrow, A.getRows()), k = within(ncol, A.getCols());
+int mostAgreement(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose) {
   if (k <= UINT8_MAX)
-    return mostAgreement<std::uint8_t>(A, N, k, verbose);
-  return mostAgreement<std::uint32_t>(A, N, k, verbose);
+    return scanWith<std::uint8_t>(A, N, k, verbose);
+  return scanWith<std::uint32_t>(A, N, k, verbose);
 }
 
-int COrthogonalArray::oatriple(bool verbose) {
-  const std::uint32_t N = within(nrow, A.getRows()), k = within(ncol, A.getCols());
-  const DenseDesign design(A, N, k);
-  RowGrouper grouper(N);
-  std::vector<std::uint64_t> pairKey(N), pairGroup(N), key(N);
-  std::uint64_t count = 0;
-  for (std::uint32_t c1 = 0; c1 < k; ++c1)
-    for (std::uint32_t c2 = c1 + 1; c2 + 1 < k; ++c2) {
-      const std::uint32_t *x1 = design.column(c1), *x2 = design.column(c2);
-      const std::uint64_t d2 = design.distinct[c2];
-      for (std::uint32_t r = 0; r < N; ++r)
-        pairKey[r] = x1[r] * d2 + x2[r];
-      // Rows that agree in no pair of these two columns agree in no triple
-      // through them.  Many pairs of codes are first numbered densely.
-      std::uint64_t pairCodes = design.distinct[c1] * d2;
-      if (grouper.pairs(pairKey.data(), pairCodes, nullptr) == 0)
-        continue;
-      const std::uint64_t *pair = pairKey.data();
-      if (pairCodes > 4 * std::uint64_t{N}) {
-        grouper.pairs(pairKey.data(), pairCodes, pairGroup.data());
-        pair = pairGroup.data();
-        pairCodes = grouper.groups();
-      }
-      for (std::uint32_t c3 = c2 + 1; c3 < k; ++c3) {
-        const std::uint32_t *x3 = design.column(c3);
-        const std::uint64_t d3 = design.distinct[c3];
-        for (std::uint32_t r = 0; r < N; ++r)
-          key[r] = pair[r] * d3 + x3[r];
-        const std::uint64_t matches = grouper.pairs(key.data(), pairCodes * d3, nullptr);
-        if (matches > 0) {
-          ++count;
-          if (verbose)
-            oaprintf("Cols %u %u %u match in %llu distinct pairs of rows.\n", c1, c2, c3,
-                     static_cast<unsigned long long>(matches));
-        }
-      }
-    }
-  if (verbose) {
-    oaprintf("There are %llu distinct triples of columns that agree\n", static_cast<unsigned long long>(count));
-    oaprintf("in at least two distinct rows.\n");
-  }
-  return count > INT_MAX ? INT_MAX : static_cast<int>(count);
-}
-
+} // namespace diagnostics
 } // namespace oalib

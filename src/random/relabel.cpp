@@ -1,3 +1,5 @@
+#include "random/relabel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -5,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "facade/COrthogonalArray.h"
 #include "random/unifperm.h"
 
 namespace oalib {
+namespace rutils {
 
 namespace {
 
@@ -29,8 +31,7 @@ void requireSymbols(const matrix<int> &A, int nrow, int ncol, int q) {
 
 } // namespace
 
-void COrthogonalArray::oarand(int is, int js, int ks, int ls) {
-  rng.seed(is, js, ks, ls);
+void relabelSymbols(matrix<int> &A, int nrow, int ncol, int q, RUnif &rng) {
   // A negative symbol count is no size for the permutations: an allocation
   // failure, before the design changes.
   if (q < 0)
@@ -42,7 +43,7 @@ void COrthogonalArray::oarand(int is, int js, int ks, int ls) {
   // of column c for the old symbol s.
   std::vector<std::vector<int>> permutations(static_cast<std::size_t>(ncol > 0 ? ncol : 0));
   for (auto &permutation : permutations)
-    rutils::unifperm(permutation, q, rng);
+    unifperm(permutation, q, rng);
   for (int r = 0; r < nrow; ++r) {
     int *row = A.row(static_cast<std::uint64_t>(r));
     for (int c = 0; c < ncol; ++c)
@@ -50,4 +51,5 @@ void COrthogonalArray::oarand(int is, int js, int ks, int ls) {
   }
 }
 
+} // namespace rutils
 } // namespace oalib
