@@ -1,5 +1,6 @@
 #include "base/console.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -7,17 +8,16 @@
 namespace oalib {
 
 namespace {
-ConsoleSink currentSink = nullptr;
-}
+// Swapped and read atomically: setting the sink while other threads print
+// is no data race.  Each piece is handed to the sink loaded for it.
+std::atomic<ConsoleSink> currentSink{nullptr};
+} // namespace
 
-ConsoleSink setConsoleSink(ConsoleSink sink) {
-  ConsoleSink previous = currentSink;
-  currentSink = sink;
-  return previous;
-}
+ConsoleSink setConsoleSink(ConsoleSink sink) { return currentSink.exchange(sink); }
 
 void oaprintf(const char *format, ...) {
-  if (currentSink == nullptr)
+  const ConsoleSink sink = currentSink.load();
+  if (sink == nullptr)
     return;
   char small[512];
   va_list args;
@@ -32,13 +32,13 @@ void oaprintf(const char *format, ...) {
   }
   if (static_cast<size_t>(length) < sizeof small) {
     va_end(again);
-    currentSink(small);
+    sink(small);
     return;
   }
   std::vector<char> large(static_cast<size_t>(length) + 1);
   std::vsnprintf(large.data(), large.size(), format, again);
   va_end(again);
-  currentSink(large.data());
+  sink(large.data());
 }
 
 } // namespace oalib

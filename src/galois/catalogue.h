@@ -1,135 +1,154 @@
 // The built-in catalogue of primitive polynomials over GF(p): entry xtn<p>t<n>
-// holds a0 ... a(n-1) of x^n = a0 + a1 x + ... + a(n-1) x^(n-1).  The entries
-// are empty until GF_set_fields fills them on the first field lookup.
+// holds a0 ... a(n-1) of x^n = a0 + a1 x + ... + a(n-1) x^(n-1), and in the
+// field so defined the element x (code p) generates every nonzero element.
+// The entries are empty until GF_set_fields fills them, which the first
+// field lookup (GF_getfield) does.
+//
+// Threads: GF_getfield and GF_set_fields (galoisfield.h) fill and read the
+// entries, xtnpt1 and GF_fields_are_set under one lock, so any number of
+// threads may call them at once, on a cold catalogue too.  Reading or
+// writing these globals directly is safe only while no other thread uses
+// the catalogue; GF_catalogue's p, n and values are constant and may be
+// read from any thread at any time.
 #ifndef OALIB_GALOIS_CATALOGUE_H
 #define OALIB_GALOIS_CATALOGUE_H
 
 #include <vector>
 
+// The catalogue, one X(p, n, a0, ..., a(n-1)) per entry: for every prime
+// p <= 47 every degree n >= 2 with p^n below 2^30, p ascending, then n
+// ascending (the fill and lookup order).  Every list below is generated
+// from this one.
+#define OALIB_GF_CATALOGUE(X) \
+  X(2, 2, 1, 1) \
+  X(2, 3, 1, 0, 1) \
+  X(2, 4, 1, 0, 0, 1) \
+  X(2, 5, 1, 0, 0, 1, 0) \
+  X(2, 6, 1, 0, 0, 0, 0, 1) \
+  X(2, 7, 1, 0, 0, 0, 0, 0, 1) \
+  X(2, 8, 1, 0, 0, 0, 1, 1, 1, 0) \
+  X(2, 9, 1, 0, 0, 0, 0, 1, 0, 0, 0) \
+  X(2, 10, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0) \
+  X(2, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0) \
+  X(2, 12, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1) \
+  X(2, 13, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1) \
+  X(2, 14, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1) \
+  X(2, 15, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1) \
+  X(2, 16, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1) \
+  X(2, 17, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0) \
+  X(2, 18, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0) \
+  X(2, 19, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1) \
+  X(2, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0) \
+  X(2, 21, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0) \
+  X(2, 22, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1) \
+  X(2, 23, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0) \
+  X(2, 24, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1) \
+  X(2, 25, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0) \
+  X(2, 26, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1) \
+  X(2, 27, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1) \
+  X(2, 28, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0) \
+  X(2, 29, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0) \
+  X(3, 2, 1, 2) \
+  X(3, 3, 2, 0, 1) \
+  X(3, 4, 1, 0, 0, 2) \
+  X(3, 5, 2, 0, 2, 0, 2) \
+  X(3, 6, 1, 0, 0, 0, 0, 2) \
+  X(3, 7, 2, 0, 0, 0, 2, 0, 2) \
+  X(3, 8, 1, 0, 0, 0, 0, 2, 0, 0) \
+  X(3, 9, 2, 0, 0, 0, 0, 2, 0, 2, 0) \
+  X(3, 10, 1, 0, 0, 0, 0, 0, 0, 2, 0, 2) \
+  X(3, 11, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2) \
+  X(3, 12, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 2) \
+  X(3, 13, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2) \
+  X(3, 14, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) \
+  X(3, 15, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) \
+  X(3, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0) \
+  X(3, 17, 2, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 2) \
+  X(3, 18, 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2) \
+  X(5, 2, 3, 4) \
+  X(5, 3, 3, 0, 4) \
+  X(5, 4, 2, 4, 0, 4) \
+  X(5, 5, 3, 0, 4, 0, 0) \
+  X(5, 6, 3, 0, 0, 0, 0, 4) \
+  X(5, 7, 3, 0, 0, 0, 0, 0, 4) \
+  X(5, 8, 2, 0, 0, 4, 0, 4, 0, 0) \
+  X(5, 9, 2, 0, 0, 0, 0, 0, 4, 4, 0) \
+  X(5, 10, 2, 0, 0, 0, 0, 0, 0, 4, 0, 4) \
+  X(5, 11, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4) \
+  X(5, 12, 2, 0, 0, 0, 4, 0, 0, 4, 0, 0, 0, 0) \
+  X(7, 2, 4, 6) \
+  X(7, 3, 5, 6, 6) \
+  X(7, 4, 4, 0, 6, 6) \
+  X(7, 5, 3, 0, 0, 0, 6) \
+  X(7, 6, 4, 0, 0, 0, 6, 6) \
+  X(7, 7, 3, 0, 0, 0, 0, 6, 0) \
+  X(7, 8, 4, 0, 0, 0, 0, 0, 0, 6) \
+  X(7, 9, 5, 0, 0, 6, 0, 0, 0, 0, 6) \
+  X(7, 10, 4, 0, 0, 0, 0, 0, 0, 0, 6, 6) \
+  X(11, 2, 4, 10) \
+  X(11, 3, 6, 0, 10) \
+  X(11, 4, 9, 10, 0, 0) \
+  X(11, 5, 2, 0, 10, 10, 0) \
+  X(11, 6, 4, 10, 0, 0, 0, 10) \
+  X(11, 7, 6, 0, 0, 0, 0, 0, 10) \
+  X(11, 8, 9, 10, 0, 0, 10, 0, 0, 0) \
+  X(13, 2, 11, 12) \
+  X(13, 3, 6, 0, 12) \
+  X(13, 4, 11, 12, 0, 12) \
+  X(13, 5, 2, 12, 0, 12, 0) \
+  X(13, 6, 7, 0, 0, 12, 0, 12) \
+  X(13, 7, 7, 0, 0, 0, 12, 0, 0) \
+  X(13, 8, 11, 0, 0, 0, 0, 12, 12, 0) \
+  X(17, 2, 14, 16) \
+  X(17, 3, 3, 16, 0) \
+  X(17, 4, 12, 0, 0, 16) \
+  X(17, 5, 3, 0, 0, 0, 16) \
+  X(17, 6, 14, 0, 0, 0, 0, 16) \
+  X(17, 7, 3, 0, 0, 16, 0, 0, 0) \
+  X(19, 2, 17, 18) \
+  X(19, 3, 3, 0, 18) \
+  X(19, 4, 17, 0, 0, 18) \
+  X(19, 5, 3, 18, 0, 0, 0) \
+  X(19, 6, 16, 18, 0, 0, 0, 0) \
+  X(19, 7, 10, 0, 0, 0, 0, 18, 0) \
+  X(23, 2, 16, 22) \
+  X(23, 3, 7, 0, 22) \
+  X(23, 4, 12, 22, 0, 0) \
+  X(23, 5, 5, 0, 0, 0, 22) \
+  X(23, 6, 16, 0, 0, 0, 0, 22) \
+  X(29, 2, 26, 28) \
+  X(29, 3, 11, 28, 0) \
+  X(29, 4, 27, 0, 0, 28) \
+  X(29, 5, 3, 0, 0, 28, 0) \
+  X(29, 6, 26, 28, 0, 0, 0, 0) \
+  X(31, 2, 19, 30) \
+  X(31, 3, 3, 30, 0) \
+  X(31, 4, 18, 0, 0, 30) \
+  X(31, 5, 11, 0, 0, 30, 0) \
+  X(31, 6, 19, 0, 0, 0, 0, 30) \
+  X(37, 2, 32, 36) \
+  X(37, 3, 13, 0, 36) \
+  X(37, 4, 35, 36, 0, 0) \
+  X(37, 5, 5, 36, 0, 0, 0) \
+  X(41, 2, 29, 40) \
+  X(41, 3, 6, 40, 0) \
+  X(41, 4, 24, 40, 0, 0) \
+  X(41, 5, 6, 0, 0, 0, 40) \
+  X(43, 2, 40, 42) \
+  X(43, 3, 3, 42, 0) \
+  X(43, 4, 23, 42, 0, 0) \
+  X(43, 5, 3, 0, 0, 0, 42) \
+  X(47, 2, 34, 46) \
+  X(47, 3, 5, 0, 46) \
+  X(47, 4, 42, 0, 0, 46) \
+  X(47, 5, 5, 46, 0, 0, 0)
+
 namespace oalib {
 
-extern std::vector<int> xtn2t2;
-extern std::vector<int> xtn2t3;
-extern std::vector<int> xtn2t4;
-extern std::vector<int> xtn2t5;
-extern std::vector<int> xtn2t6;
-extern std::vector<int> xtn2t7;
-extern std::vector<int> xtn2t8;
-extern std::vector<int> xtn2t9;
-extern std::vector<int> xtn2t10;
-extern std::vector<int> xtn2t11;
-extern std::vector<int> xtn2t12;
-extern std::vector<int> xtn2t13;
-extern std::vector<int> xtn2t14;
-extern std::vector<int> xtn2t15;
-extern std::vector<int> xtn2t16;
-extern std::vector<int> xtn2t17;
-extern std::vector<int> xtn2t18;
-extern std::vector<int> xtn2t19;
-extern std::vector<int> xtn2t20;
-extern std::vector<int> xtn2t21;
-extern std::vector<int> xtn2t22;
-extern std::vector<int> xtn2t23;
-extern std::vector<int> xtn2t24;
-extern std::vector<int> xtn2t25;
-extern std::vector<int> xtn2t26;
-extern std::vector<int> xtn2t27;
-extern std::vector<int> xtn2t28;
-extern std::vector<int> xtn2t29;
-extern std::vector<int> xtn3t2;
-extern std::vector<int> xtn3t3;
-extern std::vector<int> xtn3t4;
-extern std::vector<int> xtn3t5;
-extern std::vector<int> xtn3t6;
-extern std::vector<int> xtn3t7;
-extern std::vector<int> xtn3t8;
-extern std::vector<int> xtn3t9;
-extern std::vector<int> xtn3t10;
-extern std::vector<int> xtn3t11;
-extern std::vector<int> xtn3t12;
-extern std::vector<int> xtn3t13;
-extern std::vector<int> xtn3t14;
-extern std::vector<int> xtn3t15;
-extern std::vector<int> xtn3t16;
-extern std::vector<int> xtn3t17;
-extern std::vector<int> xtn3t18;
-extern std::vector<int> xtn5t2;
-extern std::vector<int> xtn5t3;
-extern std::vector<int> xtn5t4;
-extern std::vector<int> xtn5t5;
-extern std::vector<int> xtn5t6;
-extern std::vector<int> xtn5t7;
-extern std::vector<int> xtn5t8;
-extern std::vector<int> xtn5t9;
-extern std::vector<int> xtn5t10;
-extern std::vector<int> xtn5t11;
-extern std::vector<int> xtn5t12;
-extern std::vector<int> xtn7t2;
-extern std::vector<int> xtn7t3;
-extern std::vector<int> xtn7t4;
-extern std::vector<int> xtn7t5;
-extern std::vector<int> xtn7t6;
-extern std::vector<int> xtn7t7;
-extern std::vector<int> xtn7t8;
-extern std::vector<int> xtn7t9;
-extern std::vector<int> xtn7t10;
-extern std::vector<int> xtn11t2;
-extern std::vector<int> xtn11t3;
-extern std::vector<int> xtn11t4;
-extern std::vector<int> xtn11t5;
-extern std::vector<int> xtn11t6;
-extern std::vector<int> xtn11t7;
-extern std::vector<int> xtn11t8;
-extern std::vector<int> xtn13t2;
-extern std::vector<int> xtn13t3;
-extern std::vector<int> xtn13t4;
-extern std::vector<int> xtn13t5;
-extern std::vector<int> xtn13t6;
-extern std::vector<int> xtn13t7;
-extern std::vector<int> xtn13t8;
-extern std::vector<int> xtn17t2;
-extern std::vector<int> xtn17t3;
-extern std::vector<int> xtn17t4;
-extern std::vector<int> xtn17t5;
-extern std::vector<int> xtn17t6;
-extern std::vector<int> xtn17t7;
-extern std::vector<int> xtn19t2;
-extern std::vector<int> xtn19t3;
-extern std::vector<int> xtn19t4;
-extern std::vector<int> xtn19t5;
-extern std::vector<int> xtn19t6;
-extern std::vector<int> xtn19t7;
-extern std::vector<int> xtn23t2;
-extern std::vector<int> xtn23t3;
-extern std::vector<int> xtn23t4;
-extern std::vector<int> xtn23t5;
-extern std::vector<int> xtn23t6;
-extern std::vector<int> xtn29t2;
-extern std::vector<int> xtn29t3;
-extern std::vector<int> xtn29t4;
-extern std::vector<int> xtn29t5;
-extern std::vector<int> xtn29t6;
-extern std::vector<int> xtn31t2;
-extern std::vector<int> xtn31t3;
-extern std::vector<int> xtn31t4;
-extern std::vector<int> xtn31t5;
-extern std::vector<int> xtn31t6;
-extern std::vector<int> xtn37t2;
-extern std::vector<int> xtn37t3;
-extern std::vector<int> xtn37t4;
-extern std::vector<int> xtn37t5;
-extern std::vector<int> xtn41t2;
-extern std::vector<int> xtn41t3;
-extern std::vector<int> xtn41t4;
-extern std::vector<int> xtn41t5;
-extern std::vector<int> xtn43t2;
-extern std::vector<int> xtn43t3;
-extern std::vector<int> xtn43t4;
-extern std::vector<int> xtn43t5;
-extern std::vector<int> xtn47t2;
-extern std::vector<int> xtn47t3;
-extern std::vector<int> xtn47t4;
-extern std::vector<int> xtn47t5;
+// The entries xtn2t2 ... xtn47t5, one per X above.
+#define OALIB_GF_DECLARE_ENTRY(p, n, ...) extern std::vector<int> xtn##p##t##n;
+OALIB_GF_CATALOGUE(OALIB_GF_DECLARE_ENTRY)
+#undef OALIB_GF_DECLARE_ENTRY
 
 // The degree-one entry used by every prime field: the single coefficient 0.
 extern std::vector<int> xtnpt1;
@@ -137,9 +156,8 @@ extern std::vector<int> xtnpt1;
 // 1 once GF_set_fields has filled every entry, 0 when the library is loaded.
 extern int GF_fields_are_set;
 
-// One catalogue entry: its prime, its degree, its vector and the values that
-// GF_set_fields stores there.  Listed p ascending, then n ascending: the fill
-// and lookup order.
+// One catalogue entry: its prime, its degree, its vector and the n values
+// that GF_set_fields stores there.  Listed as in OALIB_GF_CATALOGUE.
 struct GFCatalogueEntry {
   int p;
   int n;
@@ -147,7 +165,12 @@ struct GFCatalogueEntry {
   const int *values;
 };
 
-constexpr int GF_CATALOGUE_SIZE = 122;
+#define OALIB_GF_COUNT_ENTRY(p, n, ...) +1
+constexpr int GF_CATALOGUE_SIZE = 0 OALIB_GF_CATALOGUE(OALIB_GF_COUNT_ENTRY);
+#undef OALIB_GF_COUNT_ENTRY
+static_assert(GF_CATALOGUE_SIZE == 122, "the catalogue holds 122 prime powers");
+
+// The entries in catalogue order; constant, and safe to read from any thread.
 extern const GFCatalogueEntry GF_catalogue[GF_CATALOGUE_SIZE];
 
 } // namespace oalib

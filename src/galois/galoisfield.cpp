@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -244,6 +245,39 @@ void fillByProducts(GF &gf) {
   }
 }
 
+// Guards the catalogue's entries, xtnpt1 and GF_fields_are_set: every
+// fill and every read of them by GF_set_fields and GF_getfield holds it.
+// A constant-initialized mutex, ready before any static constructor runs.
+std::mutex catalogueLock;
+
+// Writes every catalogue entry and xtnpt1, then sets the flag; the caller
+// holds catalogueLock.  A failed allocation leaves the flag 0.
+void fillCatalogue() {
+  if (GF_fields_are_set)
+    oaprintf("Warning: Fields being re-initialized.  Possible memory waste.\n");
+  for (const GFCatalogueEntry &entry : GF_catalogue) {
+    entry.xtn->assign(static_cast<std::size_t>(entry.n), 0);
+    for (int k = 0; k < entry.n; ++k)
+      (*entry.xtn)[k] = entry.values[k];
+  }
+  xtnpt1.assign(1, 0);
+  GF_fields_are_set = 1;
+}
+
+// The defining coefficients of GF(q), q = p^n a prime power: a copy of
+// xtnpt1 for a prime q, of the entry (p, n) otherwise; empty when that entry
+// is (the direct lookup by the (p, n) of q finds the same entry as a
+// comparison of q with every p'^n').
+std::vector<int> catalogueCoefficients(int q, int p, int n) {
+  const std::lock_guard<std::mutex> lock(catalogueLock);
+  if (primes::isprime(static_cast<unsigned int>(q)))
+    return xtnpt1;
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    if (entry.p == p && entry.n == n)
+      return *entry.xtn;
+  return {};
+}
+
 } // namespace
 
 void GF_poly_sum(int p, int n, std::vector<int> p1, std::vector<int> p2, std::vector<int> &sum) {
@@ -330,20 +364,16 @@ int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn) {
 }
 
 void GF_set_fields() {
-  if (GF_fields_are_set)
-    oaprintf("Warning: Fields being re-initialized.  Possible memory waste.\n");
-  for (const GFCatalogueEntry &entry : GF_catalogue) {
-    entry.xtn->assign(static_cast<std::size_t>(entry.n), 0);
-    for (int k = 0; k < entry.n; ++k)
-      (*entry.xtn)[k] = entry.values[k];
-  }
-  xtnpt1.assign(1, 0);
-  GF_fields_are_set = 1;
+  const std::lock_guard<std::mutex> lock(catalogueLock);
+  fillCatalogue();
 }
 
 int GF_getfield(int q, GF &gf) {
-  if (GF_fields_are_set == 0)
-    GF_set_fields();
+  {
+    const std::lock_guard<std::mutex> lock(catalogueLock);
+    if (GF_fields_are_set == 0)
+      fillCatalogue();
+  }
   if (q < 1)
     throw std::runtime_error("Field must have positive number of elements.\n");
   if (q == 1)
@@ -355,17 +385,7 @@ int GF_getfield(int q, GF &gf) {
     msg << "q=" << q << " is not a prime power.\n";
     throw std::runtime_error(msg.str());
   }
-  // Direct lookup by the (p, n) of q: the same entry a comparison of q with
-  // every p'^n' would find.
-  std::vector<int> xtn;
-  if (n >= 2)
-    for (const GFCatalogueEntry &entry : GF_catalogue)
-      if (entry.p == p && entry.n == n) {
-        xtn = *entry.xtn;
-        break;
-      }
-  if (primes::isprime(static_cast<unsigned int>(q)))
-    xtn = xtnpt1;
+  std::vector<int> xtn = catalogueCoefficients(q, p, n);
   if (xtn.empty()) {
     std::ostringstream msg;
     msg << "GF(" << q << ") = GF(" << p << "^" << n << ") is not\n"
