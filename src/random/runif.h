@@ -35,9 +35,6 @@ public:
   static int seedok(int s1, int s2, int s3, int s4);
   static int mod(int a, int b);
 
-  int getLagI() const { return lagI; }
-  int getLagJ() const { return lagJ; }
-
 private:
   void useDefaultSeeds();
   void initialize();

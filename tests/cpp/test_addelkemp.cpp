@@ -49,7 +49,8 @@ struct Arith {
   int mul(int a, int b) const { return gf.multiplication(a, b); }
 };
 
-// OA(2q^2) cell by cell, column by column, as the construction is stated.
+// A literal implementation of OA(2q^2) from its definition, cell by cell and
+// column by column.
 Rows literalAddelkemp(GF &gf, int ncol) {
   const int q = gf.q;
   const Arith f{gf};
@@ -318,6 +319,11 @@ TEST(AddelKempConstants, Failures) {
   EXPECT_THROW(oaaddelkemp::akodd(gf3, &kappa, a, tooShort, c), std::invalid_argument);
 }
 
+// The tables below are the rows of the literal implementations above,
+// written out so that the facade's path (ncol = 0 for every column, the
+// warning at 2q+1) is pinned by data as well.  For q = 2 the first half,
+// over (x0, x1) = (i, j), is (x1, x0 + x1, x0^2 + x1, x0^2 + x0 + x1, x0),
+// which can be checked by hand.
 TEST(AddelKempTables, TwoQSquaredRows) {
   {
     ConsoleCapture cap;
@@ -363,10 +369,9 @@ TEST(AddelKempTables, TwoQCubedRows) {
   EXPECT_EQ(rowsOf(facadeAddelkemp3(2, 1)), q2);
   const matrix<int> A = facadeAddelkemp3(3, 0);
   ASSERT_EQ(A.getCols(), 25u);
-  EXPECT_EQ(A.getrow(1),
-            (std::vector<int>{0, 0, 0, 1, 1, 2, 1, 2, 1, 2, 1, 2, 0, 0, 0, 1, 1, 1, 1, 2, 1, 2, 1, 2, 0}));
-  EXPECT_EQ(A.getrow(27),
-            (std::vector<int>{0, 2, 1, 0, 2, 1, 0, 0, 2, 2, 1, 1, 0, 1, 1, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0}));
+  // ncol = 0 asks for every column: the literal construction's 25.
+  GF gf3 = field(3);
+  EXPECT_EQ(rowsOf(A), literalAddelkemp3(gf3, 25));
   EXPECT_EQ(cap.text(), "");
 }
 

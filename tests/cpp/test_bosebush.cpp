@@ -18,7 +18,7 @@ using namespace oalib;
 
 namespace {
 
-// The construction exactly as first described: for each element i of GF(Q)
+// A literal implementation of the definition: for each element i of GF(Q)
 // a block B(k, j) = (i*j mod s) + k, whose rows are copied out in turn, and
 // the last column i mod s when ncol = lam*s + 1.
 matrix<int> literalBoseBush(const GF &gf, int lam, int ncol) {

@@ -18,11 +18,13 @@ using namespace oalib;
 
 namespace {
 
-// The construction exactly as first described: run r is the polynomial of the
-// base-q digits of r; column 0 its leading coefficient, column j + 1 its
+// A literal implementation of the definition, with the field arithmetic done
+// on polynomials rather than read from the tables: run r is the polynomial of
+// the base-q digits of r; column 0 its leading coefficient, column j + 1 its
 // Horner value at the element j.
 matrix<int> literalBush(const GF &gf, int str, int ncol) {
   const int q = gf.q;
+  const polyfield::Arithmetic f{gf.p, gf.xtn};
   int N = 1;
   for (int k = 0; k < str; ++k)
     N *= q;
@@ -38,7 +40,7 @@ matrix<int> literalBush(const GF &gf, int str, int ncol) {
     for (int j = 0; j + 1 < ncol; ++j) {
       int s = 0;
       for (int k = str - 1; k >= 0; --k)
-        s = gf.addition(gf.multiplication(s, j), coef[k]);
+        s = f.add(f.mul(s, j), coef[k]);
       A(r, j + 1) = s;
     }
   }
@@ -92,7 +94,20 @@ TEST(BushPoly, PolyevalIsHornerOverTheField) {
   GF gf4 = field(4);
   std::vector<int> quad{1, 0, 1};
   oaconstruct::polyeval(gf4, 2, quad, 2, &value);
-  EXPECT_EQ(value, gf4.addition(1, gf4.multiplication(2, 2)));
+  EXPECT_EQ(value, 2);
+  // Every quadratic at every point of GF(4) and GF(9), against Horner's rule
+  // on polynomials (not the tables).
+  for (int q : {4, 9}) {
+    GF gf = field(q);
+    const polyfield::Arithmetic f{gf.p, gf.xtn};
+    for (int code = 0; code < q * q * q; ++code) {
+      std::vector<int> c{code % q, code / q % q, code / (q * q)};
+      for (int t = 0; t < q; ++t) {
+        ASSERT_EQ(oaconstruct::polyeval(gf, 2, c, t, &value), 0);
+        EXPECT_EQ(value, f.add(f.mul(f.add(f.mul(c[2], t), c[1]), t), c[0])) << "q=" << q << " t=" << t;
+      }
+    }
+  }
 
   const char *notElements = "polyeval needs the argument and the coefficients to be elements of GF(q).\n";
   EXPECT_TRUE(

@@ -13,29 +13,9 @@
 
 using namespace oalib;
 using namespace oalib::galoisfield;
+using namespace polyfield;
 
 namespace {
-
-// Polynomials over GF(p) as coefficient vectors (constant term first),
-// multiplied and reduced modulo the monic f = x^n - sum a_k x^k, written
-// independently of the library's tables.
-using Poly = std::vector<std::int64_t>;
-
-Poly mulmod(const Poly &a, const Poly &b, const std::vector<int> &xtn, int p) {
-  const std::size_t n = xtn.size();
-  Poly w(2 * n - 1, 0);
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j)
-      w[i + j] = (w[i + j] + a[i] * b[j]) % p;
-  for (std::size_t d = 2 * n - 2; d >= n; --d) {
-    const std::int64_t top = w[d];
-    w[d] = 0;
-    for (std::size_t k = 0; k < n; ++k)
-      w[d - n + k] = (w[d - n + k] + top * xtn[k]) % p;
-  }
-  w.resize(n);
-  return w;
-}
 
 Poly powmod(Poly base, std::uint64_t e, const std::vector<int> &xtn, int p) {
   Poly result(xtn.size(), 0);
@@ -47,22 +27,6 @@ Poly powmod(Poly base, std::uint64_t e, const std::vector<int> &xtn, int p) {
     e >>= 1;
   }
   return result;
-}
-
-Poly digits(int code, int p, int n) {
-  Poly d(n);
-  for (int k = 0; k < n; ++k) {
-    d[k] = code % p;
-    code /= p;
-  }
-  return d;
-}
-
-int codeOf(const Poly &d, int p) {
-  int code = 0;
-  for (std::size_t k = d.size(); k-- > 0;)
-    code = code * p + static_cast<int>(d[k]);
-  return code;
 }
 
 // Every table of a ready field against products and sums of polynomials and

@@ -88,8 +88,11 @@ TEST(RUnifStream, DefaultSeedsFirstValuesAndState) {
   for (int i = 0; i < 5; ++i)
     EXPECT_NEAR(v[i], near[i], 0.01) << i;
   EXPECT_EQ(seedsOf(g), (std::vector<int>{142, 2, 161, 40}));
-  EXPECT_EQ(g.getLagI(), 92);
-  EXPECT_EQ(g.getLagJ(), 28);
+  // The lags moved on by five: the next 200 values (past both lags' wrap)
+  // are those of one uninterrupted stream.
+  const std::vector<double> more = drawInCalls(g, {200});
+  const std::vector<double> whole = firstValues(12, 34, 56, 78, 205);
+  EXPECT_EQ(more, std::vector<double>(whole.begin() + 5, whole.end()));
 }
 
 TEST(RUnifStream, ValuesAreMultiplesOfTwoToTheMinus24InUnitInterval) {
@@ -291,6 +294,16 @@ std::vector<std::vector<int>> relabelledBoseGF3(const std::vector<std::vector<in
   return rows;
 }
 
+// The ranks of x[from] ... x[from + q - 1] among themselves, by counting the
+// smaller values.
+std::vector<int> ranks(const std::vector<double> &x, std::size_t from, int q) {
+  std::vector<int> rank(static_cast<std::size_t>(q), 0);
+  for (int s = 0; s < q; ++s)
+    for (int t = 0; t < q; ++t)
+      rank[s] += x[from + t] < x[from + s];
+  return rank;
+}
+
 // True when every column of after is before's column under one bijection of
 // 0 ... q-1.
 bool columnsRelabelled(const oalib::matrix<int> &before, const oalib::matrix<int> &after, int q) {
@@ -316,15 +329,17 @@ bool columnsRelabelled(const oalib::matrix<int> &before, const oalib::matrix<int
 
 } // namespace
 
-TEST(OarandBose, PublishedPermutationsForGF3) {
+// Column c is relabelled by the ranks of the values 3c+1 ... 3c+3 of the
+// stream (0.12, 0.96, 0.88 give 0, 2, 1 for the first column), compared with
+// the Bose rows relabelled literally.
+TEST(OarandBose, PermutationsForGF3AreRanksOfTheStream) {
   ConsoleCapture cap;
   oalib::COrthogonalArray oa = boseGF3();
   oa.oarand(12, 34, 56, 78);
-  const std::vector<std::vector<int>> expected = {{0, 0, 2, 1}, {0, 1, 0, 0}, {0, 2, 1, 2},
-                                                  {2, 0, 0, 2}, {2, 1, 1, 1}, {2, 2, 2, 0},
-                                                  {1, 0, 1, 0}, {1, 1, 2, 2}, {1, 2, 0, 1}};
-  EXPECT_EQ(rowsOf(oa.getA()), expected);
-  EXPECT_EQ(rowsOf(oa.getA()), relabelledBoseGF3({{0, 2, 1}, {0, 1, 2}, {2, 0, 1}, {1, 0, 2}}));
+  const std::vector<double> stream = firstValues(12, 34, 56, 78, 12);
+  EXPECT_EQ(rowsOf(oa.getA()),
+            relabelledBoseGF3({ranks(stream, 0, 3), ranks(stream, 3, 3), ranks(stream, 6, 3), ranks(stream, 9, 3)}));
+  EXPECT_EQ(ranks(stream, 0, 3), (std::vector<int>{0, 2, 1}));
   EXPECT_TRUE(everyTupleExactly(oa.getA(), 3, 2, 1));
   EXPECT_EQ(oa.getnrow(), 9);
   EXPECT_EQ(oa.getncol(), 4);
@@ -334,7 +349,9 @@ TEST(OarandBose, PublishedPermutationsForGF3) {
   // column, so columns 1 to 3 take the default stream from its start.
   oalib::COrthogonalArray other = boseGF3();
   other.oarand(10, 20, 30, 40);
-  EXPECT_EQ(rowsOf(other.getA()), relabelledBoseGF3({{2, 1, 0}, {0, 2, 1}, {0, 1, 2}, {2, 0, 1}}));
+  const std::vector<double> own = firstValues(10, 20, 30, 40, 3);
+  EXPECT_EQ(rowsOf(other.getA()),
+            relabelledBoseGF3({ranks(own, 0, 3), ranks(stream, 0, 3), ranks(stream, 3, 3), ranks(stream, 6, 3)}));
   EXPECT_TRUE(everyTupleExactly(other.getA(), 3, 2, 1));
   EXPECT_EQ(cap.text(), "");
 }

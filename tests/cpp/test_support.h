@@ -1,11 +1,14 @@
 // Shared helpers of the C++ tests: expecting an exception of a kind with an
-// exact text, building matrices from row lists, and an independent counter
-// of t-tuples for checking the orthogonal-array property.
+// exact text, field arithmetic by polynomials independent of the tables,
+// building matrices from row lists, and an independent counter of t-tuples
+// for checking the orthogonal-array property.
 #ifndef OALIB_TESTS_SUPPORT_H
 #define OALIB_TESTS_SUPPORT_H
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +30,62 @@ template <class E> ::testing::AssertionResult throwsWith(const std::function<voi
   }
   return ::testing::AssertionFailure() << "nothing was thrown";
 }
+
+// Arithmetic of GF(p^n) on element codes (base-p digits, constant term
+// first): polynomials over GF(p) multiplied and reduced modulo the monic
+// f = x^n - sum a_k x^k, written independently of the library's tables.
+namespace polyfield {
+
+using Poly = std::vector<std::int64_t>;
+
+inline Poly mulmod(const Poly &a, const Poly &b, const std::vector<int> &xtn, int p) {
+  const std::size_t n = xtn.size();
+  Poly w(2 * n - 1, 0);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j)
+      w[i + j] = (w[i + j] + a[i] * b[j]) % p;
+  for (std::size_t d = 2 * n - 2; d >= n; --d) {
+    const std::int64_t top = w[d];
+    w[d] = 0;
+    for (std::size_t k = 0; k < n; ++k)
+      w[d - n + k] = (w[d - n + k] + top * xtn[k]) % p;
+  }
+  w.resize(n);
+  return w;
+}
+
+inline Poly digits(int code, int p, int n) {
+  Poly d(n);
+  for (int k = 0; k < n; ++k) {
+    d[k] = code % p;
+    code /= p;
+  }
+  return d;
+}
+
+inline int codeOf(const Poly &d, int p) {
+  int code = 0;
+  for (std::size_t k = d.size(); k-- > 0;)
+    code = code * p + static_cast<int>(d[k]);
+  return code;
+}
+
+// Sums and products of codes of the field defined by p and xtn (n = its size).
+struct Arithmetic {
+  int p;
+  std::vector<int> xtn;
+  int n() const { return static_cast<int>(xtn.size()); }
+  int add(int a, int b) const {
+    const Poly x = digits(a, p, n()), y = digits(b, p, n());
+    Poly sum(xtn.size());
+    for (std::size_t k = 0; k < xtn.size(); ++k)
+      sum[k] = (x[k] + y[k]) % p;
+    return codeOf(sum, p);
+  }
+  int mul(int a, int b) const { return codeOf(mulmod(digits(a, p, n()), digits(b, p, n()), xtn, p), p); }
+};
+
+} // namespace polyfield
 
 // GF(q) from the catalogue.
 inline oalib::GF field(int q) {
