@@ -9,7 +9,12 @@
 namespace oalib {
 namespace oaconstruct {
 
+// Returns 1 or throws std::runtime_error: "Bose's design must have
+// ncol <= q+1. Had q=... and ncol=....\n" first, then "Nonpositive number of
+// columns requested for Bose's design\n" for ncol <= 0; prints nothing.
 int bosecheck(int q, int ncol);
+// Writes the q^2 x ncol design into A (gf ready, A at least q^2 x ncol) and
+// returns 1; the failures of bosecheck are thrown before any write.
 int bose(GF &gf, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

@@ -7,9 +7,16 @@
 namespace oalib {
 namespace primes {
 
+// 1 if x is prime, else 0 (trial division by the odd numbers up to sqrt(x) + 1).
 int isprime(unsigned int x);
+// 1 if x is prime, else 0; the same answers as isprime for x >= 0, 0 for x < 0.
 int isprime_old(int x);
+// For q = p^n, p prime: *p = p, *n = n, *isit = 1.  Otherwise *isit = 0 and
+// *p = 0, while *n is left partial: 0 for q <= 1, else the multiplicity of
+// the smallest prime divisor of q (12 gives n = 2, 18 gives n = 1).  Throws
+// nothing.
 void primepow(int q, int *p, int *n, int *isit);
+// The flag *isit of primepow(q): 1 for a prime power, else 0.
 int isprimepow(int q);
 
 // a^b computed exactly in integers.  For b >= 0 the result is a^b; it must

@@ -10,10 +10,14 @@
 namespace oalib {
 namespace rutils {
 
+// Orders (value, index) pairs by value only.
 template <class T> bool findranksCompare(const std::pair<T, int> first, const std::pair<T, int> second) {
   return first.first < second.first;
 }
 
+// ranks (resized to values.size()) receives the zero-based ranks: equal
+// values take distinct consecutive ranks in an unspecified order, NaNs the
+// last ranks in input order.  Throws only std::bad_alloc.
 template <class T> void findranks_zero(const std::vector<T> &values, std::vector<int> &ranks) {
   const int n = static_cast<int>(values.size());
   std::vector<std::pair<T, int>> pairs(values.size());

@@ -9,8 +9,9 @@
 namespace oalib {
 namespace rutils {
 
-// pi receives a permutation of 0 ... q-1: the ranks of the next q values of
-// the generator's stream.
+// pi receives a permutation of 0 ... q-1 (resized to q): the ranks of the
+// next q values of the generator's stream.  Prints what the generator
+// prints; throws std::bad_alloc for q < 0 with pi and the stream untouched.
 void unifperm(std::vector<int> &pi, int q, RUnif &generator);
 
 } // namespace rutils

@@ -191,7 +191,11 @@ TEST(GaloisCatalogue, EveryEntryIsPrimitive) {
   }
 }
 
-TEST(GaloisTables, SmallFieldsAsListed) {
+// Small tables worked out by hand from the defining polynomials: in GF(4),
+// x^2 = 1 + x (code 3); in GF(9), x^2 = 1 + 2x (code 7); in GF(25),
+// x^2 = 3 + 4x (code 23); in GF(8), x^3 = 1 + x^2, so the powers of x are
+// x, x^2, 1 + x^2, 1 + x + x^2, 1 + x, x + x^2, 1 (codes 2, 4, 5, 7, 3, 6, 1).
+TEST(GaloisTables, SmallFieldsWorkedByHand) {
   const GF gf2 = field(2);
   EXPECT_EQ(rowsOf(gf2.addition), (std::vector<std::vector<int>>{{0, 1}, {1, 0}}));
   EXPECT_EQ(rowsOf(gf2.multiplication), (std::vector<std::vector<int>>{{0, 0}, {0, 1}}));
