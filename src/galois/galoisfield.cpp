@@ -105,6 +105,20 @@ std::int64_t powmod(std::int64_t base, std::int64_t e, std::int64_t m) {
   return result;
 }
 
+// fold[d] = code of d * x^n = d * (a0 + a1 x + ... + a(n-1) x^(n-1)) for each
+// digit d: what a top digit d becomes when an element is multiplied by x.
+std::vector<int> foldedTopDigits(const GF &gf) {
+  const int p = gf.p;
+  std::vector<int> fold(static_cast<std::size_t>(p), 0);
+  for (int d = 0; d < p; ++d) {
+    int code = 0;
+    for (int k = gf.n - 1; k >= 0; --k)
+      code = code * p + static_cast<int>(static_cast<std::int64_t>(d) * gf.xtn[k] % p);
+    fold[d] = code;
+  }
+  return fold;
+}
+
 // Powers of a generator of the multiplicative group: expo[k] = g^k for
 // k = 0 ... q-2.  For n >= 2 the generator tried is x (code p), for a prime
 // field the smallest primitive root.  Returns false when no generator is
@@ -143,16 +157,9 @@ bool generatorPowers(const GF &gf, std::vector<int> &expo) {
       expo[k] = static_cast<int>(static_cast<std::int64_t>(expo[k - 1]) * g % p);
     return q == 2 || powmod(g, p - 1, p) == 1;
   }
-  // Multiplication by x: shift the digits up and fold the top digit d back
-  // in as d * (a0 + a1 x + ... + a(n-1) x^(n-1)).
+  // Multiplication by x: shift the digits up and fold the top digit back in.
   const int top = q / p;
-  std::vector<int> fold(static_cast<std::size_t>(p), 0);
-  for (int d = 0; d < p; ++d) {
-    int code = 0;
-    for (int k = n - 1; k >= 0; --k)
-      code = code * p + (d * gf.xtn[k]) % p;
-    fold[d] = code;
-  }
+  const std::vector<int> fold = foldedTopDigits(gf);
   auto timesX = [&](int c) { return gf.addition(static_cast<std::uint64_t>((c % top) * p), static_cast<std::uint64_t>(fold[c / top])); };
   for (int k = 1; k < q - 1; ++k) {
     const int next = timesX(expo[k - 1]);
@@ -213,13 +220,7 @@ void throwNoReciprocal(const GF &gf, int i) {
 // times; the reciprocals by search.
 void fillByProducts(GF &gf) {
   const int p = gf.p, q = gf.q, top = q / p;
-  std::vector<int> fold(static_cast<std::size_t>(p), 0);
-  for (int d = 0; d < p; ++d) {
-    int code = 0;
-    for (int k = gf.n - 1; k >= 0; --k)
-      code = code * p + static_cast<int>(static_cast<std::int64_t>(d) * gf.xtn[k] % p);
-    fold[d] = code;
-  }
+  const std::vector<int> fold = foldedTopDigits(gf);
   for (int i = 0; i < q; ++i) {
     int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
     const int *plusI = gf.addition.row(static_cast<std::uint64_t>(i));
