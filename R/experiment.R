@@ -148,6 +148,12 @@ factor_labels <- function(factor.names, levels) {
   if (is.null(factor.names))
     return(NULL)
   k <- length(levels)
+  if (!is.character(factor.names) && !is.list(factor.names))
+    stop("'factor.names' must be a character vector of names or a list of level labels",
+         call. = FALSE)
+  if (length(factor.names) != k)
+    stop(sprintf("'factor.names' names %d factors but the design has %d columns",
+                 length(factor.names), k), call. = FALSE)
   if (is.character(factor.names)) {
     labels <- lapply(levels, function(s) as.character(seq_len(s)))
     names(labels) <- factor.names
@@ -161,14 +167,8 @@ factor_labels <- function(factor.names, levels) {
              call. = FALSE)
       as.character(entry)
     })
-    names(labels) <- names(factor.names) %||% rep("", length(factor.names))
-  } else {
-    stop("'factor.names' must be a character vector of names or a list of level labels",
-         call. = FALSE)
+    names(labels) <- names(factor.names) %||% rep("", k)
   }
-  if (length(labels) != k)
-    stop(sprintf("'factor.names' names %d factors but the design has %d columns",
-                 length(labels), k), call. = FALSE)
   unnamed <- is.na(names(labels)) | names(labels) == ""
   names(labels)[unnamed] <- paste0("F", which(unnamed))
   if (anyDuplicated(names(labels)))
@@ -278,7 +278,7 @@ print.summary.oa_experiment <- function(x, ...) {
     cat(sprintf("  symbols:   %s\n", if (plan$relabelled) "relabelled at random" else "as constructed"))
   }
   if (!is.null(x$gwlp)) {
-    cat(sprintf("  GWLP:      %s\n", paste(format(signif(x$gwlp, 4)), collapse = " ")))
+    cat(sprintf("  GWLP:      %s\n", paste(as.character(signif(x$gwlp, 4)), collapse = " ")))
     cat(sprintf("  resolution: %s\n", format(x$resolution)))
   }
   cat("  factors:\n")
