@@ -227,6 +227,13 @@ experiment_heading <- function(x, plan) {
           if (plan$randomized) ", run order randomized" else ", standard run order")
 }
 
+# A part of an experiment is no longer the design its plan describes: a
+# plain data frame.
+`[.oa_experiment` <- function(x, ...) {
+  part <- NextMethod()
+  if (is.data.frame(part)) unclass_experiment(part) else part
+}
+
 unclass_experiment <- function(x) {
   attr(x, "run.order") <- NULL
   attr(x, "plan") <- NULL

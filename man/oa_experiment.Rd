@@ -3,6 +3,7 @@
 \alias{print.oa_experiment}
 \alias{summary.oa_experiment}
 \alias{print.summary.oa_experiment}
+\alias{[.oa_experiment}
 \title{An Experiment from an Orthogonal Array}
 \description{
 Turns an orthogonal array (one row per run, the symbols 0, ..., s-1) into an
@@ -15,6 +16,7 @@ oa_experiment(design, factor.names = NULL, randomize = TRUE, seed = NULL,
               replications = 1L, relabel = FALSE)
 \method{print}{oa_experiment}(x, ...)
 \method{summary}{oa_experiment}(object, ...)
+\method{[}{oa_experiment}(x, ...)
 }
 \arguments{
   \item{design}{an integer matrix (or a matrix of whole numbers) holding the
@@ -51,7 +53,8 @@ oa_experiment(design, factor.names = NULL, randomize = TRUE, seed = NULL,
     not: the flag is then handed to it, and its draws and the run order's
     come from the same \code{seed}.}
   \item{x, object}{an experiment returned by \code{oa_experiment}.}
-  \item{...}{passed on to the data frame's \code{print} method.}
+  \item{...}{passed on to the data frame's \code{print} method, or the
+    indices for \code{[}.}
 }
 \value{
 With \code{factor.names}, a data frame of class
@@ -74,7 +77,8 @@ A_i != 0 (Xu and Wu 2001).
 \code{print} shows one line with the runs, factors, strength and the base
 array, then the runs; \code{summary} returns an object whose print shows
 the runs, strength, plan, run order, symbols and a table of the factors with
-their levels and labels.
+their levels and labels.  A part taken with \code{[} is a plain data frame
+without the plan, since it is no longer the design the plan describes.
 }
 \references{
 Xu, H. and Wu, C. F. J. (2001).  Generalized minimum aberration for

@@ -147,6 +147,11 @@ test_that("print and summary show runs, factors, levels, strength and the plan",
   e <- oa_experiment(A, labels4, seed = 1, replications = 2)
   expect_output(print(e), "^18 runs, 4 factors, strength 2 \\(OA\\(9, 4, 3, 2\\), bose\\), 2 replicates, run order randomized")
   expect_output(print(e), "temp time catalyst stir")
+  # A part of the runs is a plain data frame, without the plan.
+  part <- e[1:3, ]
+  expect_identical(class(part), "data.frame")
+  expect_null(attr(part, "plan"))
+  expect_identical(e[[2]], e$time)
   out <- capture.output(print(summary(e)))
   expect_identical(out[1:6], c(
     "Orthogonal-array experiment",
