@@ -54,7 +54,7 @@ R_ENV = MAKEFLAGS=-j$(JOBS) _R_CHECK_FORCE_SUGGESTS_=false
 
 r-build: deps sources-check
 	@mkdir -p $(R_BUILD)
-	@cd $(R_BUILD) && rm -f $(R_TARBALL) && R CMD build --no-build-vignettes --no-manual $(CURDIR) >build.log 2>&1 \
+	@cd $(R_BUILD) && rm -f $(R_TARBALL) && $(R_ENV) R CMD build --no-manual $(CURDIR) >build.log 2>&1 \
 	  || { cat build.log; exit 1; }
 
 r-install: r-build
