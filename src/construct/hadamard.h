@@ -15,7 +15,15 @@
 // factors reachable, each factor made by the same rule.  Paley needs GF(q)
 // from the field catalogue (every prime, and the prime powers it lists).
 //
-// Orders N <= 1000 reached (N = 1, 2 and multiples of 4): COVERAGE_TODO
+// Orders N <= 1000: 1, 2 and 195 of the 250 multiples of 4 are reached; the
+// 55 multiples of 4 not reached (92 the first; Williamson-type matrices and
+// other methods close them, not provided here) are
+//   92 116 156 172 184 188 232 236 260 268 292 324 356 372 376 404 412 428
+//   436 452 472 476 508 520 532 536 584 596 604 612 652 668 712 716 732 756
+//   764 772 808 836 852 856 872 876 892 904 932 940 944 952 956 964 980 988
+//   996
+// Every other order (odd N > 1, N = 2 mod 4 with N > 2) has no Hadamard
+// matrix at all.
 #ifndef OALIB_CONSTRUCT_HADAMARD_H
 #define OALIB_CONSTRUCT_HADAMARD_H
 
@@ -29,8 +37,9 @@ namespace oaconstruct {
 bool hadamardorder(int N);
 
 // Writes the normalized Hadamard matrix of order N (+1/-1, first row and
-// column all +1) into H (at least N x N).  Returns 1, or 0 when N is not
-// reached (H untouched).
+// column all +1) into rows and columns 0 ... N-1 of H.  Returns 1, or 0 when
+// N is not reached (H untouched); an H smaller than N x N is refused with
+// std::invalid_argument.
 int hadamardmatrix(int N, matrix<int> &H);
 
 // Plackett and Burman (1946): OA(N, N-1, 2, 2) is the normalized H(N) with
