@@ -12,6 +12,9 @@
 #include "construct/bose.h"
 #include "construct/bosebush.h"
 #include "construct/bush.h"
+#include "construct/bushext.h"
+#include "construct/hadamard.h"
+#include "construct/raohamming.h"
 #include "galois/catalogue.h"
 #include "galois/primes.h"
 
@@ -174,6 +177,70 @@ std::vector<int> addelkempnOffers(int q, int t, int) {
   return akns;
 }
 
+std::int64_t rowsOfOrder(int, int N) { return N; }
+std::int64_t twiceOrder(int, int N) { return 2 * std::int64_t{N}; }
+std::int64_t orderLessOne(int, int N) { return std::int64_t{N} - 1; }
+std::int64_t order(int, int N) { return N; }
+std::int64_t qPlusTwo(int q, int) { return std::int64_t{q} + 2; }
+std::int64_t raohammingColumns(int q, int n) { return oaconstruct::raohammingcolumns(q, n); }
+
+// n < 2 would reach the allocation with one run or none.
+void refuseDimensionBelowTwo(int, int n, int) {
+  if (n < 2)
+    throw std::runtime_error("The Rao-Hamming design requires n >= 2; had n = " + std::to_string(n) + ".");
+}
+
+// An odd q must not reach the allocation of its q^3 runs.
+void refuseLevelsOtherThanPowersOfTwo(int q, int, int) {
+  if (q >= 2 && (q & (q - 1)) != 0)
+    throw std::runtime_error("The extended Bush design requires that q be a power of 2; had q = " +
+                             std::to_string(q) + ".");
+}
+
+void checkHadamard(int, int N, int k) { oaconstruct::hadamardcheck(N, k); }
+void checkFoldover(int, int N, int k) { oaconstruct::foldovercheck(N, k); }
+
+std::vector<int> raohammingOffers(int q, int t, int) {
+  std::vector<int> dimensions;
+  if (t > 2)
+    return dimensions;
+  // n = 2 is Bose's array, which the selector lists as bose.
+  for (int n = 3; fitsInt(ipowSaturated(q, n)); ++n)
+    dimensions.push_back(n);
+  return dimensions;
+}
+
+// The Hadamard orders 4 <= N <= limit: the smallest with N - spare >= k
+// columns, or the largest when none has.  The orders are dense (Paley's
+// reach every prime q + 1 = 0 mod 4, Sylvester's every power of 2), so
+// either search stops after a few steps.
+std::vector<int> hadamardOrders(int k, std::int64_t limit, int spare) {
+  const std::int64_t least = std::max<std::int64_t>(4, std::int64_t{k} + spare);
+  for (std::int64_t N = (least + 3) / 4 * 4; N <= limit; N += 4)
+    if (oaconstruct::hadamardorder(static_cast<int>(N)))
+      return {static_cast<int>(N)};
+  for (std::int64_t N = limit / 4 * 4; N >= 4; N -= 4)
+    if (oaconstruct::hadamardorder(static_cast<int>(N)))
+      return {static_cast<int>(N)};
+  return {};
+}
+
+std::vector<int> hadamardOffers(int q, int t, int k) {
+  if (q != 2 || t > 2)
+    return {};
+  return hadamardOrders(k, INT_MAX, 1);
+}
+
+std::vector<int> foldoverOffers(int q, int t, int k) {
+  if (q != 2 || t > 3)
+    return {};
+  return hadamardOrders(k, INT_MAX / 2, 0);
+}
+
+std::vector<int> bushextOffers(int q, int t, int) {
+  return once(t <= 3 && (q & (q - 1)) == 0, qCubed(q, 0));
+}
+
 const std::vector<Family> table = {
     {"bose", nullptr, "Bose's", "OA(q^2, q+1, q, 2)", "Bose (1938): the lines of the affine plane over GF(q)",
      "q a prime power", 0, strengthTwo, qSquared,
@@ -191,14 +258,14 @@ const std::vector<Family> table = {
      [](GF &gf, matrix<int> &A, int k, int, int str) { return oaconstruct::bush(gf, A, str, k); }, true,
      bushtOffers},
     {"bosebush", nullptr, "Bose-Bush", "OA(2q^2, 2q, q, 2)", "Bose and Bush (1952): over GF(2q), q a power of 2",
-     "q a power of 2 with GF(2q) catalogued", 0, strengthTwo, twiceQSquared,
+     "q a power of 2", 0, strengthTwo, twiceQSquared,
      [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); }, twiceQ, refuseOddLevelsForBoseBush, nullptr,
      Field::derived, twiceQOrder, "2q",
      [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bosebush(gf, A, k); }, true,
      bosebushOffers},
     {"bosebushl", "lambda", "Bose-Bush", "OA(lambda*q^2, lambda*q, q, 2)",
      "Bose and Bush (1952): over GF(lambda*q), lambda and q powers of one prime",
-     "lambda and q powers of one prime with GF(lambda*q) catalogued", 0, strengthTwo, lambdaQSquared,
+     "lambda, q powers of one prime", 0, strengthTwo, lambdaQSquared,
      [](int, int) { return std::string("lambda*q^2"); }, lambdaQ, nullptr, refuseLambdaAndQOfOtherPrimes,
      Field::derived, lambdaQOrder, "lambda*q",
      [](GF &gf, matrix<int> &A, int k, int, int lambda) { return oaconstruct::bosebushl(gf, lambda, A, k); },
@@ -221,11 +288,53 @@ const std::vector<Family> table = {
      addelkempnColumns, refuseOneLevel, nullptr, Field::q, nullptr, nullptr,
      [](GF &gf, matrix<int> &A, int k, int, int akn) { return oaaddelkemp::addelkempn(gf, akn, A, k); }, true,
      addelkempnOffers},
+    {"raohamming", "n", "Rao-Hamming", "OA(q^n, (q^n-1)/(q-1), q, 2)",
+     "Rao (1947): the vectors of GF(q)^n against the points of PG(n-1, q)", "q a prime power, n >= 2", 0,
+     strengthTwo, qToInt1, [](int q, int n) { return "q^n = " + powerText(q, n); }, raohammingColumns, nullptr,
+     refuseDimensionBelowTwo, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int n) { return oaconstruct::raohamming(gf, n, A, k); }, true,
+     raohammingOffers},
+    {"hadamard", "N", "Hadamard", "OA(N, N-1, 2, 2)",
+     "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley 1933)",
+     "q = 2, N a Hadamard order", 2, strengthTwo,
+     rowsOfOrder, [](int, int N) { return "N = " + std::to_string(N); }, orderLessOne, nullptr, checkHadamard,
+     Field::none, nullptr, nullptr,
+     [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::hadamard(N, A, k); }, true,
+     hadamardOffers},
+    {"foldover", "N", "foldover", "OA(2N, N, 2, 3)",
+     "Foldover of a Hadamard matrix of order N and its negative (Hedayat, Sloane and Stufken 1999)",
+     "q = 2, N a Hadamard order", 2, strengthThree, twiceOrder,
+     [](int, int N) { return "2N = 2*" + std::to_string(N); }, order, nullptr, checkFoldover, Field::none,
+     nullptr, nullptr, [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::foldover(N, A, k); },
+     true, foldoverOffers},
+    {"bushext", nullptr, "extended Bush", "OA(q^3, q+2, q, 3)",
+     "Bush (1952) extended by the nucleus of the conic (Bose 1947): a hyperoval of PG(2, q)",
+     "q a power of 2", 0, strengthThree, qCubed, [](int q, int) { return "q^3 = " + powerText(q, 3); },
+     qPlusTwo, nullptr, refuseLevelsOtherThanPowersOfTwo, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bushext(gf, A, k); }, true,
+     bushextOffers},
 };
 
 } // namespace
 
 const std::vector<Family> &families() { return table; }
+
+// Ties at equal runs and strength, judged by the column triples that repeat
+// a combination in two distinct runs (oatriple) at every k where both reach:
+// Addelman-Kempthorne's OA(2q^2) has none up to 2q columns, its OA(2q^akn)
+// with akn = 2 some (q = 5, k = 7: 0 against 3); Bose-Bush with lambda has
+// fewer than Rao-Hamming for prime q (q = 3, k = 9: 12 against 15; q = 7,
+// k = 16: 84 against 119) and more for the other prime powers (q = 4, k = 10:
+// 52 against 24; q = 8, k = 33: 2640 against 592; q = 9, k = 28: 1089
+// against 441).  Elsewhere the tied arrays repeat equally many triples
+// (two-level Addelman-Kempthorne, Rao-Hamming and Sylvester's Hadamard
+// arrays, which are equivalent), and the older family keeps its place.
+int preference(const Family &family, int q) {
+  const auto place = [](const Family *f) { return 2 * static_cast<int>(f - table.data()); };
+  if (std::string(family.name) == "raohamming" && q >= 2 && !primes::isprime(static_cast<unsigned>(q)))
+    return place(find("bosebushl")) - 1;
+  return place(&family);
+}
 
 const Family *find(const std::string &name) {
   const auto found =

@@ -73,8 +73,13 @@ struct Family {
 };
 
 // Every family, in the selector's order of preference at equal runs and
-// strength (see select/selector.h).
+// strength (see preference).
 const std::vector<Family> &families();
+
+// The selector's rank of family at q levels among arrays of equal runs and
+// strength, smaller first: its place in the table, except that Rao-Hamming
+// comes just before Bose-Bush with lambda when q is not a prime.
+int preference(const Family &family, int q);
 
 // The family called name, or nullptr.
 const Family *find(const std::string &name);

@@ -103,6 +103,12 @@ void COrthogonalArray::setDesign(const matrix<int> &design, int q) {
 }
 
 void COrthogonalArray::build(const registry::Family &family, int int1, int q, int ncol, int *n) {
+  if (family.fixedLevels != 0 && q != family.fixedLevels) {
+    std::ostringstream msg;
+    msg << "The " << family.name << " design has " << family.fixedLevels << " levels; q = " << q
+        << " was asked for.";
+    throw std::runtime_error(msg.str());
+  }
   if (family.checkBeforeBound)
     family.checkBeforeBound(q, int1);
   const int k = checkMaxColumns(ncol, clampToInt(family.maxColumns(q, int1)));
@@ -138,5 +144,13 @@ void COrthogonalArray::addelkemp(int q, int ncol, int *n) { build("addelkemp", 0
 void COrthogonalArray::addelkemp3(int q, int ncol, int *n) { build("addelkemp3", 0, q, ncol, n); }
 
 void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) { build("addelkempn", akn, q, ncol, n); }
+
+void COrthogonalArray::raohamming(int n, int q, int ncol, int *rows) { build("raohamming", n, q, ncol, rows); }
+
+void COrthogonalArray::hadamard(int N, int ncol, int *rows) { build("hadamard", N, 2, ncol, rows); }
+
+void COrthogonalArray::foldover(int N, int ncol, int *rows) { build("foldover", N, 2, ncol, rows); }
+
+void COrthogonalArray::bushext(int q, int ncol, int *rows) { build("bushext", 0, q, ncol, rows); }
 
 } // namespace oalib

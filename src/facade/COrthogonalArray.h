@@ -34,7 +34,9 @@ namespace oalib {
 class COrthogonalArray {
 public:
   // Any registered family with its int1 (ignored by families without one);
-  // the protocol above with the family's bound, checks, field and rows.
+  // the protocol above with the family's bound, checks, field and rows.  A
+  // family of fixed levels (hadamard, foldover: 2) throws "The <name> design
+  // has <levels> levels; q = <q> was asked for." for another q, first.
   void build(const registry::Family &family, int int1, int q, int ncol, int *n);
   // The same by name; an unknown name throws std::invalid_argument "No
   // construction is called <name>.".
@@ -63,6 +65,20 @@ public:
   // Addelman and Kempthorne's OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2); q = 1
   // throws "Field with 1 element was requested. \n" before the column bound.
   void addelkempn(int akn, int q, int ncol, int *n);
+  // Rao's OA(q^n, (q^n-1)/(q-1), q, 2); n < 2 throws "The Rao-Hamming design
+  // requires n >= 2; had n = <n>." after the column bound.  *rows receives q^n.
+  void raohamming(int n, int q, int ncol, int *rows);
+  // The Plackett-Burman OA(N, N-1, 2, 2) from a Hadamard matrix of order N;
+  // an order the Hadamard constructions do not reach throws after the column
+  // bound (oaconstruct::hadamardcheck's text).  *rows receives N.
+  void hadamard(int N, int ncol, int *rows);
+  // The foldover OA(2N, N, 2, 3) of a Hadamard matrix of order N; orders as
+  // for hadamard (oaconstruct::foldovercheck's text).  *rows receives 2N.
+  void foldover(int N, int ncol, int *rows);
+  // Bush's OA(q^3, q+2, q, 3) for q a power of 2; another q throws "The
+  // extended Bush design requires that q be a power of 2; had q = <q>."
+  // after the column bound.  *rows receives q^3.
+  void bushext(int q, int ncol, int *rows);
 
   // Diagnostics of the design held; defined in strength/diagnostics.cpp.
   // None throws.

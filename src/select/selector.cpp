@@ -121,12 +121,16 @@ std::vector<Candidate> candidates(int k, int q, int t, std::string *reason, int 
     const std::vector<Candidate> all = reachable(k, q, t, maxRuns);
     std::copy_if(all.begin(), all.end(), std::back_inserter(list),
                  [k](const Candidate &c) { return c.maxColumns >= k; });
-    // The table's order is the order of all; a stable sort keeps it at
-    // equal runs and strength, and int1 rises within each family.
-    std::stable_sort(list.begin(), list.end(), [](const Candidate &a, const Candidate &b) {
+    std::sort(list.begin(), list.end(), [q](const Candidate &a, const Candidate &b) {
       if (a.runs != b.runs)
         return a.runs < b.runs;
-      return strength(a) > strength(b);
+      if (strength(a) != strength(b))
+        return strength(a) > strength(b);
+      const int rankA = registry::preference(*registry::find(a.construction), q);
+      const int rankB = registry::preference(*registry::find(b.construction), q);
+      if (rankA != rankB)
+        return rankA < rankB;
+      return a.int1 < b.int1;
     });
     if (list.empty())
       why = unreachable(k, q, t, maxRuns, all);

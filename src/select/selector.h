@@ -29,8 +29,9 @@ int strength(const Candidate &c);
 // least t over q symbols in at most maxRuns runs (always within the int
 // range).  Sorted by runs; at equal runs the higher strength first (every
 // three columns of a strength-3 array form a full factorial or its
-// replicates); then in the order of the registry table (registry.cpp says
-// why); then by int1.  The first is the design to build.  Worked out from
+// replicates); then by registry::preference (the registry's order, which
+// registry.cpp justifies by the repeated column triples of tied arrays);
+// then by int1.  The first is the design to build.  Worked out from
 // the prime-power decomposition of q and the catalogue alone: no field and
 // no array is made.  An empty list means no construction fits; reason (when
 // not null) then receives why.  Never throws for any ints.
