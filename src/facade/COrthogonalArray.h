@@ -54,19 +54,22 @@ public:
   // power of 2" before the column bound.  Prints nothing.
   void bosebush(int q, int ncol, int *n);
   // Bose and Bush's OA(lambda*q^2, lambda*q, q, 2) over GF(lambda*q); lambda
-  // and q not powers of one prime throw (after the column bound).  Prints a
-  // warning for ncol = lambda*q + 1, which the bound refuses first.
+  // and q not powers of one prime throw (after the column bound).  Prints
+  // nothing: the bound lambda*q keeps the construction's warned extra column
+  // out of reach.
   void bosebushl(int lambda, int q, int ncol, int *n);
   // Addelman and Kempthorne's OA(2q^2, 2q+1, q, 2), q odd, 2 or 4.  Prints
   // the warning of the defective column set at 2q + 1 columns and goes on.
   void addelkemp(int q, int ncol, int *n);
-  // Addelman and Kempthorne's OA(2q^3, 2q^2+2q+1, q, 2), q odd, 2 or 4.
+  // Addelman and Kempthorne's OA(2q^3, 2q^2+2q+1, q, 2), q odd, 2 or 4.  Prints nothing.
   void addelkemp3(int q, int ncol, int *n);
   // Addelman and Kempthorne's OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2); q = 1
   // throws "Field with 1 element was requested. \n" before the column bound.
+  // Prints nothing.
   void addelkempn(int akn, int q, int ncol, int *n);
   // Rao's OA(q^n, (q^n-1)/(q-1), q, 2); n < 2 throws "The Rao-Hamming design
-  // requires n >= 2; had n = <n>." after the column bound.  *rows receives q^n.
+  // requires n >= 2; had n = <n>." after the column bound.  *rows receives
+  // q^n.  None of the four operations below prints.
   void raohamming(int n, int q, int ncol, int *rows);
   // The Plackett-Burman OA(N, N-1, 2, 2) from a Hadamard matrix of order N;
   // an order the Hadamard constructions do not reach throws after the column
