@@ -83,7 +83,7 @@ public:
   // after the column bound.  *rows receives q^3.
   void bushext(int q, int ncol, int *rows);
 
-  // Diagnostics of the design held; defined in strength/diagnostics.cpp.
+  // Diagnostics of the design held; defined in facade/diagnostics.cpp.
   // None throws.
   // The highest strength the design has over q symbols, or -1 when a symbol
   // lies outside 0 ... q-1; always prints the level-by-level report, and
@@ -101,7 +101,7 @@ public:
 
   // Relabels the symbols of every column by a permutation of 0 ... q-1 drawn
   // from the facade's four-seed generator seeded with (is, js, ks, ls);
-  // defined in random/oarand.cpp.  A seed set the generator rejects prints
+  // defined in facade/oarand.cpp.  A seed set the generator rejects prints
   // its message and keeps the previous seeds.  A symbol outside 0 ... q-1
   // throws std::runtime_error naming it, q < 0 std::bad_alloc, both before
   // the design changes.
