@@ -1,16 +1,10 @@
 #!/bin/bash
 # oagen end to end: CSV on standard output, messages on standard error,
-# failures with status 1.
+# runtime failures with status 1, argument errors with status 2 and the
+# usage lines.
 set -u
 OAGEN="$1"
-fail=0
-check() { # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1"; echo "expected:"; printf '%s\n' "$2"; echo "actual:"; printf '%s\n' "$3"; fail=1
-  else
-    echo "ok: $1"
-  fi
-}
+. "$(dirname "$0")/check.sh"
 
 out=$("$OAGEN" bose 3 4 2>/dev/null)
 check "bose 3 4" "0,0,0,0
@@ -32,8 +26,8 @@ check "bose 6 message" "q=6 is not a prime power." "$err"
 check "bose 6 status" "1" "$rc"
 
 "$OAGEN" --help | grep -q "addelkempn AKN Q" ; check "help lists addelkempn" "0" "$?"
-"$OAGEN" frobnicate 3 >/dev/null 2>&1; check "unknown construction status" "1" "$?"
-"$OAGEN" bose x >/dev/null 2>&1; check "non-integer Q status" "1" "$?"
+"$OAGEN" frobnicate 3 >/dev/null 2>&1; check "unknown construction status" "2" "$?"
+"$OAGEN" bose x >/dev/null 2>&1; check "non-integer Q status" "2" "$?"
 
 out=$("$OAGEN" choose 6 5 3 2>/dev/null)
 check "choose 6 5 3" "construction extra                   runs     columns
@@ -66,8 +60,8 @@ raohamming   n=4                       16          15" "$out"
 err=$("$OAGEN" choose 11 2 --max-runs 11 2>&1 >/dev/null); rc=$?
 check "choose 11 2 --max-runs 11 message" "No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs: the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12." "$err"
 check "choose 11 2 --max-runs 11 status" "1" "$rc"
-"$OAGEN" design 4 3 --max-runs 9 >/dev/null 2>&1; check "design with --max-runs status" "1" "$?"
-"$OAGEN" choose 4 3 --max-runs >/dev/null 2>&1; check "--max-runs without N status" "1" "$?"
+"$OAGEN" design 4 3 --max-runs 9 >/dev/null 2>&1; check "design with --max-runs status" "2" "$?"
+"$OAGEN" choose 4 3 --max-runs >/dev/null 2>&1; check "--max-runs without N status" "2" "$?"
 
 out=$("$OAGEN" design 7 3 2>/dev/null)
 check "design 7 3" "$("$OAGEN" addelkemp 3 7 2>/dev/null)" "$out"
@@ -100,9 +94,23 @@ check "design 2 3 3 status" "1" "$rc"
 
 "$OAGEN" --help | grep -q "oagen design K Q \[T\]" ; check "help lists design" "0" "$?"
 "$OAGEN" --help | grep -q "oagen choose K Q \[T\]" ; check "help lists choose" "0" "$?"
-"$OAGEN" choose 4 >/dev/null 2>&1; check "choose without Q status" "1" "$?"
-"$OAGEN" design 4 3 2 1 >/dev/null 2>&1; check "design with too many arguments status" "1" "$?"
-"$OAGEN" choose 4 3 --seed 1,2,3,4 >/dev/null 2>&1; check "choose with an option status" "1" "$?"
+for word in "oagen verify Q FILE" "--version" "--help" "--sep S" "--names A,B" "--header"; do
+  "$OAGEN" --help | grep -q -e "$word"; check "help mentions $word" "0" "$?"
+done
+check "--version" "oagen $(sed -n 's/^Version: *//p' "$(dirname "$0")/../../DESCRIPTION")" "$("$OAGEN" --version)"
+err=$("$OAGEN" 2>&1 >/dev/null); rc=$?
+check "no arguments status" "2" "$rc"
+printf '%s\n' "$err" | grep -q "oagen choose K Q" && printf '%s\n' "$err" | grep -q "oagen design K Q" \
+  && printf '%s\n' "$err" | grep -q "oagen verify Q FILE"
+check "no arguments: the usage names choose, design and verify" "0" "$?"
+err=$("$OAGEN" bose 3 --frobnicate 2>&1 >/dev/null); rc=$?
+check "an unknown option" "oagen: unknown option --frobnicate. 2" "$(printf '%s\n' "$err" | head -1) $rc"
+check "an argument error shows the usage lines" "usage: oagen <construction> [INT1] [Q] [NCOL] [design options]" \
+      "$(printf '%s\n' "$err" | sed -n 2p)"
+"$OAGEN" --version extra >/dev/null 2>&1; check "--version with an argument status" "2" "$?"
+"$OAGEN" choose 4 >/dev/null 2>&1; check "choose without Q status" "2" "$?"
+"$OAGEN" design 4 3 2 1 >/dev/null 2>&1; check "design with too many arguments status" "2" "$?"
+"$OAGEN" choose 4 3 --seed 1,2,3,4 >/dev/null 2>&1; check "choose with an option status" "2" "$?"
 
 # Every construction prints its design; warnings go to standard error only.
 for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3" \
@@ -136,11 +144,20 @@ check "bose 3 4 --seed 12,34,56,78" "0,0,2,1
 1,0,1,0
 1,1,2,2
 1,2,0,1" "$out"
-err=$("$OAGEN" bose 3 4 --seed 0,0,0,0 2>&1 >/dev/null)
-check "rejected seed lines" "Error: Invalid seed 0 0 0 0
-Must be four integers between 1 and 168, and
-must not all be 1.  Seed not changed." "$err"
-"$OAGEN" bose 3 --seed 1,2,3 >/dev/null 2>&1; check "three seeds status" "1" "$?"
+# A seed set the generator would replace by its defaults is refused before
+# anything is built or printed.
+for seeds in 0,0,0,0 1,1,1,1 169,1,1,1 1,2,3,-4 1,2,3 1,2,3,4,5 1,2,x,4 1,2,3,99999999999; do
+  out=$("$OAGEN" design 7 3 --seed $seeds 2>/tmp/oagen_seed_err.$$); rc=$?
+  check "--seed $seeds status" "2" "$rc"
+  check "--seed $seeds prints no design" "" "$out"
+  check "--seed $seeds message" "oagen: --seed needs four integers S1,S2,S3,S4, each between 1 and 168, not all 1; had '$seeds'." \
+        "$(head -1 /tmp/oagen_seed_err.$$)"
+done
+rm -f /tmp/oagen_seed_err.$$
+# The edges the generator accepts.
+for seeds in 1,1,1,2 168,168,168,168; do
+  "$OAGEN" bose 3 4 --seed $seeds >/dev/null 2>&1; check "--seed $seeds accepted" "0" "$?"
+done
 
 err=$("$OAGEN" bose 3 4 --strength 2>&1 >/dev/null)
 check "bose 3 4 --strength" "The array has strength (at least) 0.
@@ -175,6 +192,102 @@ for case in "ragged:line 2: 1 values where the first line has 2." "word:line 2: 
 done
 err=$("$OAGEN" verify 2 "$tmp/missing.csv" 2>&1 >/dev/null)
 check "verify missing file" "cannot open $tmp/missing.csv." "$err"
+# verify's verdict: "strength S" on standard output, status 0 when S reaches
+# T (2 by default), 1 when not.  Rows (0,0), (0,0), (1,1), (1,1) have strength 1.
+printf '0,0\n0,0\n1,1\n1,1\n' > "$tmp/weak.csv"
+out=$("$OAGEN" verify 2 "$tmp/weak.csv" 2>"$tmp/err"); rc=$?
+check "verify non-OA prints its strength" "strength 1" "$out"
+check "verify non-OA status" "1" "$rc"
+check "verify non-OA says why" "oagen: the array has strength 1, less than 2." "$(tail -1 "$tmp/err")"
+check "verify non-OA keeps the report" "Array is not of strength 2.  The first violation arises for" "$(sed -n 3p "$tmp/err")"
+out=$("$OAGEN" verify 2 "$tmp/weak.csv" --strength 1 2>/dev/null); rc=$?
+check "verify --strength 1 of a strength-1 array" "strength 1 0" "$out $rc"
+out=$("$OAGEN" verify 3 "$tmp/bose.csv" 2>/dev/null); rc=$?
+check "verify OA prints its strength" "strength 2 0" "$out $rc"
+out=$("$OAGEN" verify 3 "$tmp/bose.csv" --strength 3 2>/dev/null); rc=$?
+check "verify --strength 3 of a strength-2 array" "strength 2 1" "$out $rc"
+out=$("$OAGEN" verify 2 "$tmp/bose.csv" 2>/dev/null); rc=$?
+check "verify symbols outside 0 ... Q-1" "strength -1 1" "$out $rc"
+for args in "verify 0 $tmp/bose.csv" "verify 3" "verify 3 $tmp/bose.csv --strength -1" "verify 3 $tmp/bose.csv --strength" \
+            "verify 3 $tmp/bose.csv --strength x" "verify 3 $tmp/bose.csv --seed 1,2,3,4" "verify 3 $tmp/bose.csv --sep :" \
+            "verify 3 $tmp/bose.csv --agree --agree" "verify 3 $tmp/bose.csv --header"; do
+  "$OAGEN" $args >/dev/null 2>&1; check "oagen $args status" "2" "$?"
+done
+
+# The file formats verify reads, each holding the 9 x 4 Bose array: every one
+# must give the same report as the plain file.
+bose_report=$("$OAGEN" verify 3 "$tmp/bose.csv" 2>&1)
+to_csv() { # sep, row names (yes/no), quote (yes/no), line end
+  awk -F, -v sep="$1" -v rn="$2" -v qt="$3" -v eol="$4" '
+    function f(x) { return qt == "yes" ? "\"" x "\"" : x }
+    NR == 1 { h = rn == "yes" ? "\"\"" sep : ""; for (j = 1; j <= NF; j++) h = h "\"V" j "\"" (j < NF ? sep : ""); printf "%s%s", h, eol }
+    { r = rn == "yes" ? "\"" NR "\"" sep : ""; for (j = 1; j <= NF; j++) r = r f($j) (j < NF ? sep : ""); printf "%s%s", r, eol }' "$tmp/bose.csv"
+}
+to_csv , yes no '\n' > "$tmp/writecsv.csv"
+to_csv , yes yes '\r\n' > "$tmp/quoted_crlf.csv"
+to_csv , no no '\n' > "$tmp/header_only.csv"
+to_csv ';' yes no '\n' > "$tmp/semicolon.csv"
+to_csv '\t' yes no '\n' > "$tmp/tab.csv"
+{ cat "$tmp/bose.csv"; printf '\n  \n\n'; } > "$tmp/blank_end.csv"
+sed 's/$/\r/' "$tmp/bose.csv" > "$tmp/crlf.csv"
+# write.table: a header without the row names' field, quoted row names.
+{ printf '"a" "b" "c" "d"\n' | tr ' ' ','; awk '{ print "\"r" NR "\"," $0 }' "$tmp/bose.csv"; } > "$tmp/writetable.csv"
+for case in "writecsv:" "quoted_crlf:" "header_only:" "semicolon:--sep ;" "tab:--sep tab" "blank_end:" "crlf:" \
+            "writetable:" "semicolon:--sep=;"; do
+  name=${case%%:*}; opts=${case#*:}
+  err=$("$OAGEN" verify 3 "$tmp/$name.csv" $opts 2>&1); rc=$?
+  check "verify reads $name $opts" "$bose_report" "$err"
+  check "verify $name $opts status" "0" "$rc"
+done
+err=$("$OAGEN" verify 3 "$tmp/tab.csv" --sep "$(printf '\t')" 2>&1)
+check "verify --sep with a literal tab" "$bose_report" "$err"
+err=$("$OAGEN" verify 3 "$tmp/semicolon.csv" 2>&1 >/dev/null); rc=$?
+check "a semicolon file read with commas" "line 1: ';\"V1\";\"V2\";\"V3\";\"V4\"' follows a closing quote. 1" "$err $rc"
+
+# R's own write.csv, when R is at hand.
+if command -v Rscript >/dev/null 2>&1; then
+  Rscript -e 'a <- as.matrix(read.csv(commandArgs(TRUE)[1], header = FALSE)); colnames(a) <- NULL
+              write.csv(a, commandArgs(TRUE)[2]); write.csv(as.data.frame(a), commandArgs(TRUE)[3], row.names = FALSE)
+              write.csv2(a, commandArgs(TRUE)[4])' \
+    "$tmp/bose.csv" "$tmp/r1.csv" "$tmp/r2.csv" "$tmp/r3.csv" >/dev/null 2>&1
+  check "R write.csv" "$bose_report" "$("$OAGEN" verify 3 "$tmp/r1.csv" 2>&1)"
+  check "R write.csv without row names" "$bose_report" "$("$OAGEN" verify 3 "$tmp/r2.csv" 2>&1)"
+  check "R write.csv2" "$bose_report" "$("$OAGEN" verify 3 "$tmp/r3.csv" --sep ';' 2>&1)"
+else
+  echo "skip: R write.csv (no Rscript)"
+fi
+
+# Malformed tables, with the line that shows it.
+printf '"","V1"\n"1",0,1\n' > "$tmp/wide.csv"
+printf '0,0\n\n1,1\n' > "$tmp/gap.csv"
+printf '0,"1\n' > "$tmp/open.csv"
+printf '0,"1"x\n' > "$tmp/after.csv"
+printf '0,x\n1,0\n' > "$tmp/typo.csv"
+printf '"V1","V2"\n0,0\n1,1,1\n' > "$tmp/ragged_header.csv"
+for case in "wide:line 2: 3 values where the header has 2 fields." "gap:line 2: empty line." \
+            "open:line 1: a quoted field has no closing quote." "after:line 1: 'x' follows a closing quote." \
+            "typo:line 1: 'x' is not an integer." "ragged_header:line 3: 3 values where line 2 has 2."; do
+  name=${case%%:*}; expected=${case#*:}
+  err=$("$OAGEN" verify 2 "$tmp/$name.csv" 2>&1 >/dev/null); rc=$?
+  check "verify refuses $name" "$expected" "$err"
+  check "verify $name status" "1" "$rc"
+done
+
+# A header for the design: V1 ... or the names given; the separator.
+check "bose 3 3 --header" "V1,V2,V3
+0,0,0" "$("$OAGEN" bose 3 3 --header 2>/dev/null | head -2)"
+check "design 3 3 --names" "speed;feed;depth
+0;0;0" "$("$OAGEN" design 3 3 --names speed,feed,depth --sep ';' 2>/dev/null | head -2)"
+check "--names quotes a name holding the separator" '"a;b";c;d' \
+      "$("$OAGEN" bose 3 3 --names 'a;b,c,d' --sep ';' 2>/dev/null | head -1)"
+for args in "bose 3 3 --names a,b" "bose 3 3 --names a,,c" "bose 3 3 --names a,b,a" "bose 3 3 --header=yes"; do
+  out=$("$OAGEN" $args 2>/dev/null); rc=$?
+  check "oagen $args status" "2" "$rc"
+  check "oagen $args prints nothing" "" "$out"
+done
+check "the header round-trips through verify" "$bose_report" \
+      "$("$OAGEN" bose 3 4 --header --sep tab 2>/dev/null | "$OAGEN" verify 3 - --sep tab 2>&1)"
+
 rm -rf "$tmp"
 
 exit $fail

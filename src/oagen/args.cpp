@@ -1,0 +1,223 @@
+#include "oagen/args.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "oagen/output.h"
+#include "random/runif.h"
+
+namespace oagen {
+
+namespace {
+
+// Whether text is an integer within the int range (then *value holds it).
+bool asInt(const std::string &text, int *value) {
+  errno = 0;
+  char *end = nullptr;
+  const long parsed = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+    return false;
+  *value = static_cast<int>(parsed);
+  return true;
+}
+
+std::vector<std::string> splitList(const std::string &text) {
+  std::vector<std::string> pieces(1);
+  for (char c : text) {
+    if (c == ',')
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
+  }
+  return pieces;
+}
+
+void readSeeds(const std::string &text, Options &options) {
+  const std::string refusal = "--seed needs four integers S1,S2,S3,S4, each between 1 and 168, not all 1; had '" +
+                              printable(text) + "'.";
+  const std::vector<std::string> pieces = splitList(text);
+  if (pieces.size() != 4)
+    throw UsageError(refusal);
+  for (int i = 0; i < 4; ++i)
+    if (!asInt(pieces[i], &options.seeds[i]))
+      throw UsageError(refusal);
+  if (oalib::RUnif::seedok(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]) != 1)
+    throw UsageError(refusal);
+  options.seeded = true;
+}
+
+char readSeparator(const std::string &text) {
+  if (text == "," || text == "comma")
+    return ',';
+  if (text == ";" || text == "semicolon")
+    return ';';
+  if (text == "\t" || text == "tab")
+    return '\t';
+  throw UsageError("--sep takes ',' (comma), ';' (semicolon) or a tab (tab); had '" + printable(text) + "'.");
+}
+
+void readNames(const std::string &text, Options &options) {
+  options.names = splitList(text);
+  for (std::size_t j = 0; j < options.names.size(); ++j) {
+    if (options.names[j].empty())
+      throw UsageError("--names: name " + std::to_string(j + 1) + " is empty.");
+    if (std::find(options.names.begin(), options.names.begin() + j, options.names[j]) != options.names.begin() + j)
+      throw UsageError("--names: '" + printable(options.names[j]) + "' is given twice.");
+  }
+  options.header = true;
+}
+
+// The options: their names and the word for their value (nullptr: a flag).
+struct Spec {
+  const char *name;
+  const char *value;
+};
+const Spec specs[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
+                      {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
+                      {"--sep", "S"},          {"--names", "A,B,..."}};
+
+} // namespace
+
+int parseInt(const std::string &text, const std::string &what) {
+  int value = 0;
+  if (!asInt(text, &value))
+    throw UsageError(what + " must be an integer within the int range; had '" + printable(text) + "'.");
+  return value;
+}
+
+Options parseOptions(int argc, char **argv) {
+  Options options;
+  options.command = argv[1];
+  const bool verify = options.command == "verify";
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+      options.positional.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const Spec *spec = std::find_if(std::begin(specs), std::end(specs),
+                                    [&name](const Spec &s) { return name == s.name; });
+    if (spec == std::end(specs))
+      throw UsageError("unknown option " + printable(name) + ".");
+    if (std::find(options.given.begin(), options.given.end(), name) != options.given.end())
+      throw UsageError(name + " is given twice.");
+    options.given.push_back(name);
+    const char *valueWord = name == "--strength" && verify ? "T" : spec->value;
+    std::string value;
+    if (valueWord == nullptr) {
+      if (equals != std::string::npos)
+        throw UsageError(name + " takes no value.");
+    } else if (equals != std::string::npos)
+      value = arg.substr(equals + 1);
+    else if (i + 1 < argc)
+      value = argv[++i];
+    else
+      throw UsageError(name + " needs " + valueWord + ".");
+
+    if (name == "--strength") {
+      options.strengthReport = true;
+      if (verify) {
+        options.strength = parseInt(value, "T");
+        if (options.strength < 0)
+          throw UsageError("T must be 0 or more; had " + value + ".");
+      }
+    } else if (name == "--agree")
+      options.agree = true;
+    else if (name == "--triple")
+      options.triple = true;
+    else if (name == "--header")
+      options.header = true;
+    else if (name == "--seed")
+      readSeeds(value, options);
+    else if (name == "--max-runs")
+      options.maxRuns = parseInt(value, "N");
+    else if (name == "--sep")
+      options.sep = readSeparator(value);
+    else
+      readNames(value, options);
+  }
+  return options;
+}
+
+void allowOnly(const Options &options, std::initializer_list<const char *> allowed) {
+  for (const std::string &name : options.given)
+    if (std::none_of(allowed.begin(), allowed.end(), [&name](const char *a) { return name == a; }))
+      throw UsageError(printable(options.command) + " takes no " + name + ".");
+}
+
+std::string int1Name(const oalib::registry::Family &family) {
+  std::string word = family.int1 ? family.int1 : "";
+  for (char &c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word;
+}
+
+std::string familyArguments(const oalib::registry::Family &family) {
+  std::string words;
+  if (family.int1)
+    words += int1Name(family) + " ";
+  if (family.fixedLevels == 0)
+    words += "Q ";
+  return words + "[NCOL]";
+}
+
+std::string usageLines() {
+  return "usage: oagen <construction> [INT1] [Q] [NCOL] [design options]\n"
+         "       oagen choose K Q [T] [--max-runs N]\n"
+         "       oagen design K Q [T] [design options]\n"
+         "       oagen verify Q FILE [--strength T] [--sep S] [--agree] [--triple]\n"
+         "       oagen --help | --version\n";
+}
+
+std::string helpText() {
+  std::string text = usageLines() + "\n"
+                                    "constructions (NCOL 0 or 1, or left out, gives every column):\n";
+  for (const oalib::registry::Family &family : oalib::registry::families()) {
+    std::string command = std::string(family.name) + " " + familyArguments(family);
+    command.resize(std::max<std::size_t>(command.size() + 1, 28), ' ');
+    text += "  " + command + family.shape + ", " + family.admissible + "\n";
+    text += std::string("  ") + std::string(28, ' ') + family.description + "\n";
+  }
+  text += "\n"
+          "choose lists every construction that gives K factors at Q levels with\n"
+          "strength T (2 when left out): its extra integer, its runs and its most\n"
+          "columns, fewest runs first; at equal runs the higher strength, then the\n"
+          "order above (Rao-Hamming before Bose-Bush with lambda when Q is not a\n"
+          "prime).  --max-runs N keeps those of at most N runs.  design builds the\n"
+          "first of them with exactly K columns.\n"
+          "\n"
+          "design options (a construction or design):\n"
+          "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
+          "                       generator before printing; each seed 1 ... 168, not\n"
+          "                       all 1\n"
+          "  --header             print a header line V1,V2,... first\n"
+          "  --names A,B,...      print a header line with these names (one per column)\n"
+          "  --sep S              separate the fields by S: ',' (comma, the default),\n"
+          "                       ';' (semicolon) or a tab (tab)\n"
+          "  --strength           report the strength of the design on standard error\n"
+          "  --agree              report the largest agreement of two runs\n"
+          "  --triple             report the column triples that repeat a combination\n"
+          "\n"
+          "verify reads FILE (- for standard input): integers separated by --sep S,\n"
+          "one run per line, as R's write.csv writes them (a header line and a\n"
+          "column of row names are skipped; quoted fields, CRLF line ends and blank\n"
+          "lines at the end are accepted).  It reports the strength over Q symbols on\n"
+          "standard error, prints \"strength S\" on standard output (S = -1 when a\n"
+          "symbol lies outside 0 ... Q-1) and exits 0 when S is at least T (2 when\n"
+          "--strength T is left out), 1 when not.\n"
+          "\n"
+          "  --help               this text\n"
+          "  --version            the version of oagen\n"
+          "\n"
+          "Exit status: 0 success, 1 a failure (no such design, an unreadable input,\n"
+          "an array below the strength asked for, a failed write), 2 an argument\n"
+          "error, 130 interrupted (SIGINT).\n";
+  return text;
+}
+
+} // namespace oagen
