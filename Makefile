@@ -74,7 +74,7 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CXX ?= clang++-14
-CORE_SOURCES = $(wildcard src/base/*.cpp src/facade/*.cpp src/galois/*.cpp src/construct/*.cpp src/strength/*.cpp src/random/*.cpp src/select/*.cpp)
+CORE_SOURCES = $(wildcard src/base/*.cpp src/facade/*.cpp src/galois/*.cpp src/construct/*.cpp src/mixed/*.cpp src/strength/*.cpp src/random/*.cpp src/select/*.cpp)
 
 .PHONY: sanitize fuzz fuzz-cpp fuzz-r r-valgrind
 
