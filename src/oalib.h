@@ -16,6 +16,7 @@
 #include "construct/addelkemp.h"
 #include "construct/addelkemp3.h"
 #include "construct/addelkempn.h"
+#include "construct/registry.h"
 #include "strength/oastrength.h"
 #include "select/selector.h"
 #include "random/runif.h"
