@@ -1,0 +1,520 @@
+// The counting engine.  Columns are copied into codes lazily, sixteen at a
+// time (one cache line of a row) on first use, as 8-bit symbols when every
+// level is at most 256 and 32-bit ones otherwise, so that an early failure
+// pays only for the columns it reads.  A column holding a value outside its
+// levels makes every combination with it unbalanced without any counting:
+// the tuples in range then cover fewer than N rows.
+//
+// One pass over the rows per combination: the tuple code of a row is the
+// mixed-radix number of its symbols (the last column least significant),
+// built once per chunk for the first t - 1 columns, and counted into a table
+// of Q counters of the narrowest width that lambda allows.  A counter of w
+// bits counts modulo 2^w; with lambda < 2^w, all Q counters equal to lambda
+// modulo 2^w means every tuple appears at least lambda times, and since the
+// counts sum to N = Q * lambda, exactly lambda times.  Where lambda = 1 for
+// every combination the table is a bit set instead: all Q bits set by the N
+// rows.  bench_strength measures the pair checks against a 32-bit histogram.
+//
+// Threads: a chunk is the set of combinations sharing their first t - 1
+// columns (for t = 1, one column).  Workers claim chunks in scan order; once
+// a chunk has failed, no later chunk is claimed and later ones in progress
+// stop.  The calling thread reports the chunks in order, so the progress
+// calls and the first failure are those of a single-threaded scan.
+#include "strength/counting.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "strength/oastrength.h"
+
+namespace oalib {
+namespace oastrength {
+
+namespace {
+std::atomic<int> threadSetting{1};
+} // namespace
+
+int setThreads(int n) { return threadSetting.exchange(n < 0 ? 1 : n); }
+
+int threads() { return threadSetting.load(); }
+
+namespace counting {
+
+int workers() {
+  const int n = threadSetting.load();
+  if (n != 0)
+    return n;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, 1024));
+}
+
+std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long long> &columns, std::uint64_t cap) {
+  std::uint64_t Q = 1;
+  for (long long c : columns) {
+    const std::uint64_t s = static_cast<std::uint64_t>(levels[static_cast<std::size_t>(c)]);
+    if (Q > (cap + 1) / s)
+      return cap + 1;
+    Q = std::min<std::uint64_t>(Q * s, cap + 1);
+  }
+  return Q;
+}
+
+std::string productDigits(const std::vector<std::uint64_t> &factors) {
+  constexpr std::uint64_t base = 1000000000;
+  std::vector<std::uint64_t> limbs{1}; // least significant first
+  for (std::uint64_t f : factors) {
+    unsigned __int128 carry = 0;
+    for (std::uint64_t &limb : limbs) {
+      const unsigned __int128 x = static_cast<unsigned __int128>(limb) * f + carry;
+      limb = static_cast<std::uint64_t>(x % base);
+      carry = x / base;
+    }
+    for (; carry != 0; carry /= base)
+      limbs.push_back(static_cast<std::uint64_t>(carry % base));
+  }
+  std::string digits = std::to_string(limbs.back());
+  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+    const std::string part = std::to_string(limbs[i]);
+    digits += std::string(9 - part.size(), '0') + part;
+  }
+  return digits;
+}
+
+TupleCount firstUnequalTuple(const matrix<int> &A, const std::vector<int> &levels,
+                             const std::vector<long long> &columns) {
+  const std::uint64_t N = A.getRows();
+  const std::uint64_t Q = cellCount(levels, columns, N);
+  std::vector<unsigned long long> counts(static_cast<std::size_t>(Q), 0);
+  for (std::uint64_t r = 0; r < N; ++r) {
+    std::uint64_t code = 0;
+    bool inside = true;
+    for (long long c : columns) {
+      const int value = A(r, static_cast<std::uint64_t>(c));
+      const int s = levels[static_cast<std::size_t>(c)];
+      inside = inside && value >= 0 && value < s;
+      code = code * static_cast<std::uint64_t>(s) + (inside ? static_cast<std::uint64_t>(value) : 0);
+    }
+    if (inside)
+      ++counts[static_cast<std::size_t>(code)];
+  }
+  const unsigned long long lambda = N / Q;
+  std::uint64_t x = 0;
+  while (x + 1 < Q && counts[static_cast<std::size_t>(x)] == lambda)
+    ++x;
+  TupleCount found;
+  found.count = counts[static_cast<std::size_t>(x)];
+  found.symbols.assign(columns.size(), 0);
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    const std::uint64_t s = static_cast<std::uint64_t>(levels[static_cast<std::size_t>(columns[i])]);
+    found.symbols[i] = static_cast<long long>(x % s);
+    x /= s;
+  }
+  return found;
+}
+
+namespace {
+
+// The columns as codes, made on first use in groups of 16.
+template <class Col> class ColumnCodes {
+public:
+  ColumnCodes(const matrix<int> &A, const std::vector<int> &levels)
+      : A(A), levels(levels), N(A.getRows()), k(A.getCols()), groups((k + 15) / 16),
+        once(new std::once_flag[groups]), codes(static_cast<std::size_t>(N * k)), outside(k, 0) {}
+
+  const Col *column(std::uint64_t c) {
+    std::call_once(once[c / 16], [&] { code(c / 16); });
+    return codes.data() + c * N;
+  }
+  // Valid after column(c).
+  bool hasOutside(std::uint64_t c) const { return outside[c] != 0; }
+
+private:
+  void code(std::uint64_t group) {
+    const std::uint64_t c0 = group * 16, c1 = std::min(k, c0 + 16);
+    for (std::uint64_t c = c0; c < c1; ++c) {
+      const int s = levels[c];
+      const int *from = A.data() + c;
+      Col *to = codes.data() + c * N;
+      bool out = false;
+      for (std::uint64_t r = 0; r < N; ++r) {
+        const int value = from[r * k];
+        out |= value < 0 || value >= s;
+        to[r] = static_cast<Col>(value);
+      }
+      outside[c] = out;
+    }
+  }
+
+  const matrix<int> &A;
+  const std::vector<int> &levels;
+  const std::uint64_t N, k, groups;
+  std::unique_ptr<std::once_flag[]> once;
+  std::vector<Col> codes;
+  std::vector<char> outside;
+};
+
+// Counters of width C, compared with lambda modulo 2^width.
+template <class C> class Tally {
+public:
+  explicit Tally(std::uint64_t maxQ) : n(static_cast<std::size_t>(maxQ), 0) {}
+  template <class Code> void add(Code x) { ++n[x]; }
+  // Whether the first Q counters all equal lambda; clears them.
+  bool balancedThenClear(std::uint64_t Q, std::uint64_t lambda) {
+    const C target = static_cast<C>(lambda);
+    C differ = 0;
+    C *p = n.data();
+    for (std::uint64_t x = 0; x < Q; ++x)
+      differ |= p[x] ^ target;
+    std::fill(p, p + Q, C{0});
+    return differ == 0;
+  }
+
+private:
+  std::vector<C> n;
+};
+
+// For lambda = 1: one bit per tuple.
+class BitTally {
+public:
+  explicit BitTally(std::uint64_t maxQ) : w(static_cast<std::size_t>((maxQ + 63) / 64), 0) {}
+  template <class Code> void add(Code x) { w[x >> 6] |= std::uint64_t{1} << (x & 63); }
+  bool balancedThenClear(std::uint64_t Q, std::uint64_t) {
+    std::uint64_t missing = 0;
+    const std::uint64_t full = Q / 64;
+    for (std::uint64_t i = 0; i < full; ++i)
+      missing |= ~w[i];
+    if (Q % 64 != 0)
+      missing |= ~w[full] & ((std::uint64_t{1} << (Q % 64)) - 1);
+    std::fill(w.begin(), w.begin() + static_cast<std::ptrdiff_t>((Q + 63) / 64), std::uint64_t{0});
+    return missing == 0;
+  }
+
+private:
+  std::vector<std::uint64_t> w;
+};
+
+constexpr long long kBalanced = -1;
+constexpr long long kAbandoned = -2;
+
+// The scan with symbols in Col, tuple codes in Code and counters Tally.
+template <class Col, class Code, class Counts> class Scan {
+public:
+  Scan(const matrix<int> &A, const std::vector<int> &levels, int t, std::uint64_t maxQ)
+      : levels(levels), N(A.getRows()), k(static_cast<long long>(A.getCols())), t(t), maxQ(maxQ),
+        codes(A, levels) {}
+
+  // A worker's counters and lead codes.
+  struct Workspace {
+    Counts counts;
+    std::vector<Code> lead;
+  };
+  Workspace workspace() const { return Workspace{Counts(maxQ), std::vector<Code>(t > 2 ? N : 0)}; }
+
+  // The combinations of one chunk: prefix (t - 1 columns) followed by each
+  // later column.  Returns the last column of the first unbalanced one,
+  // kBalanced, or kAbandoned when stop was raised first.
+  long long run(Workspace &space, const std::vector<long long> &prefix, long long single,
+                const std::atomic<bool> &stop) {
+    Counts &counts = space.counts;
+    std::vector<Code> &lead = space.lead;
+    if (t == 1) {
+      const Col *v = codes.column(static_cast<std::uint64_t>(single));
+      const std::uint64_t Q = static_cast<std::uint64_t>(levels[static_cast<std::size_t>(single)]);
+      if (codes.hasOutside(static_cast<std::uint64_t>(single)) || Q > N || N % Q != 0)
+        return single;
+      for (std::uint64_t r = 0; r < N; ++r)
+        counts.add(static_cast<Code>(v[r]));
+      return counts.balancedThenClear(Q, N / Q) ? kBalanced : single;
+    }
+    const long long first = prefix.back() + 1;
+    for (long long c : prefix) {
+      codes.column(static_cast<std::uint64_t>(c));
+      if (codes.hasOutside(static_cast<std::uint64_t>(c)))
+        return first;
+    }
+    const std::uint64_t Qp = cellCount(levels, prefix, N);
+    if (Qp > N)
+      return first;
+    // The lead codes of the prefix; for t = 2 the first column itself.
+    const Col *lead1 = codes.column(static_cast<std::uint64_t>(prefix[0]));
+    if (t > 2) {
+      for (std::uint64_t r = 0; r < N; ++r)
+        lead[r] = static_cast<Code>(lead1[r]);
+      for (std::size_t i = 1; i < prefix.size(); ++i) {
+        const Col *v = codes.column(static_cast<std::uint64_t>(prefix[i]));
+        const Code s = static_cast<Code>(levels[static_cast<std::size_t>(prefix[i])]);
+        for (std::uint64_t r = 0; r < N; ++r)
+          lead[r] = static_cast<Code>(lead[r] * s + v[r]);
+      }
+    }
+    for (long long c = first; c < k; ++c) {
+      if (stop.load(std::memory_order_relaxed))
+        return kAbandoned;
+      const Col *v = codes.column(static_cast<std::uint64_t>(c));
+      const std::uint64_t s = static_cast<std::uint64_t>(levels[static_cast<std::size_t>(c)]);
+      if (codes.hasOutside(static_cast<std::uint64_t>(c)) || Qp > N / s)
+        return c;
+      const std::uint64_t Q = Qp * s;
+      if (N % Q != 0)
+        return c;
+      // The last column most significant: rows that agree in the leading
+      // columns, as neighbouring rows often do, meet counters far apart.
+      const Code scale = static_cast<Code>(Qp);
+      if (t == 2)
+        for (std::uint64_t r = 0; r < N; ++r)
+          counts.add(static_cast<Code>(lead1[r] + static_cast<Code>(v[r]) * scale));
+      else
+        for (std::uint64_t r = 0; r < N; ++r)
+          counts.add(static_cast<Code>(lead[r] + static_cast<Code>(v[r]) * scale));
+      if (!counts.balancedThenClear(Q, N / Q))
+        return c;
+    }
+    return kBalanced;
+  }
+
+private:
+  const std::vector<int> &levels;
+  const std::uint64_t N;
+  const long long k;
+  const int t;
+  const std::uint64_t maxQ;
+  ColumnCodes<Col> codes;
+};
+
+// The chunks in scan order: the prefixes of t - 1 columns that leave room
+// for a last column, or, for t = 1, the single columns.
+class Chunks {
+public:
+  Chunks(long long k, int t) : k(k), t(t), prefix(static_cast<std::size_t>(std::max(t - 1, 0))) {
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      prefix[i] = static_cast<long long>(i);
+    done = t == 1 ? k < 1 : k < t;
+  }
+  bool exhausted() const { return done; }
+  // The current chunk, then moves on.
+  void take(std::vector<long long> &chunkPrefix, long long &single) {
+    chunkPrefix = prefix;
+    single = column;
+    if (t == 1) {
+      done = ++column >= k;
+      return;
+    }
+    int i = t - 2;
+    while (i >= 0 && prefix[static_cast<std::size_t>(i)] == k - t + i)
+      --i;
+    if (i < 0) {
+      done = true;
+      return;
+    }
+    ++prefix[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < t - 1; ++j)
+      prefix[static_cast<std::size_t>(j)] = prefix[static_cast<std::size_t>(j - 1)] + 1;
+  }
+  // Whether the chunk is the last one that begins with its first column.
+  bool endsGroup(const std::vector<long long> &p) const {
+    for (int i = 1; i < t - 1; ++i)
+      if (p[static_cast<std::size_t>(i)] != k - t + i)
+        return false;
+    return true;
+  }
+
+private:
+  const long long k;
+  const int t;
+  std::vector<long long> prefix;
+  long long column = 0;
+  bool done;
+};
+
+struct ChunkState {
+  std::vector<long long> prefix;
+  long long single = 0;
+  long long result = kAbandoned;
+  bool finished = false;
+};
+
+template <class ScanT>
+bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long> &columns,
+             const std::function<void(long long)> &groupDone) {
+  Chunks chunks(k, t);
+  const auto failure = [&](const ChunkState &c, long long last) {
+    columns = c.prefix;
+    if (t == 1)
+      columns = {c.single};
+    else
+      columns.push_back(last);
+  };
+  const auto finishedBalanced = [&](const ChunkState &c) {
+    if (t == 1)
+      groupDone(c.single);
+    else if (chunks.endsGroup(c.prefix))
+      groupDone(c.prefix[0]);
+  };
+  // No more workers than chunks where their number is small.
+  if (t <= 2)
+    threads = static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
+  std::atomic<bool> never{false};
+  if (threads <= 1) {
+    ChunkState c;
+    typename ScanT::Workspace space = scan.workspace();
+    while (!chunks.exhausted()) {
+      chunks.take(c.prefix, c.single);
+      const long long result = scan.run(space, c.prefix, c.single, never);
+      if (result != kBalanced) {
+        failure(c, result);
+        return false;
+      }
+      finishedBalanced(c);
+    }
+    return true;
+  }
+
+  std::mutex m;
+  std::condition_variable changed;
+  std::deque<ChunkState> pending; // claimed, not yet reported; front is the oldest
+  long long claimed = 0, firstFailure = LLONG_MAX;
+  int running = threads;
+  std::atomic<bool> stop{false};
+  std::exception_ptr error;
+  const auto work = [&] {
+    try {
+      typename ScanT::Workspace space = scan.workspace();
+      for (;;) {
+        ChunkState mine;
+        long long index;
+        {
+          std::lock_guard<std::mutex> lock(m);
+          if (chunks.exhausted() || claimed > firstFailure || stop)
+            break;
+          chunks.take(mine.prefix, mine.single);
+          index = claimed++;
+          pending.push_back(mine);
+        }
+        const long long result = scan.run(space, mine.prefix, mine.single, stop);
+        std::lock_guard<std::mutex> lock(m);
+        // The reporter pops only finished chunks from the front, so the
+        // offset of this chunk is its index minus the reported count.
+        ChunkState &state = pending[static_cast<std::size_t>(index - (claimed - static_cast<long long>(pending.size())))];
+        state.result = result;
+        state.finished = true;
+        if (result >= 0)
+          firstFailure = std::min(firstFailure, index);
+        changed.notify_all();
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(m);
+      if (!error)
+        error = std::current_exception();
+      stop = true;
+    }
+    std::lock_guard<std::mutex> lock(m);
+    --running;
+    changed.notify_all();
+  };
+  std::vector<std::thread> pool;
+  for (int i = 0; i < threads; ++i)
+    pool.emplace_back(work);
+
+  bool balanced = true;
+  {
+    std::unique_lock<std::mutex> lock(m);
+    for (;;) {
+      if (error)
+        break;
+      if (!pending.empty() && pending.front().finished) {
+        ChunkState front = std::move(pending.front());
+        pending.pop_front();
+        if (front.result != kBalanced) {
+          // A chunk abandoned at the front would have an earlier failure.
+          failure(front, front.result);
+          balanced = false;
+          stop = true;
+          break;
+        }
+        lock.unlock();
+        finishedBalanced(front);
+        lock.lock();
+        continue;
+      }
+      if (pending.empty() && running == 0)
+        break;
+      changed.wait(lock);
+    }
+  }
+  for (std::thread &th : pool)
+    th.join();
+  if (error)
+    std::rethrow_exception(error);
+  return balanced;
+}
+
+template <class Col, class Code>
+bool withCounters(const matrix<int> &A, const std::vector<int> &levels, int t, int threads, std::uint64_t maxQ,
+                  std::uint64_t maxLambda, std::vector<long long> &columns,
+                  const std::function<void(long long)> &groupDone) {
+  const long long k = static_cast<long long>(A.getCols());
+  if (maxLambda <= 1) {
+    Scan<Col, Code, BitTally> scan(A, levels, t, maxQ);
+    return scanAll(scan, k, t, threads, columns, groupDone);
+  }
+  if (maxLambda < 256) {
+    Scan<Col, Code, Tally<std::uint8_t>> scan(A, levels, t, maxQ);
+    return scanAll(scan, k, t, threads, columns, groupDone);
+  }
+  if (maxLambda < 65536) {
+    Scan<Col, Code, Tally<std::uint16_t>> scan(A, levels, t, maxQ);
+    return scanAll(scan, k, t, threads, columns, groupDone);
+  }
+  if (maxLambda <= UINT32_MAX) {
+    Scan<Col, Code, Tally<std::uint32_t>> scan(A, levels, t, maxQ);
+    return scanAll(scan, k, t, threads, columns, groupDone);
+  }
+  Scan<Col, Code, Tally<std::uint64_t>> scan(A, levels, t, maxQ);
+  return scanAll(scan, k, t, threads, columns, groupDone);
+}
+
+template <class Col>
+bool withCodes(const matrix<int> &A, const std::vector<int> &levels, int t, int threads, std::uint64_t maxQ,
+               std::uint64_t maxLambda, std::vector<long long> &columns,
+               const std::function<void(long long)> &groupDone) {
+  if (maxQ <= 65536)
+    return withCounters<Col, std::uint16_t>(A, levels, t, threads, maxQ, maxLambda, columns, groupDone);
+  if (maxQ <= UINT32_MAX)
+    return withCounters<Col, std::uint32_t>(A, levels, t, threads, maxQ, maxLambda, columns, groupDone);
+  return withCounters<Col, std::uint64_t>(A, levels, t, threads, maxQ, maxLambda, columns, groupDone);
+}
+
+} // namespace
+
+bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
+                     std::vector<long long> &columns, const std::function<void(long long)> &groupDone) {
+  const std::uint64_t N = A.getRows();
+  // The largest and the smallest Q of a combination, the largest bounded by
+  // N (a larger one is unbalanced without counting).
+  std::vector<int> sorted(levels);
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<long long> smallest(static_cast<std::size_t>(t)), largest(static_cast<std::size_t>(t));
+  for (int i = 0; i < t; ++i) {
+    smallest[static_cast<std::size_t>(i)] = i;
+    largest[static_cast<std::size_t>(i)] = static_cast<long long>(sorted.size()) - 1 - i;
+  }
+  const std::uint64_t minQ = cellCount(sorted, smallest, N);
+  const std::uint64_t maxQ = std::min(cellCount(sorted, largest, N), N);
+  const std::uint64_t maxLambda = minQ > N ? 1 : N / minQ;
+  // Symbols are stored only for columns without outside values, so below
+  // their level.
+  if (sorted.back() <= 256)
+    return withCodes<std::uint8_t>(A, levels, t, threads, maxQ, maxLambda, columns, groupDone);
+  return withCodes<std::uint32_t>(A, levels, t, threads, maxQ, maxLambda, columns, groupDone);
+}
+
+} // namespace counting
+} // namespace oastrength
+} // namespace oalib
