@@ -1,8 +1,6 @@
 #include "mixed/balance.h"
 
 #include <algorithm>
-#include <sstream>
-#include <stdexcept>
 
 namespace oalib {
 namespace mixed {
@@ -65,43 +63,6 @@ bool balancedWithEvery(const MixedArray &m, const std::vector<int> &group, int e
     for (int j = i + 1; j < e; ++j)
       pick[j] = pick[j - 1] + 1;
   }
-}
-
-bool hasStrength(const MixedArray &m, int t, std::string *failure) {
-  const std::uint64_t N = m.A.getRows(), k = m.A.getCols();
-  if (m.levels.size() != k)
-    throw std::invalid_argument("The design has " + std::to_string(k) + " columns but " +
-                                std::to_string(m.levels.size()) + " level counts.");
-  std::ostringstream why;
-  for (std::uint64_t j = 0; j < k; ++j)
-    for (std::uint64_t i = 0; i < N; ++i) {
-      const int x = m.A(i, j), s = m.levels[j];
-      if (x < 0 || x >= s) {
-        why << "Column " << j << " holds " << x << " in run " << i << ", outside its levels 0 ... " << s - 1 << ".";
-        if (failure)
-          *failure = why.str();
-        return false;
-      }
-    }
-  std::vector<int> failing;
-  if (t <= 0 || balancedWithEvery(m, {}, t, 0, N, &failing))
-    return true;
-  std::uint64_t cells = 1;
-  std::ostringstream product;
-  for (std::size_t i = 0; i < failing.size(); ++i) {
-    const int s = m.levels[static_cast<std::size_t>(failing[i])];
-    cells *= static_cast<std::uint64_t>(s);
-    product << (i ? " x " : "") << s;
-  }
-  if (N % cells == 0)
-    why << "Columns " << columnText(failing) << " do not show every combination of their " << product.str()
-        << " levels " << N / cells << " times in " << N << " runs.";
-  else
-    why << "Columns " << columnText(failing) << " cannot show the " << product.str()
-        << " combinations of their levels equally often in " << N << " runs.";
-  if (failure)
-    *failure = why.str();
-  return false;
 }
 
 } // namespace mixed

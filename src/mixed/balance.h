@@ -1,12 +1,10 @@
 // Balance of column sets in a mixed array: the counting that the methods
-// use to check their conditions and that the level-list search uses to
-// verify a design before returning it.  One pass over the rows per column
+// use to check their conditions.  One pass over the rows per column
 // set, counting each combination of symbols at its mixed-radix index.
 #ifndef OALIB_MIXED_BALANCE_H
 #define OALIB_MIXED_BALANCE_H
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "mixed/mixedarray.h"
@@ -26,14 +24,6 @@ bool balanced(const MixedArray &m, const std::vector<int> &cols, std::uint64_t b
 // group first.  Choices advance like an odometer, the last fastest.
 bool balancedWithEvery(const MixedArray &m, const std::vector<int> &group, int extra, std::uint64_t begin,
                        std::uint64_t end, std::vector<int> *failing);
-
-// True when m has strength t (t >= 0): every symbol within its column's
-// levels, and every t columns (all of them when t exceeds k) show every
-// combination of their levels N / (s_j1 ... s_jt) times.  On false, failure
-// (when not null) receives one sentence naming the first offending symbol
-// or column set.  Throws std::invalid_argument when levels does not hold
-// one entry per column.
-bool hasStrength(const MixedArray &m, int t, std::string *failure);
 
 } // namespace mixed
 } // namespace oalib

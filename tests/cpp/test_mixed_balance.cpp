@@ -1,9 +1,8 @@
-// The library's mixed balance counts against the independent counter of the
-// tests on perturbed arrays, and the sentences that name what fails.
+// The methods' balance counts against the independent counter of the tests
+// on perturbed arrays.
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
 
 #include "mixed/balance.h"
 #include "mixed/product.h"
@@ -20,29 +19,35 @@ TEST(MixedBalance, AgreesWithTheIndependentCounter) {
   for (const MixedArray &base : bases)
     for (int trial = 0; trial < 40; ++trial) {
       MixedArray m = base;
-      // Swap two symbols of one column in a few runs, or none at all.
-      const int changes = trial % 4;
-      for (int c = 0; c < changes; ++c) {
+      // A few runs get a random symbol of their column, or none does.
+      for (int c = 0; c < trial % 4; ++c) {
         const std::uint64_t i = rng() % m.A.getRows(), j = rng() % m.A.getCols();
         m.A(i, j) = static_cast<int>(rng() % static_cast<unsigned>(m.levels[j]));
       }
-      for (int t = 0; t <= 4; ++t)
-        EXPECT_EQ(hasStrength(m, t, nullptr), static_cast<bool>(mixedStrength(m, t))) << trial << " t=" << t;
+      const std::uint64_t N = m.A.getRows();
+      for (int t = 1; t <= 4; ++t) {
+        std::vector<int> failing;
+        const bool all = balancedWithEvery(m, {}, t, 0, N, &failing);
+        EXPECT_EQ(all, static_cast<bool>(mixedStrength(m, t))) << trial << " t=" << t;
+        if (!all) {
+          EXPECT_FALSE(balanced(m, failing, 0, N));
+        }
+      }
     }
 }
 
-TEST(MixedBalance, FailureSentences) {
-  MixedArray m = directProduct(boseArray(3, 4), fullFactorial({2}));
-  std::string why;
-  EXPECT_TRUE(hasStrength(m, 2, &why));
-  EXPECT_FALSE(hasStrength(m, 3, &why));
-  EXPECT_EQ(why, "Columns (0, 1, 2) cannot show the 3 x 3 x 3 combinations of their levels equally often in 18 runs.");
-  m.A(4, 4) = 2;
-  EXPECT_FALSE(hasStrength(m, 1, &why));
-  EXPECT_EQ(why, "Column 4 holds 2 in run 4, outside its levels 0 ... 1.");
-  m.A(4, 4) = 1 - m.A(4, 4) % 2;
-  EXPECT_FALSE(hasStrength(m, 1, &why));
-  EXPECT_EQ(why, "Columns (4) do not show every combination of their 2 levels 9 times in 18 runs.");
-  m.levels.pop_back();
-  EXPECT_THROW(hasStrength(m, 1, &why), std::invalid_argument);
+TEST(MixedBalance, RangesGroupsAndSymbols) {
+  MixedArray m = directProduct(fullFactorial({2}), boseArray(3, 4)); // runs 0-8, then 9-17
+  EXPECT_TRUE(balanced(m, {1, 2}, 0, 9));
+  EXPECT_FALSE(balanced(m, {0, 1}, 0, 9));
+  EXPECT_TRUE(balanced(m, {0, 1}, 0, 18));
+  EXPECT_TRUE(balanced(m, {}, 3, 5));
+  std::vector<int> failing;
+  EXPECT_FALSE(balancedWithEvery(m, {1, 2}, 1, 0, 18, &failing));
+  EXPECT_EQ(failing, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(balancedWithEvery(m, {0, 1}, 1, 0, 18, nullptr));
+  m.A(0, 0) = 2;
+  EXPECT_FALSE(balanced(m, {0}, 0, 18));
+  m.A(0, 0) = -1;
+  EXPECT_FALSE(balanced(m, {0}, 0, 18));
 }
