@@ -136,6 +136,21 @@ TEST(MixedReplace, SubspacesBecomeOneColumn) {
   EXPECT_EQ(sortedLevels(nine), concat(repeated(3, 9), {9}));
   EXPECT_TRUE(mixedStrength(nine, 2));
 
+  // The library's Rao-Hamming arrays: any two columns span a line, whose
+  // q+1 points become one q^2-level column.
+  struct Library {
+    int q, n;
+  };
+  for (const Library &c : std::vector<Library>{{2, 4}, {3, 3}, {4, 3}, {5, 3}}) {
+    COrthogonalArray oa;
+    int rows = 0;
+    oa.raohamming(c.n, c.q, 0, &rows);
+    const MixedArray out = replaceColumns(symmetric(oa.getA(), c.q), {0, 1}, 2);
+    const int columns = static_cast<int>(oa.getA().getCols());
+    EXPECT_EQ(sortedLevels(out), concat(repeated(c.q, columns - c.q - 1), {c.q * c.q})) << c.q << "^" << c.n;
+    EXPECT_TRUE(mixedStrength(out, 2)) << c.q << "^" << c.n;
+  }
+
   // Points 1, 2, 3 are dependent: no 8-level column from them.
   EXPECT_THROW(replaceColumns(rh, {0, 1, 2}, 2), std::invalid_argument);
   EXPECT_THROW(replaceColumns(rh, {0, 15}, 2), std::invalid_argument);
