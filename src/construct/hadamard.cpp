@@ -231,6 +231,17 @@ private:
   std::vector<int> scratch;
 };
 
+// Calls write(r, codes) with the N codes of each row r of H(N) in turn; N
+// must be reachable.
+template <class Write> void eachRow(int N, Write write) {
+  HadamardRows rows(N);
+  std::vector<int> code(static_cast<std::size_t>(N));
+  for (int r = 0; r < N; ++r) {
+    rows.row(r, code.data());
+    write(r, code.data());
+  }
+}
+
 void requireArrayOrder(int N, const char *name) {
   if (N < 4 || N % 4 != 0) {
     std::ostringstream msg;
@@ -270,13 +281,11 @@ int hadamardmatrix(int N, matrix<int> &H) {
     return 0;
   if (H.getRows() < static_cast<std::uint64_t>(N) || H.getCols() < static_cast<std::uint64_t>(N))
     throw std::invalid_argument("hadamardmatrix needs H with at least N rows and N columns.\n");
-  HadamardRows rows(N);
-  for (int i = 0; i < N; ++i) {
+  eachRow(N, [&](int i, const int *code) {
     int *out = H.row(static_cast<std::uint64_t>(i));
-    rows.row(i, out);
     for (int j = 0; j < N; ++j)
-      out[j] = 1 - 2 * out[j];
-  }
+      out[j] = 1 - 2 * code[j];
+  });
   return 1;
 }
 
@@ -289,12 +298,9 @@ int hadamardcheck(int N, int ncol) {
 int hadamard(int N, matrix<int> &A, int ncol) {
   if (hadamardcheck(N, ncol) != 1)
     return 0;
-  HadamardRows rows(N);
-  std::vector<int> code(static_cast<std::size_t>(N));
-  for (int r = 0; r < N; ++r) {
-    rows.row(r, code.data());
-    std::memcpy(A.row(static_cast<std::uint64_t>(r)), code.data() + 1, sizeof(int) * static_cast<std::size_t>(ncol));
-  }
+  eachRow(N, [&](int r, const int *code) {
+    std::memcpy(A.row(static_cast<std::uint64_t>(r)), code + 1, sizeof(int) * static_cast<std::size_t>(ncol));
+  });
   return 1;
 }
 
@@ -312,17 +318,14 @@ int foldovercheck(int N, int ncol) {
 int foldover(int N, matrix<int> &A, int ncol) {
   if (foldovercheck(N, ncol) != 1)
     return 0;
-  HadamardRows rows(N);
-  std::vector<int> code(static_cast<std::size_t>(N));
-  for (int r = 0; r < N; ++r) {
-    rows.row(r, code.data());
+  eachRow(N, [&](int r, const int *code) {
     int *plus = A.row(static_cast<std::uint64_t>(r));
     int *minus = A.row(static_cast<std::uint64_t>(N) + static_cast<std::uint64_t>(r));
     for (int c = 0; c < ncol; ++c) {
       plus[c] = code[c];
       minus[c] = code[c] ^ 1;
     }
-  }
+  });
   return 1;
 }
 

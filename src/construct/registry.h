@@ -26,7 +26,8 @@ namespace registry {
 enum class Field {
   q,       // GF(q)
   derived, // GF(fieldOrder(q, int1)), an order such as 2q or lambda*q
-  none     // no field: the construction needs only its integers
+  none     // no field: the construction needs only its integers, and the facade
+           // counts the rows right after the column bound, before checkAfterBound
 };
 
 struct Family {

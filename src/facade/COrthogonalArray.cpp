@@ -112,13 +112,18 @@ void COrthogonalArray::build(const registry::Family &family, int int1, int q, in
   if (family.checkBeforeBound)
     family.checkBeforeBound(q, int1);
   const int k = checkMaxColumns(ncol, clampToInt(family.maxColumns(q, int1)));
+  // A family without a field counts its rows right after the bound, so that
+  // its own checks only meet row counts within the int range.
+  const bool fieldless = family.field == registry::Field::none;
+  int N = fieldless ? checkRowCount(family.runs(q, int1), family.runsFormula(q, int1)) : 0;
   if (family.checkAfterBound)
     family.checkAfterBound(q, int1, k);
   if (family.field == registry::Field::q)
     createGaloisField(q);
   else if (family.field == registry::Field::derived)
     createGaloisField(fieldOrder(family.fieldOrder(q, int1), family.fieldFormula));
-  const int N = checkRowCount(family.runs(q, int1), family.runsFormula(q, int1));
+  if (!fieldless)
+    N = checkRowCount(family.runs(q, int1), family.runsFormula(q, int1));
   construct(q, k, N, n, [&] { return family.construct(gf, A, k, q, int1); });
 }
 
