@@ -12,8 +12,12 @@
 // bits counts modulo 2^w; with lambda < 2^w, all Q counters equal to lambda
 // modulo 2^w means every tuple appears at least lambda times, and since the
 // counts sum to N = Q * lambda, exactly lambda times.  Where lambda = 1 for
-// every combination the table is a bit set instead: all Q bits set by the N
-// rows.  bench_strength measures the pair checks against a 32-bit histogram.
+// every combination and a table of bytes would not fit the level-1 cache,
+// the table is a bit set instead: all Q bits set by the N rows.  The codes
+// put the last column most significant (the order of the counters does not
+// matter for balance), so that neighbouring rows that share their leading
+// symbols meet counters far apart.  bench_counting measures the pair checks
+// against a 32-bit histogram and 8 threads against 1.
 //
 // Threads: a chunk is the set of combinations sharing their first t - 1
 // columns (for t = 1, one column).  Workers claim chunks in scan order; once
@@ -243,31 +247,36 @@ private:
   std::vector<char> outside;
 };
 
+// Calls bump(code) for the codes lead[r] + v[r] * scale of the N rows (lead
+// null: v[r]).  The codes of a block of rows are formed first, in a loop the
+// compiler vectorizes, then counted; raw restricted pointers keep the stores
+// of the counting from making the compiler read the bounds again.
+template <class Code, class Lead, class Col, class Bump>
+void forEachCode(const Lead *__restrict lead, const Col *__restrict v, Code scale, std::uint64_t N, Bump bump) {
+  if (lead == nullptr) {
+    for (std::uint64_t r = 0; r < N; ++r)
+      bump(static_cast<Code>(v[r]));
+    return;
+  }
+  constexpr std::uint64_t block = 256;
+  Code code[block];
+  for (std::uint64_t r0 = 0; r0 < N; r0 += block) {
+    const std::uint64_t n = std::min(block, N - r0);
+    for (std::uint64_t i = 0; i < n; ++i)
+      code[i] = static_cast<Code>(lead[r0 + i] + static_cast<Code>(v[r0 + i]) * scale);
+    for (std::uint64_t i = 0; i < n; ++i)
+      bump(code[i]);
+  }
+}
+
 // Counters of width C, compared with lambda modulo 2^width.
 template <class C> class Tally {
 public:
   explicit Tally(std::uint64_t maxQ) : n(static_cast<std::size_t>(maxQ), 0) {}
-  // Counts the codes lead[r] + v[r] * scale of the N rows (lead null: 0).
-  // Raw restricted pointers, so that no store into the counters makes the
-  // compiler read the loop's bounds again.
   template <class Code, class Lead, class Col>
-  void add(const Lead *__restrict lead, const Col *__restrict v, Code scale, std::uint64_t N) {
+  void add(const Lead *lead, const Col *v, Code scale, std::uint64_t N) {
     C *__restrict p = n.data();
-    if (lead == nullptr) {
-      for (std::uint64_t r = 0; r < N; ++r)
-        ++p[v[r]];
-      return;
-    }
-    // The codes of a block of rows first (a vector loop), then the counting.
-    constexpr std::uint64_t block = 256;
-    Code code[block];
-    for (std::uint64_t r0 = 0; r0 < N; r0 += block) {
-      const std::uint64_t n = std::min(block, N - r0);
-      for (std::uint64_t i = 0; i < n; ++i)
-        code[i] = static_cast<Code>(lead[r0 + i] + static_cast<Code>(v[r0 + i]) * scale);
-      for (std::uint64_t i = 0; i < n; ++i)
-        ++p[code[i]];
-    }
+    forEachCode(lead, v, scale, N, [p](Code x) { ++p[x]; });
   }
   // Whether the first Q counters all equal lambda; clears them.
   bool balancedThenClear(std::uint64_t Q, std::uint64_t lambda) {
@@ -284,21 +293,14 @@ private:
   std::vector<C> n;
 };
 
-// For lambda = 1: one bit per tuple.
+// For lambda = 1: one bit per tuple, all Q set by the N = Q rows.
 class BitTally {
 public:
   explicit BitTally(std::uint64_t maxQ) : w(static_cast<std::size_t>((maxQ + 63) / 64), 0) {}
   template <class Code, class Lead, class Col>
-  void add(const Lead *__restrict lead, const Col *__restrict v, Code scale, std::uint64_t N) {
+  void add(const Lead *lead, const Col *v, Code scale, std::uint64_t N) {
     std::uint64_t *__restrict p = w.data();
-    if (lead == nullptr)
-      for (std::uint64_t r = 0; r < N; ++r)
-        p[v[r] >> 6] |= std::uint64_t{1} << (v[r] & 63);
-    else
-      for (std::uint64_t r = 0; r < N; ++r) {
-        const Code x = static_cast<Code>(lead[r] + static_cast<Code>(v[r]) * scale);
-        p[x >> 6] |= std::uint64_t{1} << (x & 63);
-      }
+    forEachCode(lead, v, scale, N, [p](Code x) { p[x >> 6] |= std::uint64_t{1} << (x & 63); });
   }
   bool balancedThenClear(std::uint64_t Q, std::uint64_t) {
     std::uint64_t missing = 0;
@@ -573,7 +575,9 @@ bool withCounters(const matrix<int> &A, const std::vector<int> &levels, int t, i
                   std::uint64_t maxLambda, std::vector<long long> &columns,
                   const std::function<void(long long)> &groupDone) {
   const long long k = static_cast<long long>(A.getCols());
-  if (maxLambda <= 0) {
+  // Bytes are the faster counters while their table fits a 32 KB level-1
+  // cache; beyond it, for lambda = 1, the eight times smaller bit set.
+  if (maxLambda <= 1 && maxQ > 32768) {
     Scan<Col, Code, BitTally> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
