@@ -12,8 +12,12 @@
 // bits counts modulo 2^w; with lambda < 2^w, all Q counters equal to lambda
 // modulo 2^w means every tuple appears at least lambda times, and since the
 // counts sum to N = Q * lambda, exactly lambda times.  Where lambda = 1 for
-// every combination the table is a bit set instead: all Q bits set by the N
-// rows.  bench_strength measures the pair checks against a 32-bit histogram.
+// every combination and a table of bytes would not fit the level-1 cache,
+// the table is a bit set instead: all Q bits set by the N rows.  The codes
+// put the last column most significant (the order of the counters does not
+// matter for balance), so that neighbouring rows that share their leading
+// symbols meet counters far apart.  bench_counting measures the pair checks
+// against a 32-bit histogram and 8 threads against 1.
 //
 // Threads: a chunk is the set of combinations sharing their first t - 1
 // columns (for t = 1, one column).  Workers claim chunks in scan order; once
@@ -31,6 +35,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "strength/oastrength.h"
 
@@ -136,21 +145,99 @@ public:
   bool hasOutside(std::uint64_t c) const { return outside[c] != 0; }
 
 private:
+  // In tiles of 16 rows x 16 columns: the rows' cells come from one cache
+  // line each, the columns' codes go out 16 at a time.
   void code(std::uint64_t group) {
-    const std::uint64_t c0 = group * 16, c1 = std::min(k, c0 + 16);
-    for (std::uint64_t c = c0; c < c1; ++c) {
-      const int s = levels[c];
-      const int *from = A.data() + c;
-      Col *to = codes.data() + c * N;
-      bool out = false;
-      for (std::uint64_t r = 0; r < N; ++r) {
-        const int value = from[r * k];
-        out |= value < 0 || value >= s;
-        to[r] = static_cast<Col>(value);
+    const std::uint64_t c0 = group * 16, width = std::min<std::uint64_t>(k - c0, 16);
+    unsigned level[16], bad[16] = {};
+    int tile[16][16] = {};
+    for (std::uint64_t c = 0; c < width; ++c)
+      level[c] = static_cast<unsigned>(levels[c0 + c]);
+    std::uint64_t r0 = 0;
+#if defined(__SSE2__)
+    if (std::is_same<Col, std::uint8_t>::value && width == 16)
+      for (; r0 + 16 <= N; r0 += 16)
+        codeFullTile(c0, r0, bad);
+#endif
+    for (; r0 < N; r0 += 16) {
+      const std::uint64_t height = std::min<std::uint64_t>(N - r0, 16);
+      for (std::uint64_t i = 0; i < height; ++i)
+        std::copy_n(A.row(r0 + i) + c0, width, tile[i]);
+      for (std::uint64_t c = 0; c < width; ++c) {
+        Col *to = codes.data() + (c0 + c) * N + r0;
+        unsigned out = 0;
+        for (std::uint64_t i = 0; i < height; ++i) {
+          const unsigned value = static_cast<unsigned>(tile[i][c]); // negative: above every level
+          out |= value >= level[c];
+          to[i] = static_cast<Col>(value);
+        }
+        bad[c] |= out;
       }
-      outside[c] = out;
     }
+    for (std::uint64_t c = 0; c < width; ++c)
+      outside[c0 + c] = bad[c] != 0;
   }
+
+#if defined(__SSE2__)
+  // A full tile of 8-bit codes: each row of 16 cells packed into 16 bytes,
+  // the 16 x 16 bytes transposed by four rounds of interleaving.  A cell
+  // outside 0 ... level - 1 marks its column in bad.
+  void codeFullTile(std::uint64_t c0, std::uint64_t r0, unsigned bad[16]) {
+    __m128i top[4], over[4];
+    for (int j = 0; j < 4; ++j) {
+      top[j] = _mm_setr_epi32(levels[c0 + 4 * j] - 1, levels[c0 + 4 * j + 1] - 1, levels[c0 + 4 * j + 2] - 1,
+                              levels[c0 + 4 * j + 3] - 1);
+      over[j] = _mm_setzero_si128();
+    }
+    const __m128i zero = _mm_setzero_si128();
+    __m128i row[16];
+    for (int i = 0; i < 16; ++i) {
+      const __m128i *from = reinterpret_cast<const __m128i *>(A.row(r0 + static_cast<std::uint64_t>(i)) + c0);
+      __m128i x[4];
+      for (int j = 0; j < 4; ++j) {
+        x[j] = _mm_loadu_si128(from + j);
+        over[j] = _mm_or_si128(over[j], _mm_or_si128(_mm_cmpgt_epi32(x[j], top[j]), _mm_cmplt_epi32(x[j], zero)));
+      }
+      row[i] = _mm_packus_epi16(_mm_packs_epi32(x[0], x[1]), _mm_packs_epi32(x[2], x[3]));
+    }
+    for (int round = 0; round < 4; ++round) {
+      __m128i next[16];
+      for (int i = 0; i < 8; ++i) {
+        const __m128i a = row[2 * i], b = row[2 * i + 1];
+        switch (round) {
+        case 0:
+          next[i] = _mm_unpacklo_epi8(a, b);
+          next[i + 8] = _mm_unpackhi_epi8(a, b);
+          break;
+        case 1:
+          next[i] = _mm_unpacklo_epi16(a, b);
+          next[i + 8] = _mm_unpackhi_epi16(a, b);
+          break;
+        case 2:
+          next[i] = _mm_unpacklo_epi32(a, b);
+          next[i + 8] = _mm_unpackhi_epi32(a, b);
+          break;
+        default:
+          next[i] = _mm_unpacklo_epi64(a, b);
+          next[i + 8] = _mm_unpackhi_epi64(a, b);
+        }
+      }
+      std::copy(next, next + 16, row);
+    }
+    // After the four rounds row[i] holds column perm(i) for the bit reversal
+    // perm of i's four bits.
+    for (int i = 0; i < 16; ++i) {
+      const int c = ((i & 1) << 3) | ((i & 2) << 1) | ((i & 4) >> 1) | ((i & 8) >> 3);
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(codes.data() + (c0 + static_cast<std::uint64_t>(c)) * N + r0),
+                       row[i]);
+    }
+    alignas(16) unsigned flags[16];
+    for (int j = 0; j < 4; ++j)
+      _mm_store_si128(reinterpret_cast<__m128i *>(flags + 4 * j), over[j]);
+    for (int c = 0; c < 16; ++c)
+      bad[c] |= flags[c] != 0;
+  }
+#endif
 
   const matrix<int> &A;
   const std::vector<int> &levels;
@@ -160,16 +247,42 @@ private:
   std::vector<char> outside;
 };
 
+// Calls bump(code) for the codes lead[r] + v[r] * scale of the N rows (lead
+// null: v[r]).  The codes of a block of rows are formed first, in a loop the
+// compiler vectorizes, then counted; raw restricted pointers keep the stores
+// of the counting from making the compiler read the bounds again.
+template <class Code, class Lead, class Col, class Bump>
+void forEachCode(const Lead *__restrict lead, const Col *__restrict v, Code scale, std::uint64_t N, Bump bump) {
+  if (lead == nullptr) {
+    for (std::uint64_t r = 0; r < N; ++r)
+      bump(static_cast<Code>(v[r]));
+    return;
+  }
+  constexpr std::uint64_t block = 256;
+  Code code[block];
+  for (std::uint64_t r0 = 0; r0 < N; r0 += block) {
+    const std::uint64_t n = std::min(block, N - r0);
+    for (std::uint64_t i = 0; i < n; ++i)
+      code[i] = static_cast<Code>(lead[r0 + i] + static_cast<Code>(v[r0 + i]) * scale);
+    for (std::uint64_t i = 0; i < n; ++i)
+      bump(code[i]);
+  }
+}
+
 // Counters of width C, compared with lambda modulo 2^width.
 template <class C> class Tally {
 public:
   explicit Tally(std::uint64_t maxQ) : n(static_cast<std::size_t>(maxQ), 0) {}
-  template <class Code> void add(Code x) { ++n[x]; }
+  template <class Code, class Lead, class Col>
+  void add(const Lead *lead, const Col *v, Code scale, std::uint64_t N) {
+    C *__restrict p = n.data();
+    forEachCode(lead, v, scale, N, [p](Code x) { ++p[x]; });
+  }
   // Whether the first Q counters all equal lambda; clears them.
   bool balancedThenClear(std::uint64_t Q, std::uint64_t lambda) {
     const C target = static_cast<C>(lambda);
     C differ = 0;
-    C *p = n.data();
+    C *__restrict p = n.data();
     for (std::uint64_t x = 0; x < Q; ++x)
       differ |= p[x] ^ target;
     std::fill(p, p + Q, C{0});
@@ -180,19 +293,24 @@ private:
   std::vector<C> n;
 };
 
-// For lambda = 1: one bit per tuple.
+// For lambda = 1: one bit per tuple, all Q set by the N = Q rows.
 class BitTally {
 public:
   explicit BitTally(std::uint64_t maxQ) : w(static_cast<std::size_t>((maxQ + 63) / 64), 0) {}
-  template <class Code> void add(Code x) { w[x >> 6] |= std::uint64_t{1} << (x & 63); }
+  template <class Code, class Lead, class Col>
+  void add(const Lead *lead, const Col *v, Code scale, std::uint64_t N) {
+    std::uint64_t *__restrict p = w.data();
+    forEachCode(lead, v, scale, N, [p](Code x) { p[x >> 6] |= std::uint64_t{1} << (x & 63); });
+  }
   bool balancedThenClear(std::uint64_t Q, std::uint64_t) {
     std::uint64_t missing = 0;
     const std::uint64_t full = Q / 64;
+    std::uint64_t *__restrict p = w.data();
     for (std::uint64_t i = 0; i < full; ++i)
-      missing |= ~w[i];
+      missing |= ~p[i];
     if (Q % 64 != 0)
-      missing |= ~w[full] & ((std::uint64_t{1} << (Q % 64)) - 1);
-    std::fill(w.begin(), w.begin() + static_cast<std::ptrdiff_t>((Q + 63) / 64), std::uint64_t{0});
+      missing |= ~p[full] & ((std::uint64_t{1} << (Q % 64)) - 1);
+    std::fill(p, p + (Q + 63) / 64, std::uint64_t{0});
     return missing == 0;
   }
 
@@ -229,8 +347,7 @@ public:
       const std::uint64_t Q = static_cast<std::uint64_t>(levels[static_cast<std::size_t>(single)]);
       if (codes.hasOutside(static_cast<std::uint64_t>(single)) || Q > N || N % Q != 0)
         return single;
-      for (std::uint64_t r = 0; r < N; ++r)
-        counts.add(static_cast<Code>(v[r]));
+      counts.add(static_cast<const Col *>(nullptr), v, Code{0}, N);
       return counts.balancedThenClear(Q, N / Q) ? kBalanced : single;
     }
     const long long first = prefix.back() + 1;
@@ -268,11 +385,9 @@ public:
       // columns, as neighbouring rows often do, meet counters far apart.
       const Code scale = static_cast<Code>(Qp);
       if (t == 2)
-        for (std::uint64_t r = 0; r < N; ++r)
-          counts.add(static_cast<Code>(lead1[r] + static_cast<Code>(v[r]) * scale));
+        counts.add(lead1, v, scale, N);
       else
-        for (std::uint64_t r = 0; r < N; ++r)
-          counts.add(static_cast<Code>(lead[r] + static_cast<Code>(v[r]) * scale));
+        counts.add(lead.data(), v, scale, N);
       if (!counts.balancedThenClear(Q, N / Q))
         return c;
     }
@@ -460,7 +575,9 @@ bool withCounters(const matrix<int> &A, const std::vector<int> &levels, int t, i
                   std::uint64_t maxLambda, std::vector<long long> &columns,
                   const std::function<void(long long)> &groupDone) {
   const long long k = static_cast<long long>(A.getCols());
-  if (maxLambda <= 1) {
+  // Bytes are the faster counters while their table fits a 32 KB level-1
+  // cache; beyond it, for lambda = 1, the eight times smaller bit set.
+  if (maxLambda <= 1 && maxQ > 32768) {
     Scan<Col, Code, BitTally> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }

@@ -37,14 +37,17 @@ struct Violation {
 // Whether every combination of t columns shows each of its Q = q^t tuples in
 // lambda = N / Q rows (Q divides N); otherwise found is the first violation.
 // groupDone(c0) is called once all combinations that begin with column c0
-// are balanced.  Needs 1 <= t <= k.
+// are balanced.  The tuple and its count are found only when describe is
+// set.  Needs 1 <= t <= k.
 bool tuplesBalanced(const matrix<int> &A, int q, int t, Violation &found,
-                    const std::function<void(long long)> &groupDone) {
+                    const std::function<void(long long)> &groupDone, bool describe) {
   if (A.empty()) // 0 x 0: no column, and no table of Q counters for it
     return true;
   const std::vector<int> levels(static_cast<std::size_t>(A.getCols()), q);
   if (counting::firstUnbalanced(A, levels, t, counting::workers(), found.columns, groupDone))
     return true;
+  if (!describe)
+    return false;
   counting::TupleCount first = counting::firstUnequalTuple(A, levels, found.columns);
   found.symbols = std::move(first.symbols);
   found.count = first.count;
@@ -146,7 +149,7 @@ int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const cha
       oaprintf("No violation of strength %d involves column %lld.\n", t, c1);
   };
   Violation found;
-  if (!tuplesBalanced(A, q, t, found, columnDone)) {
+  if (!tuplesBalanced(A, q, t, found, columnDone, verbose >= 2)) {
     if (verbose >= 2)
       reportViolation(t, found, lambda, "[", "]");
     return 0;
@@ -223,7 +226,7 @@ int OA_str1(int q, const matrix<int> &A, int verbose) {
   const bool balanced = tuplesBalanced(A, q, 1, found, [&](long long j) {
     if (progress)
       oaprintf("No violation of strength 1 involves column %lld.\n", j);
-  });
+  }, verbose >= 2);
   if (!balanced) {
     if (verbose >= 2) {
       oaprintf("Array is not of strength 1.  The first violation arises for\n");
@@ -274,7 +277,7 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
   const bool balanced = tuplesBalanced(A, q, t, found, [&](long long c0) {
     if (progress)
       oaprintf("No violation of strength %d involves column %lld.\n", t, c0 < k - t ? c0 : k - 1);
-  });
+  }, verbose >= 2);
   if (!balanced) {
     if (verbose >= 2)
       reportViolation(t, found, lambda, "(", ")");
