@@ -9,8 +9,9 @@
 // the Addelman-Kempthorne arrays with their halves as a 2-level column
 // (merged with x0 into a 2q-level column); developed difference schemes
 // (fields, D(6, 6, 3), D(12, 12, 3) and their Kronecker sums with
-// D(3, 3, 3)) whose block column is collapsed or expanded by a design for
-// the factors the other columns do not serve; and the product of designs
+// D(3, 3, 3), and D(N, N, 2) from a zero column beside any listed
+// OA(N, N-1, 2, 2), N <= 1024) whose block column is collapsed or expanded
+// by a design for the factors the other columns do not serve; and the product of designs
 // for the prime-power parts of the levels, merged back into each factor.
 // Strength 3 and above is kept only by the full factorial, the symmetric
 // constructions of that strength with collapsing, and the products.
