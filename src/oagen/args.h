@@ -23,7 +23,9 @@ struct Options {
   std::vector<std::string> positional; // the other arguments that are no option, in order
   std::vector<std::string> given;      // the options given, once each
   bool strengthReport = false;         // --strength of a construction or design
-  int strength = 2;                    // --strength T of verify
+  int strength = 2;                    // --strength T of verify and choose
+  int threads = 0;                     // --threads N for the checks; 0: one per core
+  std::vector<int> levels;             // --levels L of verify
   bool agree = false;                  // --agree
   bool triple = false;                 // --triple
   bool seeded = false;                 // --seed
@@ -40,7 +42,7 @@ int parseInt(const std::string &text, const std::string &what);
 
 // The options of argv[2] ... argv[argc-1] for the command argv[1] (argc >=
 // 2).  "--name value" and "--name=value" both give a value; --strength takes
-// one (T) only for verify.  Throws UsageError for an unknown option, an
+// one (T) only for verify and choose.  Throws UsageError for an unknown option, an
 // option given twice, a missing or malformed value, and a seed set the
 // four-seed generator would refuse (each seed 1 ... 168, not all 1).
 Options parseOptions(int argc, char **argv);
@@ -48,6 +50,14 @@ Options parseOptions(int argc, char **argv);
 // Throws UsageError "<command> takes no <option>." for the first option
 // given that is not among allowed.
 void allowOnly(const Options &options, std::initializer_list<const char *> allowed);
+
+// Whether a positional argument is a level list (it holds ',' or '^').
+bool isLevelList(const std::string &text);
+// The factor levels of a list such as "2,3,3,3" or "2^1,3^7" (s^e: e
+// factors at s levels), in order.  Throws UsageError for a malformed list,
+// a level below 2 or above the int range, an exponent below 1, or more than
+// 16777216 factors.
+std::vector<int> parseLevels(const std::string &text);
 
 // The name of a construction's extra integer in capitals (LAMBDA, STR, AKN,
 // N); empty for a family without one.

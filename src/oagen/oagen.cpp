@@ -2,6 +2,7 @@
 // line.  The design goes to standard output as CSV, one run per line; every
 // console message of the library (warnings, reports) goes to standard error.
 // Exit status: 0 success, 1 a runtime failure, 2 an argument error, 130 SIGINT.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "oagen/csv.h"
 #include "oagen/output.h"
 #include "oalib.h"
+#include "select/levels.h"
+#include "strength/mixed.h"
 
 #ifndef OALIB_VERSION
 #error "OALIB_VERSION must name the version (CMake passes PROJECT_VERSION)"
@@ -42,10 +45,16 @@ void installInterruptHandler() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-void reports(oalib::COrthogonalArray &oa, const Options &options, int *str) {
+// The reports asked for on the design oa holds, on standard error: its
+// strength over q symbols (over levels, when not empty) when --strength asks
+// or str wants it (*str receives it), the agreement and the triples.
+void reports(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Options &options, int *str) {
   if (options.strengthReport || str) {
     int found = -1;
-    oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &found, 2);
+    if (levels.empty())
+      oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &found, 2);
+    else
+      oalib::oastrength::OA_strength_mixed(levels, oa.getA(), &found, 2);
     if (str)
       *str = found;
   }
@@ -71,30 +80,51 @@ std::vector<std::string> headerNames(const Options &options, std::uint64_t cols)
 }
 
 // The design held, randomized when --seed asks, printed, then reported on.
-void emit(oalib::COrthogonalArray &oa, const Options &options) {
+void emit(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Options &options) {
   const std::vector<std::string> names = headerNames(options, oa.getA().getCols());
   if (options.seeded)
     oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
   oagen::writeTable(oa.getA(), options.sep, names);
-  reports(oa, options, nullptr);
+  reports(oa, levels, options, nullptr);
 }
 
 const std::initializer_list<const char *> designOptions = {"--seed",  "--strength", "--agree", "--triple",
-                                                           "--header", "--names",   "--sep"};
+                                                           "--header", "--names",   "--sep",   "--threads"};
 
+std::string levelWords(const std::vector<int> &levels) {
+  std::string words;
+  for (std::size_t j = 0; j < levels.size(); ++j)
+    words += (j > 0 ? "," : "") + std::to_string(levels[j]);
+  return words;
+}
+
+// verify Q FILE checks over Q symbols; verify FILE over the levels of
+// --levels, or inferred from the array.
 int verify(const Options &options) {
-  oagen::allowOnly(options, {"--strength", "--sep", "--agree", "--triple"});
-  if (options.positional.size() != 2)
-    throw UsageError("verify needs Q and FILE.");
-  const int q = oagen::parseInt(options.positional[0], "Q");
-  if (q < 1)
+  oagen::allowOnly(options, {"--strength", "--levels", "--sep", "--agree", "--triple", "--threads"});
+  const std::vector<std::string> &args = options.positional;
+  if (args.empty() || args.size() > 2)
+    throw UsageError("verify needs Q and FILE, or FILE alone.");
+  const bool symmetric = args.size() == 2;
+  if (symmetric && !options.levels.empty())
+    throw UsageError("verify takes Q or --levels L, not both.");
+  const int q = symmetric ? oagen::parseInt(args[0], "Q") : 0;
+  if (symmetric && q < 1)
     throw UsageError("Q must be at least 1; had " + std::to_string(q) + ".");
-  const oalib::matrix<int> A = oagen::parseTable(oagen::readInput(options.positional[1]), options.sep);
+  const oalib::matrix<int> A = oagen::parseTable(oagen::readInput(args.back()), options.sep);
+  std::vector<int> levels = options.levels;
+  if (!symmetric && levels.empty())
+    levels = oalib::oastrength::inferLevels(A);
+  if (levels.size() != (symmetric ? 0 : A.getCols()))
+    throw UsageError("--levels gives " + std::to_string(levels.size()) + " levels for the " +
+                     std::to_string(A.getCols()) + " columns of the array.");
   oalib::COrthogonalArray oa;
-  oa.setDesign(A, q);
+  oa.setDesign(A, symmetric ? q : *std::max_element(levels.begin(), levels.end()));
   int str = -1;
-  reports(oa, options, &str);
+  reports(oa, levels, options, &str);
   oagen::writeOut("strength " + std::to_string(str) + "\n");
+  if (!symmetric)
+    oagen::writeOut("levels " + levelWords(levels) + "\n");
   if (str >= options.strength)
     return 0;
   std::fprintf(stderr, "oagen: the array has strength %d, less than %d.\n", str, options.strength);
@@ -117,25 +147,53 @@ int construct(const Options &options) {
   oalib::COrthogonalArray oa;
   int n = 0;
   oa.build(*family, int1, q, ncol, &n);
-  emit(oa, options);
+  emit(oa, {}, options);
   return 0;
 }
 
+// What choose and design are asked for: K factors at Q levels, or a level
+// list; and the strength.
 struct Selection {
-  int k, q, t;
+  int k = 0, q = 0;
+  std::vector<int> levels; // empty for K Q
+  int t = 2;
 };
 
 Selection parseSelection(const Options &options) {
   const std::vector<std::string> &args = options.positional;
+  Selection s;
+  if (!args.empty() && oagen::isLevelList(args[0])) {
+    if (args.size() > 2)
+      throw UsageError(options.command + " needs a level list L and at most T.");
+    s.levels = oagen::parseLevels(args[0]);
+    if (args.size() == 2 && std::find(options.given.begin(), options.given.end(), "--strength") != options.given.end())
+      throw UsageError(options.command + " takes T or --strength T, not both.");
+    s.t = args.size() == 2 ? oagen::parseInt(args[1], "T") : options.strength;
+    return s;
+  }
   if (args.size() < 2 || args.size() > 3)
-    throw UsageError(options.command + " needs K Q [T].");
-  return {oagen::parseInt(args[0], "K"), oagen::parseInt(args[1], "Q"),
-          args.size() > 2 ? oagen::parseInt(args[2], "T") : 2};
+    throw UsageError(options.command + " needs K Q [T], or a level list L [T].");
+  if (std::find(options.given.begin(), options.given.end(), "--strength") != options.given.end() &&
+      options.command == "choose")
+    throw UsageError("choose K Q takes T, not --strength T.");
+  s.k = oagen::parseInt(args[0], "K");
+  s.q = oagen::parseInt(args[1], "Q");
+  s.t = args.size() > 2 ? oagen::parseInt(args[2], "T") : 2;
+  return s;
 }
 
 int choose(const Options &options) {
-  oagen::allowOnly(options, {"--max-runs"});
+  oagen::allowOnly(options, {"--max-runs", "--strength"});
   const Selection s = parseSelection(options);
+  if (!s.levels.empty()) {
+    const oalib::select::LevelPlan plan = oalib::select::planLevels(s.levels, s.t);
+    if (plan.runs > options.maxRuns)
+      throw std::runtime_error("No plan gives " + oalib::mixed::levelText(s.levels) + " with strength " +
+                               std::to_string(s.t) + " in at most " + std::to_string(options.maxRuns) +
+                               " runs: the fewest runs are " + std::to_string(plan.runs) + ".");
+    oagen::writeOut(oalib::select::planText(plan));
+    return 0;
+  }
   std::string reason;
   const std::vector<oalib::select::Candidate> list =
       oalib::select::candidates(s.k, s.q, s.t, &reason, options.maxRuns);
@@ -157,8 +215,16 @@ int design(const Options &options) {
   oagen::allowOnly(options, designOptions);
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
-  oalib::select::buildDesign(oa, s.k, s.q, s.t);
-  emit(oa, options);
+  if (s.levels.empty()) {
+    oalib::select::buildDesign(oa, s.k, s.q, s.t);
+    emit(oa, {}, options);
+    return 0;
+  }
+  if (options.seeded)
+    throw UsageError("--seed relabels designs of K factors at Q levels; a level list takes none.");
+  const oalib::select::LevelDesign made = oalib::select::designLevels(s.levels, s.t);
+  oa.setDesign(made.design.A, *std::max_element(s.levels.begin(), s.levels.end()));
+  emit(oa, s.levels, options);
   return 0;
 }
 
@@ -179,6 +245,7 @@ int run(int argc, char **argv) {
   if (argv[1][0] == '-')
     throw UsageError("the first argument is the command, not " + oagen::printable(argv[1]) + ".");
   const Options options = oagen::parseOptions(argc, argv);
+  oalib::oastrength::setThreads(options.threads);
   if (options.command == "verify")
     return verify(options);
   if (options.command == "choose")

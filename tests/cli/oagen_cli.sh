@@ -94,7 +94,7 @@ check "design 2 3 3 status" "1" "$rc"
 
 "$OAGEN" --help | grep -q "oagen design K Q \[T\]" ; check "help lists design" "0" "$?"
 "$OAGEN" --help | grep -q "oagen choose K Q \[T\]" ; check "help lists choose" "0" "$?"
-for word in "oagen verify Q FILE" "--version" "--help" "--sep S" "--names A,B" "--header"; do
+for word in "oagen verify Q FILE" "oagen verify FILE \[--levels L\]" "oagen choose L" "oagen design L" "--threads N" "--version" "--help" "--sep S" "--names A,B" "--header"; do
   "$OAGEN" --help | grep -q -e "$word"; check "help mentions $word" "0" "$?"
 done
 check "--version" "oagen $(sed -n 's/^Version: *//p' "$(dirname "$0")/../../DESCRIPTION")" "$("$OAGEN" --version)"
@@ -208,7 +208,7 @@ out=$("$OAGEN" verify 3 "$tmp/bose.csv" --strength 3 2>/dev/null); rc=$?
 check "verify --strength 3 of a strength-2 array" "strength 2 1" "$out $rc"
 out=$("$OAGEN" verify 2 "$tmp/bose.csv" 2>/dev/null); rc=$?
 check "verify symbols outside 0 ... Q-1" "strength -1 1" "$out $rc"
-for args in "verify 0 $tmp/bose.csv" "verify 3" "verify 3 $tmp/bose.csv --strength -1" "verify 3 $tmp/bose.csv --strength" \
+for args in "verify 0 $tmp/bose.csv" "verify 3 $tmp/bose.csv --strength -1" "verify 3 $tmp/bose.csv --strength" \
             "verify 3 $tmp/bose.csv --strength x" "verify 3 $tmp/bose.csv --seed 1,2,3,4" "verify 3 $tmp/bose.csv --sep :" \
             "verify 3 $tmp/bose.csv --agree --agree" "verify 3 $tmp/bose.csv --header"; do
   "$OAGEN" $args >/dev/null 2>&1; check "oagen $args status" "2" "$?"
@@ -287,6 +287,88 @@ for args in "bose 3 3 --names a,b" "bose 3 3 --names a,,c" "bose 3 3 --names a,b
 done
 check "the header round-trips through verify" "$bose_report" \
       "$("$OAGEN" bose 3 4 --header --sep tab 2>/dev/null | "$OAGEN" verify 3 - --sep tab 2>&1)"
+
+# --- level lists ----------------------------------------------------------------
+# An independent check of strength 2 over the levels max + 1 of each column:
+# every pair of columns shows every pair of its levels N / (s_i s_j) times.
+pairs_balanced() { # file
+  awk -F, '{ for (j = 1; j <= NF; j++) { a[NR, j] = $j; if ($j + 1 > s[j]) s[j] = $j + 1 } k = NF }
+    END { ok = 1
+      for (i = 1; i < k; i++) for (j = i + 1; j <= k; j++) {
+        split("", n); for (r = 1; r <= NR; r++) n[a[r, i], a[r, j]]++
+        for (x = 0; x < s[i]; x++) for (y = 0; y < s[j]; y++) if (n[x, y] * s[i] * s[j] != NR) ok = 0 }
+      printf "%d x", NR; for (j = 1; j <= k; j++) printf " %d", s[j]; print ok ? " balanced" : " unbalanced" }' "$1"
+}
+for case in "2^1,3^7:18 x 2 3 3 3 3 3 3 3 balanced" "2^3,3^4:36 x 2 2 2 3 3 3 3 balanced" "6,2,2:12 x 6 2 2 balanced" \
+            "4^1,2^12:16 x 4 2 2 2 2 2 2 2 2 2 2 2 2 balanced" "3,3,3,4,4,4:144 x 3 3 3 4 4 4 balanced" "3,2,3:" "2,3,3,3:"; do
+  list=${case%%:*}; expected=${case#*:}
+  "$OAGEN" design "$list" > "$tmp/mixed.csv" 2>/dev/null; rc=$?
+  check "design $list status" "0" "$rc"
+  got=$(pairs_balanced "$tmp/mixed.csv")
+  [ -n "$expected" ] || expected="${got% *} balanced"
+  check "design $list: runs, levels, balance" "$expected" "$got"
+  # The columns come in the order of the list.
+  check "design $list: column levels in order" "$(printf '%s' "$list" | awk -F, '{ for (i = 1; i <= NF; i++) { n = split($i, p, "^"); e = n > 1 ? p[2] : 1; for (r = 0; r < e; r++) printf " %d", p[1] } }')" \
+        "$(printf '%s\n' "$got" | sed 's/^[0-9]* x//; s/ balanced$//; s/ unbalanced$//')"
+  "$OAGEN" verify "$tmp/mixed.csv" >/dev/null 2>&1; check "verify of design $list" "0" "$?"
+done
+check "design 3,2,3 puts the 2-level factor second" "18 x 3 2 3 balanced" \
+      "$("$OAGEN" design 3,2,3 2>/dev/null > "$tmp/mixed.csv"; pairs_balanced "$tmp/mixed.csv")"
+check "choose 2^1,3^7" "OA(18, 2^1 3^7), strength 2" "$("$OAGEN" choose 2^1,3^7 2>/dev/null | head -1)"
+check "choose expands exponents" "$("$OAGEN" choose 2^1,3^7 2>&1)" "$("$OAGEN" choose 2,3,3,3,3,3,3,3 2>&1)"
+check "choose 3^3,4^3: 144 runs" "OA(144, 3^3 4^3), strength 2" "$("$OAGEN" choose 3^3,4^3 2>/dev/null | head -1)"
+check "choose L names its base" "base: " "$("$OAGEN" choose 6,2,2 2>/dev/null | sed -n 2p | cut -c1-6)"
+check "choose L --strength 3" "$("$OAGEN" choose 2,3,3,3 3 2>&1)" "$("$OAGEN" choose 2,3,3,3 --strength 3 2>&1)"
+check "choose 2,3,3,3 --strength 3 runs" "OA(54, 2^1 3^3), strength 3" "$("$OAGEN" choose 2,3,3,3 --strength 3 2>/dev/null | head -1)"
+err=$("$OAGEN" choose 3^3,4^3 --max-runs 100 2>&1 >/dev/null); rc=$?
+check "choose L --max-runs below the plan" "No plan gives 3^3 4^3 with strength 2 in at most 100 runs: the fewest runs are 144. 1" "$err $rc"
+err=$("$OAGEN" design 2,2,2 4 2>&1 >/dev/null); rc=$?
+check "design L with T above the factors" "The strength must lie between 1 and the number of factors, 3; t = 4 was asked for. 1" "$err $rc"
+"$OAGEN" design 2,3,3 --strength > "$tmp/out" 2>"$tmp/err"
+check "design L --strength reports the mixed check" "The array has strength (at least) 2." "$(sed -n 3p "$tmp/err")"
+check "design L --header" "V1,V2,V3" "$("$OAGEN" design 2,3,3 --header 2>/dev/null | head -1)"
+check "design L --names" "a,b,c" "$("$OAGEN" design 2,3,3 --names a,b,c 2>/dev/null | head -1)"
+for args in "design 2,3 --seed 1,2,3,4" "design 2,,3" "design 1,2" "design 2^0,3" "design 2^x" "design 2,3^" "choose 2,3 2 3" \
+            "choose 2,3 2 --strength 2" "choose 4 3 --strength 2" "design 2^16777216,3"; do
+  "$OAGEN" $args >/dev/null 2>&1; check "oagen $args status" "2" "$?"
+done
+
+# verify without Q: the levels of --levels, or max + 1 per column.
+"$OAGEN" design 2^1,3^7 > "$tmp/l18.csv" 2>/dev/null
+out=$("$OAGEN" verify "$tmp/l18.csv" 2>/dev/null); rc=$?
+check "verify FILE infers the levels" "strength 2
+levels 2,3,3,3,3,3,3,3 0" "$out $rc"
+out=$("$OAGEN" verify "$tmp/l18.csv" --levels 2^1,3^7 2>/dev/null); rc=$?
+check "verify FILE --levels" "strength 2
+levels 2,3,3,3,3,3,3,3 0" "$out $rc"
+out=$("$OAGEN" verify "$tmp/l18.csv" --levels 3^8 2>/dev/null); rc=$?
+check "verify FILE --levels that do not fit" "strength 0
+levels 3,3,3,3,3,3,3,3 1" "$out $rc"
+out=$("$OAGEN" verify "$tmp/l18.csv" --strength 3 2>/dev/null); rc=$?
+check "verify FILE --strength 3 of an L18" "strength 2 1" "$(printf '%s\n' "$out" | head -1) $rc"
+check "verify FILE of a symmetric array finds what verify Q FILE finds" "$("$OAGEN" verify 3 "$tmp/bose.csv" 2>/dev/null)" \
+      "$("$OAGEN" verify "$tmp/bose.csv" 2>/dev/null | head -1)"
+printf '0,0\n0,1\n1,0\n1,0\n0,1\n1,1\n' > "$tmp/unbalanced.csv"
+out=$("$OAGEN" verify "$tmp/unbalanced.csv" 2>"$tmp/err"); rc=$?
+check "verify FILE of a mixed non-OA" "strength 1 1" "$(printf '%s\n' "$out" | head -1) $rc"
+for args in "verify $tmp/l18.csv --levels 2,3" "verify 3 $tmp/l18.csv --levels 2,3^7" "verify $tmp/l18.csv --levels 1,3^7" \
+            "verify" "verify 3 $tmp/l18.csv extra"; do
+  "$OAGEN" $args >/dev/null 2>&1; check "oagen $args status" "2" "$?"
+done
+
+# --threads: the same reports for every thread count.
+"$OAGEN" bose 16 > "$tmp/bose16.csv" 2>/dev/null
+one=$("$OAGEN" verify 16 "$tmp/bose16.csv" --threads 1 2>&1)
+for n in 2 7; do
+  check "verify --threads $n" "$one" "$("$OAGEN" verify 16 "$tmp/bose16.csv" --threads $n 2>&1)"
+done
+check "verify with every core" "$one" "$("$OAGEN" verify 16 "$tmp/bose16.csv" 2>&1)"
+check "bose 16 --strength --threads 3" "$("$OAGEN" bose 16 --strength --threads 1 2>&1 >/dev/null)" \
+      "$("$OAGEN" bose 16 --strength --threads 3 2>&1 >/dev/null)"
+for n in 0 -1 1025 x; do
+  "$OAGEN" verify 16 "$tmp/bose16.csv" --threads $n >/dev/null 2>&1; check "--threads $n status" "2" "$?"
+done
+"$OAGEN" choose 4 3 --threads 2 >/dev/null 2>&1; check "choose takes no --threads" "2" "$?"
 
 rm -rf "$tmp"
 

@@ -98,7 +98,7 @@ kill -INT "$pid"; wait "$pid"
 check "SIGINT while waiting for input: status 130" "130" "$?"
 # A long check: the 65536 x 257 Bose array over GF(256).
 "$OAGEN" bose 256 > "$tmp/big.csv" 2>/dev/null
-"$OAGEN" verify 256 "$tmp/big.csv" >"$tmp/out" 2>/dev/null &
+"$OAGEN" verify 256 "$tmp/big.csv" --threads 1 >"$tmp/out" 2>/dev/null &
 pid=$!
 sleep 1
 if kill -0 "$pid" 2>/dev/null; then
