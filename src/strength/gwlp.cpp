@@ -13,6 +13,11 @@
 #include <map>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "strength/counting.h"
 
@@ -254,12 +259,20 @@ void validate(const std::vector<int> &levels, const matrix<int> &A) {
     if (levels[j] < 1)
       throw std::invalid_argument("gwlp: column " + std::to_string(j) + " cannot have " +
                                   std::to_string(levels[j]) + " levels");
-  for (std::uint64_t i = 0; i < A.getRows(); ++i)
+  const int *level = levels.data();
+  for (std::uint64_t i = 0; i < A.getRows(); ++i) {
+    const int *row = A.row(i);
+    unsigned outside = 0;
+    for (std::uint64_t j = 0; j < A.getCols(); ++j)
+      outside |= static_cast<unsigned>(row[j]) >= static_cast<unsigned>(level[j]);
+    if (outside == 0)
+      continue;
     for (std::uint64_t j = 0; j < A.getCols(); ++j)
       if (A(i, j) < 0 || A(i, j) >= levels[j])
         throw std::invalid_argument("gwlp: the element A[" + std::to_string(i) + "," + std::to_string(j) +
                                     "] = " + std::to_string(A(i, j)) + " lies outside the levels 0 through " +
                                     std::to_string(levels[j] - 1) + " of its column");
+  }
 }
 
 // ---- the distance distribution over row pairs ----------------------------
@@ -271,7 +284,7 @@ template <class Sym> struct PairRows {
   std::vector<std::uint64_t> bits;
   std::vector<Sym> syms;
   std::vector<std::uint64_t> wordBegin, symBegin; // per group, with an end entry
-  std::vector<bool> binary;
+  std::vector<char> binary;
 };
 
 template <class Sym> PairRows<Sym> pairRows(const matrix<int> &A, const Groups &g) {
@@ -291,15 +304,26 @@ template <class Sym> PairRows<Sym> pairRows(const matrix<int> &A, const Groups &
   p.symBegin.push_back(p.symbols);
   p.bits.assign(p.N * p.words, 0);
   p.syms.assign(p.N * p.symbols, 0);
-  for (std::uint64_t r = 0; r < p.N; ++r)
-    for (std::size_t i = 0; i < g.level.size(); ++i)
-      for (std::size_t c = 0; c < g.columns[i].size(); ++c) {
-        const int v = A(r, static_cast<std::uint64_t>(g.columns[i][c]));
-        if (p.binary[i])
-          p.bits[r * p.words + p.wordBegin[i] + c / 64] |= static_cast<std::uint64_t>(v) << (c % 64);
-        else
-          p.syms[r * p.symbols + p.symBegin[i] + c] = static_cast<Sym>(v);
+  for (std::uint64_t r = 0; r < p.N; ++r) {
+    const int *row = A.row(r);
+    for (std::size_t i = 0; i < g.level.size(); ++i) {
+      const long long *col = g.columns[i].data();
+      const std::size_t n = g.columns[i].size();
+      if (p.binary[i]) {
+        std::uint64_t *to = p.bits.data() + r * p.words + p.wordBegin[i];
+        for (std::size_t c0 = 0; c0 < n; c0 += 64) {
+          std::uint64_t word = 0;
+          for (std::size_t c = c0; c < std::min(n, c0 + 64); ++c)
+            word |= static_cast<std::uint64_t>(row[col[c]]) << (c - c0);
+          to[c0 / 64] = word;
+        }
+      } else {
+        Sym *to = p.syms.data() + r * p.symbols + p.symBegin[i];
+        for (std::size_t c = 0; c < n; ++c)
+          to[c] = static_cast<Sym>(row[col[c]]);
       }
+    }
+  }
   return p;
 }
 
@@ -342,10 +366,82 @@ void pairTilePlain(const PairRows<Sym> &p, const Groups &g, std::uint64_t a0, st
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
+// One group of 8-bit symbols: equal bytes counted 32 at a time (at most 255
+// rounds per byte counter before they are summed).
+__attribute__((target("avx2"))) void byteTile(const PairRows<std::uint8_t> &p, std::uint64_t a0, std::uint64_t a1,
+                                              std::uint64_t b0, std::uint64_t b1, std::uint64_t *hist) {
+  const std::uint64_t S = p.symbols, full = S / 32 * 32;
+  for (std::uint64_t a = a0; a < a1; ++a) {
+    const std::uint8_t *x = p.syms.data() + a * S;
+    for (std::uint64_t b = std::max(b0, a + 1); b < b1; ++b) {
+      const std::uint8_t *y = p.syms.data() + b * S;
+      __m256i total = _mm256_setzero_si256();
+      for (std::uint64_t c0 = 0; c0 < full; c0 += 32 * 255) {
+        __m256i same = _mm256_setzero_si256();
+        for (std::uint64_t c = c0; c < std::min(full, c0 + 32 * 255); c += 32) {
+          const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + c));
+          const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(y + c));
+          same = _mm256_sub_epi8(same, _mm256_cmpeq_epi8(u, v));
+        }
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(same, _mm256_setzero_si256()));
+      }
+      alignas(32) std::uint64_t lanes[4];
+      _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
+      std::uint64_t equal = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+      for (std::uint64_t c = full; c < S; ++c)
+        equal += x[c] == y[c];
+      ++hist[S - equal];
+    }
+  }
+}
+
+// One group of two-level columns: the bits that differ, counted 32 bytes at a
+// time by nibble lookups (Mula's method), the partial words by POPCNT.
+__attribute__((target("avx2,popcnt"))) void bitTile(const PairRows<std::uint8_t> &p, std::uint64_t a0,
+                                                     std::uint64_t a1, std::uint64_t b0, std::uint64_t b1,
+                                                     std::uint64_t *hist) {
+  const std::uint64_t W = p.words, full = W / 4 * 4;
+  const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2,
+                                         2, 3, 2, 3, 3, 4);
+  const __m256i low = _mm256_set1_epi8(0x0f);
+  for (std::uint64_t a = a0; a < a1; ++a) {
+    const std::uint64_t *x = p.bits.data() + a * W;
+    for (std::uint64_t b = std::max(b0, a + 1); b < b1; ++b) {
+      const std::uint64_t *y = p.bits.data() + b * W;
+      __m256i total = _mm256_setzero_si256();
+      for (std::uint64_t w0 = 0; w0 < full; w0 += 4 * 31) {
+        __m256i ones = _mm256_setzero_si256(); // at most 8 per byte and round
+        for (std::uint64_t w = w0; w < std::min(full, w0 + 4 * 31); w += 4) {
+          const __m256i d = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + w)),
+                                             _mm256_loadu_si256(reinterpret_cast<const __m256i *>(y + w)));
+          const __m256i lo = _mm256_shuffle_epi8(table, _mm256_and_si256(d, low));
+          const __m256i hi = _mm256_shuffle_epi8(table, _mm256_and_si256(_mm256_srli_epi16(d, 4), low));
+          ones = _mm256_add_epi8(ones, _mm256_add_epi8(lo, hi));
+        }
+        total = _mm256_add_epi64(total, _mm256_sad_epu8(ones, _mm256_setzero_si256()));
+      }
+      alignas(32) std::uint64_t lanes[4];
+      _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
+      std::uint64_t d = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+      for (std::uint64_t w = full; w < W; ++w)
+        d += static_cast<std::uint64_t>(__builtin_popcountll(x[w] ^ y[w]));
+      ++hist[d];
+    }
+  }
+}
+
 template <class Sym>
 __attribute__((target("popcnt,avx2"))) void pairTileFast(const PairRows<Sym> &p, const Groups &g, std::uint64_t a0,
                                                           std::uint64_t a1, std::uint64_t b0, std::uint64_t b1,
                                                           std::uint64_t *hist) {
+  if constexpr (std::is_same<Sym, std::uint8_t>::value)
+    if (g.level.size() == 1) {
+      if (p.binary[0])
+        bitTile(p, a0, a1, b0, b1, hist);
+      else
+        byteTile(p, a0, a1, b0, b1, hist);
+      return;
+    }
   pairTileBody(p, g, a0, a1, b0, b1, hist);
 }
 bool processorIsFast() { return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("avx2"); }
