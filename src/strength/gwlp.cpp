@@ -366,6 +366,13 @@ void pairTilePlain(const PairRows<Sym> &p, const Groups &g, std::uint64_t a0, st
 }
 
 #if defined(__GNUC__) && defined(__x86_64__)
+// The sum of the four 64-bit lanes.
+__attribute__((target("avx2"))) inline std::uint64_t laneSum(__m256i x) {
+  alignas(32) std::uint64_t lanes[4];
+  _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), x);
+  return lanes[0] + lanes[1] + lanes[2] + lanes[3];
+}
+
 // One group of 8-bit symbols: equal bytes counted 32 at a time (at most 255
 // rounds per byte counter before they are summed).
 __attribute__((target("avx2"))) void byteTile(const PairRows<std::uint8_t> &p, std::uint64_t a0, std::uint64_t a1,
@@ -385,9 +392,7 @@ __attribute__((target("avx2"))) void byteTile(const PairRows<std::uint8_t> &p, s
         }
         total = _mm256_add_epi64(total, _mm256_sad_epu8(same, _mm256_setzero_si256()));
       }
-      alignas(32) std::uint64_t lanes[4];
-      _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
-      std::uint64_t equal = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+      std::uint64_t equal = laneSum(total);
       for (std::uint64_t c = full; c < S; ++c)
         equal += x[c] == y[c];
       ++hist[S - equal];
@@ -420,9 +425,7 @@ __attribute__((target("avx2,popcnt"))) void bitTile(const PairRows<std::uint8_t>
         }
         total = _mm256_add_epi64(total, _mm256_sad_epu8(ones, _mm256_setzero_si256()));
       }
-      alignas(32) std::uint64_t lanes[4];
-      _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
-      std::uint64_t d = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+      std::uint64_t d = laneSum(total);
       for (std::uint64_t w = full; w < W; ++w)
         d += static_cast<std::uint64_t>(__builtin_popcountll(x[w] ^ y[w]));
       ++hist[d];
