@@ -85,7 +85,7 @@ struct Spec {
 const Spec specs[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
                       {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
                       {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
-                      {"--levels", "L"}};
+                      {"--levels", "L"},       {"--gwlp", nullptr}};
 
 } // namespace
 
@@ -138,6 +138,8 @@ Options parseOptions(int argc, char **argv) {
       options.agree = true;
     else if (name == "--triple")
       options.triple = true;
+    else if (name == "--gwlp")
+      options.gwlp = true;
     else if (name == "--header")
       options.header = true;
     else if (name == "--seed")
@@ -205,7 +207,7 @@ std::string usageLines() {
          "       oagen choose L [T | --strength T] [--max-runs N]\n"
          "       oagen design K Q [T] [design options]\n"
          "       oagen design L [T] [design options]\n"
-         "       oagen verify Q FILE [verify options]\n"
+         "       oagen verify Q FILE [--gwlp] [verify options]\n"
          "       oagen verify FILE [--levels L] [verify options]\n"
          "       oagen --help | --version\n";
 }
@@ -261,6 +263,9 @@ std::string helpText() {
           "verify options:\n"
           "  --strength T         the strength asked for (2 when left out)\n"
           "  --levels L           the levels of the columns (a level list, no Q)\n"
+          "  --gwlp               print \"gwlp A0 A1 ... Ak\", the generalized word-length\n"
+          "                       pattern (Xu and Wu 2001), and \"resolution R\", the\n"
+          "                       first i > 0 with Ai > 0 (k + 1 when there is none)\n"
           "  --sep S, --agree, --triple, --threads N   as for a design\n"
           "\n"
           "  --help               this text\n"

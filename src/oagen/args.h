@@ -26,6 +26,7 @@ struct Options {
   int strength = 2;                    // --strength T of verify and choose
   int threads = 0;                     // --threads N for the checks; 0: one per core
   std::vector<int> levels;             // --levels L of verify
+  bool gwlp = false;                   // --gwlp of verify
   bool agree = false;                  // --agree
   bool triple = false;                 // --triple
   bool seeded = false;                 // --seed

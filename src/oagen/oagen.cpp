@@ -16,6 +16,7 @@
 #include "oagen/output.h"
 #include "oalib.h"
 #include "select/levels.h"
+#include "strength/gwlp.h"
 #include "strength/mixed.h"
 
 #ifndef OALIB_VERSION
@@ -98,10 +99,23 @@ std::string levelWords(const std::vector<int> &levels) {
   return words;
 }
 
+// "gwlp A0 A1 ... Ak" (15 significant digits; the pattern is exact within
+// one unit in the last place of a double) and "resolution R".
+void writePattern(const std::vector<int> &levels, const oalib::matrix<int> &A) {
+  const std::vector<double> pattern = oalib::oastrength::gwlp(levels, A);
+  std::string line = "gwlp";
+  char number[32];
+  for (double a : pattern) {
+    std::snprintf(number, sizeof number, " %.15g", a);
+    line += number;
+  }
+  oagen::writeOut(line + "\nresolution " + std::to_string(oalib::oastrength::resolution(pattern)) + "\n");
+}
+
 // verify Q FILE checks over Q symbols; verify FILE over the levels of
 // --levels, or inferred from the array.
 int verify(const Options &options) {
-  oagen::allowOnly(options, {"--strength", "--levels", "--sep", "--agree", "--triple", "--threads"});
+  oagen::allowOnly(options, {"--strength", "--levels", "--gwlp", "--sep", "--agree", "--triple", "--threads"});
   const std::vector<std::string> &args = options.positional;
   if (args.empty() || args.size() > 2)
     throw UsageError("verify needs Q and FILE, or FILE alone.");
@@ -125,6 +139,12 @@ int verify(const Options &options) {
   oagen::writeOut("strength " + std::to_string(str) + "\n");
   if (!symmetric)
     oagen::writeOut("levels " + levelWords(levels) + "\n");
+  if (options.gwlp) {
+    if (str < 0)
+      std::fputs("oagen: no GWLP, since a symbol lies outside its levels.\n", stderr);
+    else
+      writePattern(symmetric ? std::vector<int>(A.getCols(), q) : levels, A);
+  }
   if (str >= options.strength)
     return 0;
   std::fprintf(stderr, "oagen: the array has strength %d, less than %d.\n", str, options.strength);

@@ -94,7 +94,7 @@ check "design 2 3 3 status" "1" "$rc"
 
 "$OAGEN" --help | grep -q "oagen design K Q \[T\]" ; check "help lists design" "0" "$?"
 "$OAGEN" --help | grep -q "oagen choose K Q \[T\]" ; check "help lists choose" "0" "$?"
-for word in "oagen verify Q FILE" "oagen verify FILE \[--levels L\]" "oagen choose L" "oagen design L" "--threads N" "--version" "--help" "--sep S" "--names A,B" "--header"; do
+for word in "oagen verify Q FILE" "oagen verify FILE \[--levels L\]" "oagen choose L" "oagen design L" "--threads N" "--gwlp" "--version" "--help" "--sep S" "--names A,B" "--header"; do
   "$OAGEN" --help | grep -q -e "$word"; check "help mentions $word" "0" "$?"
 done
 check "--version" "oagen $(sed -n 's/^Version: *//p' "$(dirname "$0")/../../DESCRIPTION")" "$("$OAGEN" --version)"
@@ -369,6 +369,35 @@ for n in 0 -1 1025 x; do
   "$OAGEN" verify 16 "$tmp/bose16.csv" --threads $n >/dev/null 2>&1; check "--threads $n status" "2" "$?"
 done
 "$OAGEN" choose 4 3 --threads 2 >/dev/null 2>&1; check "choose takes no --threads" "2" "$?"
+
+# --gwlp: hand-derived patterns.  The half fraction 2^(4-1) with D = A+B+C
+# has the one word ABCD: A = (1, 0, 0, 0, 1), resolution 4; the full
+# factorial 2^3 has no word (resolution k + 1 = 4); the 8-run Rao-Hamming
+# array is the [7, 3] simplex code, whose dual Hamming code has 7 words of
+# weight 3, 7 of weight 4 and 1 of weight 7.
+for a in 0 1; do for b in 0 1; do for c in 0 1; do echo "$a,$b,$c,$(( a ^ b ^ c ))"; done; done; done > "$tmp/half.csv"
+cut -d, -f1-3 "$tmp/half.csv" > "$tmp/full.csv"
+check "gwlp of 2^(4-1), D = ABC" "strength 3
+gwlp 1 0 0 0 1
+resolution 4" "$("$OAGEN" verify 2 "$tmp/half.csv" --gwlp 2>/dev/null)"
+check "gwlp of the full factorial 2^3" "strength 3
+gwlp 1 0 0 0
+resolution 4" "$("$OAGEN" verify 2 "$tmp/full.csv" --gwlp 2>/dev/null)"
+check "gwlp of OA(8, 7, 2, 2)" "gwlp 1 0 0 7 7 0 0 1
+resolution 3" "$("$OAGEN" raohamming 3 2 2>/dev/null | "$OAGEN" verify 2 - --gwlp 2>/dev/null | tail -2)"
+# Without repeated runs the pattern sums to prod s_j / N (243 for 2^1 3^7 in
+# 18 runs); strength 2 makes A1 = A2 = 0.
+out=$("$OAGEN" verify "$tmp/l18.csv" --gwlp 2>/dev/null)
+check "gwlp of the L18: A0 = 1, A1 = A2 = 0, sum 243" "1 0 0 243" \
+      "$(printf '%s\n' "$out" | awk '/^gwlp/ { for (i = 2; i <= NF; i++) s += $i; print $2, $3, $4, s }')"
+check "gwlp of the L18: the levels line comes first" "levels 2,3,3,3,3,3,3,3" "$(printf '%s\n' "$out" | sed -n 2p)"
+check "gwlp over Q agrees with gwlp over the inferred levels" \
+      "$("$OAGEN" verify 3 "$tmp/bose.csv" --gwlp 2>/dev/null | grep -v levels)" \
+      "$("$OAGEN" verify "$tmp/bose.csv" --gwlp 2>/dev/null | grep -v levels)"
+out=$("$OAGEN" verify 2 "$tmp/bose.csv" --gwlp 2>"$tmp/err"); rc=$?
+check "gwlp of an array with symbols outside its levels" "strength -1 1" "$out $rc"
+check "gwlp refused with a reason" "oagen: no GWLP, since a symbol lies outside its levels." "$(grep GWLP "$tmp/err")"
+"$OAGEN" bose 3 4 --gwlp >/dev/null 2>&1; check "--gwlp belongs to verify" "2" "$?"
 
 rm -rf "$tmp"
 
