@@ -1,17 +1,25 @@
 # make test   - install what is missing, build, run every test
 # make demo   - build and show a Bose design (and the R package)
 # make bench  - build and run the benchmarks
-# make sanitize, make r-valgrind, make fuzz - the reliability checks
+# make sanitize, make tsan, make r-valgrind, make fuzz - the reliability checks
+# make sources - rewrite the object lists in src/Makevars after adding a file
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DOALIB_TESTS=ON -DOALIB_BENCH=ON
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DOALIB_TESTS=ON -DBUILD_TESTING=ON -DOALIB_BENCH=ON
 
-.PHONY: deps configure build test cpp-test demo bench clean
+.PHONY: deps sources sources-check configure build test cpp-test demo bench clean
 
 deps:
 	@bash scripts/ensure-deps.sh
 
-configure: deps
+# src/Makevars lists every source of its folders, for CMake and R alike.
+sources:
+	@bash scripts/sources.sh
+
+sources-check:
+	@bash scripts/sources.sh --check
+
+configure: deps sources-check
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
@@ -44,9 +52,9 @@ R_ENV = MAKEFLAGS=-j$(JOBS) _R_CHECK_FORCE_SUGGESTS_=false
 
 .PHONY: r-build r-install r-test r-check r-bench
 
-r-build: deps
+r-build: deps sources-check
 	@mkdir -p $(R_BUILD)
-	@cd $(R_BUILD) && rm -f $(R_TARBALL) && R CMD build --no-build-vignettes --no-manual $(CURDIR) >build.log 2>&1 \
+	@cd $(R_BUILD) && rm -f $(R_TARBALL) && $(R_ENV) R CMD build --no-manual $(CURDIR) >build.log 2>&1 \
 	  || { cat build.log; exit 1; }
 
 r-install: r-build
@@ -59,9 +67,11 @@ r-test: r-install
 	@cd tests && R_LIBS=$(CURDIR)/$(RLIB) Rscript -e 'library(testthat)' \
 	  -e 'test_dir("testthat", package = "oalib", load_package = "installed", reporter = "summary")'
 
-# Fails on an ERROR or a WARNING; NOTEs are listed.
+# Fails on an ERROR or a WARNING; NOTEs are listed. The checked installation
+# is stripped of debug information (R CMD INSTALL --strip, keeping the
+# symbols), as a distribution would ship it.
 r-check: r-build
-	@cd $(R_BUILD) && rm -rf oalib.Rcheck && { $(R_ENV) R CMD check --no-manual $(R_TARBALL) >check.log 2>&1 \
+	@cd $(R_BUILD) && rm -rf oalib.Rcheck && { $(R_ENV) _R_SHLIB_STRIP_=true R_STRIP_SHARED_LIB="strip --strip-debug" R CMD check --no-manual $(R_TARBALL) >check.log 2>&1 \
 	  || { cat check.log; exit 1; }; }
 	@grep -E '\.\.\. (NOTE|WARNING|ERROR)$$|^Status:' $(R_BUILD)/check.log
 	@! grep -qE '^Status:.*(WARNING|ERROR)' $(R_BUILD)/check.log || { cat $(R_BUILD)/check.log; exit 1; }
@@ -71,12 +81,13 @@ r-bench: r-install
 
 # --- sanitizers and fuzzing -------------------------------------------------
 SAN_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
+TSAN_CXX ?= g++
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CXX ?= clang++-14
-CORE_SOURCES = $(wildcard src/base/*.cpp src/facade/*.cpp src/galois/*.cpp src/construct/*.cpp src/strength/*.cpp src/random/*.cpp src/select/*.cpp)
 
-.PHONY: sanitize fuzz fuzz-cpp fuzz-r r-valgrind
+.PHONY: sanitize tsan fuzz fuzz-cpp fuzz-r r-valgrind
 
 # The entry points' R tests under valgrind: any invalid access, and any leak
 # definitely lost, fails the run.
@@ -87,18 +98,26 @@ r-valgrind: r-install
 
 # Fresh allocations are filled with 0xbe bytes, so a design cell that a
 # construction leaves unwritten shows up as an out-of-range symbol.
-sanitize: deps
+sanitize: deps sources-check
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOALIB_SANITIZE=ON -DOALIB_BENCH=OFF >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 	@cd $(SAN_BUILD) && ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1:max_malloc_fill_size=2147483647 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-$(FUZZ_BUILD)/fuzz_oalib: fuzz/fuzz_oalib.cpp $(CORE_SOURCES) | deps
-	@mkdir -p $(FUZZ_BUILD)
-	$(FUZZ_CXX) -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-	  -Isrc $(CORE_SOURCES) fuzz/fuzz_oalib.cpp -o $@
+# The C++ tests whose names contain "Thread", under ThreadSanitizer; any
+# race report fails the run.
+tsan: deps sources-check
+	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_CXX_COMPILER=$(TSAN_CXX) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DOALIB_TSAN=ON -DOALIB_BENCH=OFF >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target oalib_tests
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --output-on-failure -j $(JOBS) -R Thread --no-tests=ignore
 
-fuzz-cpp: $(FUZZ_BUILD)/fuzz_oalib
+# libFuzzer over the object interface, built by CMake (OALIB_FUZZ) with clang.
+fuzz-cpp: deps sources-check
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	  -DBUILD_SHARED_LIBS=OFF -DOALIB_FUZZ=ON -DOALIB_TESTS=OFF -DOALIB_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_oalib
 	@mkdir -p $(FUZZ_BUILD)/corpus
 	ASAN_OPTIONS=allocator_may_return_null=1 $(FUZZ_BUILD)/fuzz_oalib -max_total_time=$(FUZZ_SECONDS) \
 	  -rss_limit_mb=4096 -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus

@@ -1,58 +1,79 @@
-# One function per construction.  Each checks and converts its arguments and
-# calls the native entry point; ncol = 0 (or 1) asks for every column the
-# construction can give.
+# One function per construction of the registry.  Each checks and converts
+# its arguments and calls the registered routine oa_build; ncol = 0 (or 1)
+# asks for every column the construction can give.
 
 oa_bose <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_type1, "bose", as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+  .Call(oa_build, "bose", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
         as_flag(randomize, "randomize"))
 
 oa_bush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_type1, "bush", as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+  .Call(oa_build, "bush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
         as_flag(randomize, "randomize"))
 
 oa_busht <- function(str, q, ncol = 0, randomize = FALSE)
-  .Call(oa_type2, "busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
+  .Call(oa_build, "busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
         as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_bosebush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_type1, "bosebush", as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+  .Call(oa_build, "bosebush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
         as_flag(randomize, "randomize"))
 
 oa_bosebushl <- function(lambda, q, ncol = 0, randomize = FALSE)
-  .Call(oa_type2, "bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
+  .Call(oa_build, "bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
         as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_addelkemp <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_type1, "addelkemp", as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+  .Call(oa_build, "addelkemp", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
         as_flag(randomize, "randomize"))
 
 oa_addelkemp3 <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_type1, "addelkemp3", as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+  .Call(oa_build, "addelkemp3", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
         as_flag(randomize, "randomize"))
 
 oa_addelkempn <- function(akn, q, ncol = 0, randomize = FALSE)
-  .Call(oa_type2, "addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
+  .Call(oa_build, "addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
         as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
-# The constructions that take the extra integer int1, with its meaning.
-type2_parameters <- c(bosebushl = "lambda", busht = "str", addelkempn = "akn")
+oa_raohamming <- function(n, q, ncol = 0, randomize = FALSE)
+  .Call(oa_build, "raohamming", as_whole_number(n, "n"), as_whole_number(q, "q"),
+        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
+oa_hadamard <- function(N, ncol = 0, randomize = FALSE)
+  .Call(oa_build, "hadamard", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+        as_flag(randomize, "randomize"))
+
+oa_foldover <- function(N, ncol = 0, randomize = FALSE)
+  .Call(oa_build, "foldover", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+        as_flag(randomize, "randomize"))
+
+oa_bushext <- function(q, ncol = 0, randomize = FALSE)
+  .Call(oa_build, "bushext", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+        as_flag(randomize, "randomize"))
+
+# The registry of constructions: name, the meaning of int1 (NA for none), the
+# fixed levels (NA when q is a parameter), shape, description and the
+# admissible parameters.
+oa_families <- function()
+  as.data.frame(.Call(oa_families_table), stringsAsFactors = FALSE)
 
 oa_construct <- function(type, q, ncol = 0, int1 = NULL, randomize = FALSE) {
   type <- as_construction_name(type)
   q <- as_whole_number(q, "q")
   ncol <- as_whole_number(ncol, "ncol")
   randomize <- as_flag(randomize, "randomize")
-  if (type %in% names(type2_parameters)) {
+  families <- .Call(oa_families_table)
+  meaning <- families$int1[match(type, families$name)]
+  if (!is.na(meaning)) {
     if (is.null(int1))
-      stop(sprintf("'int1' (%s) is required for \"%s\"",
-                   type2_parameters[[type]], type), call. = FALSE)
-    return(.Call(oa_type2, type, as_whole_number(int1, "int1"), q, ncol, randomize))
-  }
-  if (!is.null(int1))
+      stop(sprintf("'int1' (%s) is required for \"%s\"", meaning, type), call. = FALSE)
+    int1 <- as_whole_number(int1, "int1")
+  } else if (!is.null(int1)) {
     stop(sprintf("'int1' is used only by %s",
-                 paste0("\"", names(type2_parameters), "\"", collapse = ", ")),
+                 paste0("\"", families$name[!is.na(families$int1)], "\"", collapse = ", ")),
          call. = FALSE)
-  .Call(oa_type1, type, q, ncol, randomize)
+  } else
+    int1 <- 0L
+  .Call(oa_build, type, int1, q, ncol, randomize)
 }
 
 oa_randomize <- function(design, q = max(design) + 1L) {

@@ -1,5 +1,5 @@
-// libFuzzer target over the object interface: facade constructions with
-// small parameters, field construction from arbitrary defining
+// libFuzzer target over the object interface: every family of the
+// construction registry with small parameters, field construction from arbitrary defining
 // coefficients, the strength checks and diagnostics on arbitrary small
 // matrices, and the four-seed generator with arbitrary seeds.  Every
 // failure must be an exception of the standard family; anything else
@@ -40,23 +40,6 @@ private:
 
 void discard(const char *) {}
 
-// Cells the design would have, from its row and column formulas, saturated.
-std::int64_t designCells(int op, int int1, int q) {
-  using oalib::primes::ipowSaturated;
-  using oalib::primes::mulSaturated;
-  const std::int64_t Q = q, square = mulSaturated(Q, Q), power = ipowSaturated(Q, int1);
-  switch (op) {
-  case 0: return mulSaturated(square, Q + 1);
-  case 1: return mulSaturated(ipowSaturated(Q, 3), Q + 1);
-  case 2: return mulSaturated(power, Q + 1);
-  case 3: return mulSaturated(mulSaturated(2, square), 2 * Q);
-  case 4: return mulSaturated(mulSaturated(int1, square), mulSaturated(int1, Q));
-  case 5: return mulSaturated(mulSaturated(2, square), 2 * Q + 1);
-  case 6: return mulSaturated(mulSaturated(2, ipowSaturated(Q, 3)), mulSaturated(2, square) + 2 * Q + 1);
-  default: return mulSaturated(mulSaturated(2, power), mulSaturated(2, power));
-  }
-}
-
 void diagnose(oalib::COrthogonalArray &oa, Bytes &in) {
   int str = 0;
   const std::uint64_t rows = oa.getA().getRows();
@@ -76,28 +59,27 @@ void diagnose(oalib::COrthogonalArray &oa, Bytes &in) {
     oa.oarand(in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
 }
 
+// A family of the registry with small parameters; larger ones are refused
+// before any allocation or are bounded here, from the family's own run,
+// column and field formulas, so that a design stays below a few million
+// cells and a field table below 4096^2.
 void construction(Bytes &in) {
-  const int op = in.byte() % 8;
+  const std::vector<oalib::registry::Family> &families = oalib::registry::families();
+  const oalib::registry::Family &family = families[in.byte() % families.size()];
   const int int1 = in.small(-3, 12);
-  const int q = in.small(-3, 70);
+  const int q = family.fixedLevels != 0 && in.byte() % 8 != 0 ? family.fixedLevels : in.small(-3, 70);
   const int ncol = in.small(-3, 300);
-  // Larger parameters are refused before any allocation or are bounded
-  // here so that a design stays below a few million cells.
-  const std::int64_t order = op == 3 ? 2 * std::int64_t{q} : op == 4 ? std::int64_t{int1} * q : q;
-  if (order > 4096 || designCells(op, int1, q) > 4000000)
+  using oalib::primes::mulSaturated;
+  const std::int64_t order = family.field == oalib::registry::Field::derived ? family.fieldOrder(q, int1)
+                             : family.field == oalib::registry::Field::q     ? q
+                                                                             : 0;
+  const std::int64_t rows = family.runs(q, int1);
+  const std::int64_t cells = rows > INT32_MAX ? 0 : mulSaturated(rows, family.maxColumns(q, int1));
+  if (order > 4096 || cells > 4000000)
     return;
   oalib::COrthogonalArray oa;
   int n = 0;
-  switch (op) {
-  case 0: oa.bose(q, ncol, &n); break;
-  case 1: oa.bush(q, ncol, &n); break;
-  case 2: oa.busht(int1, q, ncol, &n); break;
-  case 3: oa.bosebush(q, ncol, &n); break;
-  case 4: oa.bosebushl(int1, q, ncol, &n); break;
-  case 5: oa.addelkemp(q, ncol, &n); break;
-  case 6: oa.addelkemp3(q, ncol, &n); break;
-  default: oa.addelkempn(int1, q, ncol, &n); break;
-  }
+  oa.build(family, int1, q, ncol, &n);
   diagnose(oa, in);
 }
 

@@ -1,6 +1,8 @@
-# One child process of the R fuzzer: calls both entry points with random
-# arguments of every R type and checks that each call either returns an
-# integer matrix with symbols 0 ... q-1 or signals an R error with a message.
+# One child process of the R fuzzer: calls both entry points and oa_build
+# (with the names of the registry, oa_families()) with random arguments of
+# every R type and checks that each call either returns an integer matrix
+# with symbols 0 ... q-1 (0 ... 1 for the two-level families) or signals an
+# R error with a message.
 # Usage: Rscript fuzz_r_child.R LIB SEED CALLS
 args <- commandArgs(trailingOnly = TRUE)
 suppressPackageStartupMessages(library(oalib, lib.loc = args[1]))
@@ -9,6 +11,7 @@ calls <- as.integer(args[3])
 
 names1 <- c("bose", "bush", "bosebush", "addelkemp", "addelkemp3")
 names2 <- c("bosebushl", "busht", "addelkempn")
+registered <- oa_families()$name
 odd_strings <- list("Bose", "%s%n%d%%", "\u00fc\u00df", "", NA_character_, character(0),
                     c("bose", "bush"), paste(rep("x", 5000), collapse = ""), "bose ", "busht\n")
 ints <- c(-5:12, 16L, 25L, 27L, 32L, 49L, 64L, .Machine$integer.max, -.Machine$integer.max,
@@ -23,7 +26,7 @@ random_value <- function(kind = sample.int(12, 1)) {
     pick(as.list(ints)),
     pick(list(NA_integer_, integer(0), c(3L, 5L), integer(100000))),
     pick(list(TRUE, FALSE, NA, logical(0), c(TRUE, FALSE))),
-    pick(c(as.list(names1), as.list(names2), odd_strings)),
+    pick(c(as.list(registered), odd_strings)),
     list(3L),
     factor(pick(c(names1, names2))),
     pick(list(1i, as.raw(3), quote(x), function() 1)),
@@ -42,7 +45,9 @@ cells <- function(type, int1, q) {
     bose = c(q^2, q + 1), bush = c(q^3, q + 1), busht = c(q^i1, q + 1),
     bosebush = c(2 * q^2, 2 * q), bosebushl = c(i1 * q^2, i1 * q),
     addelkemp = c(2 * q^2, 2 * q + 1), addelkemp3 = c(2 * q^3, 2 * q^2 + 2 * q + 1),
-    addelkempn = c(2 * q^i1, 2 * (q^i1 - 1) / (q - 1) - 1), c(0, 0))
+    addelkempn = c(2 * q^i1, 2 * (q^i1 - 1) / (q - 1) - 1),
+    raohamming = c(q^i1, (q^i1 - 1) / (q - 1)), hadamard = c(i1, i1 - 1), foldover = c(2 * i1, i1),
+    bushext = c(q^3, q + 2), c(0, 0))
   field <- switch(type, bosebush = 2 * q, bosebushl = i1 * q, q)
   if (est[1] > .Machine$integer.max) return(field^2)
   max(est[1] * est[2], field^2)
@@ -51,16 +56,18 @@ cells <- function(type, int1, q) {
 ok <- 0L
 errors <- 0L
 for (i in seq_len(calls)) {
-  two <- runif(1) < 0.5
-  type <- if (runif(1) < 0.7) pick(if (two) names2 else names1) else random_value()
-  int1 <- if (runif(1) < 0.7) sample(c(-2:8, .Machine$integer.max), 1) else random_value()
+  route <- sample.int(3, 1)
+  type <- if (runif(1) < 0.7) pick(switch(route, names1, names2, registered)) else random_value()
+  int1 <- if (runif(1) < 0.7) sample(c(-2:8, 12L, 20L, .Machine$integer.max), 1) else random_value()
   q <- if (runif(1) < 0.7) sample(ints, 1) else random_value()
   ncol <- if (runif(1) < 0.7) sample(c(-3:30, .Machine$integer.max, -.Machine$integer.max), 1) else random_value()
   bRandom <- if (runif(1) < 0.8) runif(1) < 0.5 else random_value()
   if (is.character(type) && length(type) == 1 && !is.na(type) && cells(type, int1, q) > 3e7) next
   result <- tryCatch(
-    if (two) .Call("oa_type2", type, int1, q, ncol, bRandom, PACKAGE = "oalib")
-    else .Call("oa_type1", type, q, ncol, bRandom, PACKAGE = "oalib"),
+    switch(route,
+      .Call("oa_type1", type, q, ncol, bRandom, PACKAGE = "oalib"),
+      .Call("oa_type2", type, int1, q, ncol, bRandom, PACKAGE = "oalib"),
+      .Call("oa_build", type, int1, q, ncol, bRandom, PACKAGE = "oalib")),
     error = function(e) e)
   if (inherits(result, "error")) {
     msg <- conditionMessage(result)

@@ -26,7 +26,18 @@ oa_addelkempn(akn, q, ncol = 0, randomize = FALSE)
 \value{
 An integer matrix of 2q^2, 2q^3 or 2q^akn rows and \code{ncol} columns.
 }
-\seealso{\code{\link{oa_construct}}}
+\references{
+Addelman, S. and Kempthorne, O. (1961).  Some main-effect plans and
+orthogonal arrays of strength two.  \emph{The Annals of Mathematical
+Statistics}, \bold{32}(4), 1167--1176.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_bosebush}} (also 2q^2 runs), \code{\link{oa_triples}} (the
+  coincidences of the design with all 2q + 1 columns), \code{\link{oa_construct}},
+  \code{\link{oa_design}}, \code{\link{oa_strength}}, \code{\link{oa_experiment}}}
 \examples{
 oa_addelkemp(3, ncol = 6)
 dim(oa_addelkemp3(3))

@@ -16,7 +16,12 @@ oa_agree(A)
 \value{
 An integer: 0 for a single row or for rows that never agree.
 }
-\seealso{\code{\link{oa_triples}}, \code{\link{oa_strength}}}
+\references{
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_triples}}, \code{\link{oa_strength}}, \code{\link{oa_bush}}}
 \examples{
 oa_agree(oa_bose(3))
 oa_agree(oa_busht(3, 3))

@@ -20,7 +20,22 @@ oa_bose(q, ncol = 0, randomize = FALSE)
 An integer matrix of q^2 rows and \code{ncol} columns holding the symbols
 0, ..., q-1.
 }
-\seealso{\code{\link{oa_construct}}, \code{\link{oa_randomize}}}
+\references{
+Bose, R. C. (1938).  On the application of the properties of Galois
+fields to the problem of construction of hyper-Graeco-Latin squares.
+\emph{Sankhya}, \bold{3}(4), 323--338.
+
+Rao, C. R. (1947).  Factorial experiments derivable from combinatorial
+arrangements of arrays.  \emph{Supplement to the Journal of the Royal
+Statistical Society}, \bold{9}(1), 128--139.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_bush}} (strength 3 and above), \code{\link{oa_bosebush}},
+  \code{\link{oa_addelkemp}}, \code{\link{oa_construct}}, \code{\link{oa_design}},
+  \code{\link{oa_randomize}}, \code{\link{oa_strength}}, \code{\link{oa_experiment}}}
 \examples{
 oa_bose(3)
 oa_bose(4, ncol = 3)

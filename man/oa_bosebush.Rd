@@ -22,7 +22,18 @@ oa_bosebushl(lambda, q, ncol = 0, randomize = FALSE)
 \value{
 An integer matrix of 2 q^2 (or lambda q^2) rows and \code{ncol} columns.
 }
-\seealso{\code{\link{oa_construct}}}
+\references{
+Bose, R. C. and Bush, K. A. (1952).  Orthogonal arrays of strength two
+and three.  \emph{The Annals of Mathematical Statistics}, \bold{23}(4),
+508--524.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_bose}}, \code{\link{oa_addelkemp}} (also 2q^2 runs),
+  \code{\link{oa_construct}}, \code{\link{oa_design}}, \code{\link{oa_strength}},
+  \code{\link{oa_experiment}}}
 \examples{
 dim(oa_bosebush(4))
 oa_bosebushl(3, 3, ncol = 4)

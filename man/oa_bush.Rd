@@ -25,7 +25,20 @@ oa_busht(str, q, ncol = 0, randomize = FALSE)
 An integer matrix of q^str rows (q^3 for \code{oa_bush}) and \code{ncol}
 columns.
 }
-\seealso{\code{\link{oa_construct}}}
+\references{
+Bush, K. A. (1952).  Orthogonal arrays of index unity.  \emph{The Annals
+of Mathematical Statistics}, \bold{23}(3), 426--434.
+
+Bose, R. C. (1938).  On the application of the properties of Galois
+fields to the problem of construction of hyper-Graeco-Latin squares.
+\emph{Sankhya}, \bold{3}(4), 323--338.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_bose}} (the strength-2 array), \code{\link{oa_construct}},
+  \code{\link{oa_design}}, \code{\link{oa_strength}}, \code{\link{oa_experiment}}}
 \examples{
 dim(oa_bush(3))
 oa_busht(2, 3)

@@ -2,37 +2,51 @@
 \alias{oa_choose}
 \title{The Constructions That Serve a Number of Factors}
 \description{
-Lists every construction of the package that gives at least \code{factors}
-columns at \code{levels} levels with strength at least \code{strength},
-fewest runs first.  At equal run counts Bose comes first, then Bush,
-Bose-Bush, Bose-Bush with lambda, and the Addelman-Kempthorne designs with
-two, three and n field elements per run; then the smaller extra integer.
-The first row is the design \code{\link{oa_design}} builds.
+Lists every construction of the registry (\code{\link{oa_families}}) that
+gives at least \code{factors} columns at \code{levels} levels with
+strength at least \code{strength}, fewest runs first.  At equal run counts
+the higher strength comes first (a strength-3 array such as the foldover
+OA(8, 4, 2, 3) shows every combination of any three columns equally
+often); then the order of the registry: Bose, Bush, Bose-Bush, Bose-Bush
+with lambda, the Addelman-Kempthorne designs, Rao-Hamming, Hadamard
+(Plackett-Burman), foldover and Bush's extension, except that Rao-Hamming
+comes before Bose-Bush with lambda when \code{levels} is not a prime (of
+the tied arrays, these repeat fewer column triples, see
+\code{\link{oa_triples}}); then the smaller extra integer.  The first row is the design \code{\link{oa_design}} builds.
+Rao-Hamming arrays are listed from n = 3 (n = 2 is Bose's array), and the
+Hadamard and foldover arrays with the smallest order N that reaches
+\code{factors}.
 }
 \usage{
-oa_choose(factors, levels, strength = 2)
+oa_choose(factors, levels, strength = 2, max_runs = NULL)
 }
 \arguments{
   \item{factors}{the number of factors (columns), at least 1.}
   \item{levels}{the number of levels q of every factor: a prime or a prime
     power of the catalogue of Galois fields.}
-  \item{strength}{the strength t, at least 1; above 2 only Bush's
-    OA(q^t, q+1, q, t) reaches it.}
+  \item{strength}{the strength t, at least 1; strength 3 is reached by
+    Bush's arrays, their extension for q a power of 2 and the two-level
+    foldovers, strengths above 3 by Bush's OA(q^t, q+1, q, t) alone.}
+  \item{max_runs}{\code{NULL}, or the most runs a listed design may have.}
 }
 \value{
 A data frame with one row per construction and the columns
 \code{construction} (the name \code{\link{oa_construct}} takes),
 \code{int1} (lambda for \code{"bosebushl"}, the strength for
-\code{"busht"}, the exponent for \code{"addelkempn"}, 0 for the others),
+\code{"busht"}, the exponent for \code{"addelkempn"}, n for
+\code{"raohamming"}, N for \code{"hadamard"} and \code{"foldover"}, 0 for
+the others),
 \code{runs} and \code{max_columns} (the most columns the construction
 gives).  Only designs whose run count fits in an R integer are listed.
 When no construction fits, an error tells why: too few factors for the
 strength, a number of levels that is not a prime power or whose field is
-not catalogued, or more factors than any construction gives.
+not catalogued, more factors than any construction gives, or (with
+\code{max_runs}) the fewest runs there are.
 }
-\seealso{\code{\link{oa_design}}}
+\seealso{\code{\link{oa_design}}, \code{\link{oa_families}}}
 \examples{
 oa_choose(7, 3)
 oa_choose(6, 5, strength = 3)
+oa_choose(11, 2, max_runs = 16)
 try(oa_choose(3, 6))
 }

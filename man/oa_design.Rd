@@ -5,7 +5,8 @@
 Builds the first construction \code{\link{oa_choose}} lists for
 \code{factors} factors at \code{levels} levels and strength
 \code{strength}, with exactly \code{factors} columns: the design with the
-fewest runs the package can give.
+fewest runs the package can give.  Selection, construction and
+relabelling run in one call of the library.
 }
 \usage{
 oa_design(factors, levels, strength = 2, randomize = FALSE)
@@ -27,8 +28,7 @@ the chosen construction.  Its attributes record what was built:
 has at least this strength, see \code{\link{oa_strength}}).  The
 Addelman-Kempthorne design with all its 2q + 1 columns prints a warning
 about the rows that agree in three columns (\code{\link{oa_triples}}).
-For one factor the first column of a two-column design is returned; with
-\code{randomize = TRUE} both columns are relabelled.
+For one factor the first column of a two-column design is returned.
 }
 \seealso{\code{\link{oa_choose}}, \code{\link{oa_strength}}}
 \examples{

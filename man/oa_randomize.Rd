@@ -21,6 +21,14 @@ A relabelled copy of \code{design} as an integer matrix; \code{design} itself
 is not changed.  A cell outside 0, ..., q-1 is refused with an error before any
 random number is drawn.
 }
+\references{
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_experiment}} (its \code{relabel} argument, and the run
+  order, which relabelling does not change), \code{\link{oa_bose}},
+  \code{\link{oa_strength}}}
 \examples{
 set.seed(2)
 oa_randomize(oa_bose(3))

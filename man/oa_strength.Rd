@@ -25,7 +25,17 @@ The highest strength that holds, as an integer; -1 when a symbol lies
 outside 0, ..., q-1.  Checks that need very many comparisons print a
 warning whatever \code{verbose} says.
 }
-\seealso{\code{\link{oa_agree}}, \code{\link{oa_triples}}}
+\references{
+Rao, C. R. (1947).  Factorial experiments derivable from combinatorial
+arrangements of arrays.  \emph{Supplement to the Journal of the Royal
+Statistical Society}, \bold{9}(1), 128--139.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_agree}}, \code{\link{oa_triples}}, \code{\link{oa_design}},
+  \code{\link{oa_experiment}}, \code{\link{oa_export}}}
 \examples{
 A <- oa_bose(3)
 oa_strength(A, 3)

@@ -16,7 +16,16 @@ oa_triples(A)
 An integer: the number of such column triples; 0 for fewer than three
 columns.
 }
-\seealso{\code{\link{oa_agree}}, \code{\link{oa_strength}}}
+\references{
+Addelman, S. and Kempthorne, O. (1961).  Some main-effect plans and
+orthogonal arrays of strength two.  \emph{The Annals of Mathematical
+Statistics}, \bold{32}(4), 1167--1176.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_agree}}, \code{\link{oa_strength}}, \code{\link{oa_addelkemp}}}
 \examples{
 oa_triples(oa_bose(3))
 # The Addelman-Kempthorne design with 2q + 1 columns repeats triples.

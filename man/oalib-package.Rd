@@ -27,7 +27,46 @@ reproducibly after \code{\link{set.seed}}.
 factors at a number of levels and a strength, and \code{\link{oa_design}}
 builds the smallest of them.  \code{\link{oa_strength}},
 \code{\link{oa_agree}} and \code{\link{oa_triples}} verify any design.
+\code{\link{oa_experiment}} turns an array into an experiment: factor
+names and level labels, a randomized run order reproducible from a seed,
+replicates, and the plan it came from; \code{\link{oa_export}} writes it
+to a CSV file.  The vignette, \code{vignette("oalib", package = "oalib")},
+walks from a list of factors to a checked, randomized, labelled design.
+
+Orthogonal arrays are Rao's (1947) generalization of the main-effect plans
+of Plackett and Burman (1946): in an array of strength 2 every main effect
+is estimated free of every other.  Hedayat, Sloane and Stufken (1999) survey
+the theory and the constructions.
 }
+\references{
+Rao, C. R. (1947).  Factorial experiments derivable from combinatorial
+arrangements of arrays.  \emph{Supplement to the Journal of the Royal
+Statistical Society}, \bold{9}(1), 128--139.
+
+Bose, R. C. (1938).  On the application of the properties of Galois
+fields to the problem of construction of hyper-Graeco-Latin squares.
+\emph{Sankhya}, \bold{3}(4), 323--338.
+
+Bush, K. A. (1952).  Orthogonal arrays of index unity.  \emph{The Annals
+of Mathematical Statistics}, \bold{23}(3), 426--434.
+
+Bose, R. C. and Bush, K. A. (1952).  Orthogonal arrays of strength two
+and three.  \emph{The Annals of Mathematical Statistics}, \bold{23}(4),
+508--524.
+
+Addelman, S. and Kempthorne, O. (1961).  Some main-effect plans and
+orthogonal arrays of strength two.  \emph{The Annals of Mathematical
+Statistics}, \bold{32}(4), 1167--1176.
+
+Plackett, R. L. and Burman, J. P. (1946).  The design of optimum
+multifactorial experiments.  \emph{Biometrika}, \bold{33}(4), 305--325.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_design}}, \code{\link{oa_experiment}}, \code{\link{oa_strength}},
+  \code{vignette("oalib", package = "oalib")}}
 \examples{
 A <- oa_bose(3)
 A

@@ -2,7 +2,7 @@
 # Installs the Debian packages the builds need when run as root; otherwise
 # names the apt command that would install the missing ones and fails.
 set -eu
-packages="cmake g++ make libgtest-dev libbenchmark-dev r-base-dev r-cran-rcpp r-cran-testthat r-cran-knitr r-cran-markdown valgrind clang libclang-rt-14-dev"
+packages="cmake g++ make libgtest-dev libbenchmark-dev r-base-dev r-cran-rcpp r-cran-testthat r-cran-knitr r-cran-markdown valgrind clang libclang-rt-14-dev libtsan2 pkg-config qpdf"
 missing=""
 for pkg in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -5,13 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "construct/addelkemp.h"
-#include "construct/addelkemp3.h"
-#include "construct/addelkempn.h"
-#include "construct/bose.h"
-#include "construct/bosebush.h"
-#include "construct/bush.h"
-#include "galois/primes.h"
 
 namespace oalib {
 
@@ -37,12 +30,6 @@ int fieldOrder(std::int64_t order, const char *formula) {
     throw std::runtime_error(msg.str());
   }
   return order < 1 ? 0 : static_cast<int>(order);
-}
-
-std::string powerText(int base, int exponent) {
-  std::ostringstream text;
-  text << base << "^" << exponent;
-  return text.str();
 }
 
 } // namespace
@@ -115,89 +102,60 @@ void COrthogonalArray::setDesign(const matrix<int> &design, int q) {
   this->q = q;
 }
 
-void COrthogonalArray::bose(int q, int ncol, int *n) {
-  const int k = checkMaxColumns(ncol, clampToInt(std::int64_t{q} + 1));
-  createGaloisField(q);
-  const int N = checkRowCount(std::int64_t{q} * q, "q^2 = " + powerText(q, 2));
-  construct(q, k, N, n, [&] { return oaconstruct::bose(gf, A, k); });
+void COrthogonalArray::build(const registry::Family &family, int int1, int q, int ncol, int *n) {
+  if (family.fixedLevels != 0 && q != family.fixedLevels) {
+    std::ostringstream msg;
+    msg << "The " << family.name << " design has " << family.fixedLevels << " levels; q = " << q
+        << " was asked for.";
+    throw std::runtime_error(msg.str());
+  }
+  if (family.checkBeforeBound)
+    family.checkBeforeBound(q, int1);
+  const int k = checkMaxColumns(ncol, clampToInt(family.maxColumns(q, int1)));
+  // A family without a field counts its rows right after the bound, so that
+  // its own checks only meet row counts within the int range.
+  const bool fieldless = family.field == registry::Field::none;
+  int N = fieldless ? checkRowCount(family.runs(q, int1), family.runsFormula(q, int1)) : 0;
+  if (family.checkAfterBound)
+    family.checkAfterBound(q, int1, k);
+  if (family.field == registry::Field::q)
+    createGaloisField(q);
+  else if (family.field == registry::Field::derived)
+    createGaloisField(fieldOrder(family.fieldOrder(q, int1), family.fieldFormula));
+  if (!fieldless)
+    N = checkRowCount(family.runs(q, int1), family.runsFormula(q, int1));
+  construct(q, k, N, n, [&] { return family.construct(gf, A, k, q, int1); });
 }
 
-void COrthogonalArray::bush(int q, int ncol, int *n) {
-  const int k = checkMaxColumns(ncol, clampToInt(std::int64_t{q} + 1));
-  createGaloisField(q);
-  const int N = checkRowCount(primes::ipowSaturated(q, 3), "q^3 = " + powerText(q, 3));
-  construct(q, k, N, n, [&] { return oaconstruct::bush(gf, A, 3, k); });
+void COrthogonalArray::build(const std::string &name, int int1, int q, int ncol, int *n) {
+  const registry::Family *family = registry::find(name);
+  if (!family)
+    throw std::invalid_argument("No construction is called " + name + ".");
+  build(*family, int1, q, ncol, n);
 }
 
-void COrthogonalArray::busht(int str, int q, int ncol, int *n) {
-  const int k = checkMaxColumns(ncol, clampToInt(std::int64_t{q} + 1));
-  if (str < 2)
-    throw std::runtime_error("Bush designs not provided for strength < 2");
-  createGaloisField(q);
-  const int N = checkRowCount(primes::ipowSaturated(q, str), "q^str = " + powerText(q, str));
-  construct(q, k, N, n, [&] { return oaconstruct::bush(gf, A, str, k); });
-}
+void COrthogonalArray::bose(int q, int ncol, int *n) { build("bose", 0, q, ncol, n); }
 
-void COrthogonalArray::bosebush(int q, int ncol, int *n) {
-  if (q & 1)
-    throw std::runtime_error(
-        "This implementation of Bose-Bush only works for a number of levels equal to a power of 2");
-  const int k = checkMaxColumns(ncol, clampToInt(2 * std::int64_t{q}));
-  createGaloisField(fieldOrder(2 * std::int64_t{q}, "2q"));
-  const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
-  construct(q, k, N, n, [&] { return oaconstruct::bosebush(gf, A, k); });
-}
+void COrthogonalArray::bush(int q, int ncol, int *n) { build("bush", 0, q, ncol, n); }
 
-void COrthogonalArray::bosebushl(int lambda, int q, int ncol, int *n) {
-  const std::int64_t order = std::int64_t{lambda} * q;
-  const int k = checkMaxColumns(ncol, clampToInt(order));
-  int lamPrime, lamPower, lamIsPower, qPrime, qPower, qIsPower;
-  primes::primepow(lambda, &lamPrime, &lamPower, &lamIsPower);
-  primes::primepow(q, &qPrime, &qPower, &qIsPower);
-  if (!qIsPower)
-    throw std::runtime_error(
-        "The Bose-Bush design requires that q be prime raised to a positive integral power.");
-  if (!lamIsPower)
-    throw std::runtime_error(
-        "The Bose-Bush design requires that lambda be a prime raised to a positive integral power.");
-  if (lamPrime != qPrime)
-    throw std::runtime_error(
-        "The Bose-Bush design requires that lambda and q be powers of the same prime.");
-  createGaloisField(fieldOrder(order, "lambda*q"));
-  const int N = checkRowCount(primes::mulSaturated(order, q), "lambda*q^2");
-  construct(q, k, N, n, [&] { return oaconstruct::bosebushl(gf, lambda, A, k); });
-}
+void COrthogonalArray::busht(int str, int q, int ncol, int *n) { build("busht", str, q, ncol, n); }
 
-void COrthogonalArray::addelkemp(int q, int ncol, int *n) {
-  const int k = checkMaxColumns(ncol, clampToInt(2 * std::int64_t{q} + 1));
-  createGaloisField(q);
-  const int N = checkRowCount(2 * std::int64_t{q} * q, "2q^2 = 2*" + powerText(q, 2));
-  construct(q, k, N, n, [&] { return oaconstruct::addelkemp(gf, A, k); });
-}
+void COrthogonalArray::bosebush(int q, int ncol, int *n) { build("bosebush", 0, q, ncol, n); }
 
-void COrthogonalArray::addelkemp3(int q, int ncol, int *n) {
-  const std::int64_t bound = primes::mulSaturated(2 * std::int64_t{q} + 2, q);
-  const int k = checkMaxColumns(ncol, clampToInt(bound == INT64_MAX ? bound : bound + 1));
-  createGaloisField(q);
-  const int N = checkRowCount(primes::mulSaturated(2, primes::ipowSaturated(q, 3)),
-                              "2q^3 = 2*" + powerText(q, 3));
-  construct(q, k, N, n, [&] { return oaaddelkemp::addelkemp3(gf, A, k); });
-}
+void COrthogonalArray::bosebushl(int lambda, int q, int ncol, int *n) { build("bosebushl", lambda, q, ncol, n); }
 
-void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) {
-  // The bound 2(q^akn - 1)/(q - 1) - 1 divides by q - 1: q = 1 has no field,
-  // and is refused here with the lookup's own message before any division.
-  if (q == 1)
-    throw std::runtime_error("Field with 1 element was requested. \n");
-  const __int128 power = primes::ipowSaturated(q, akn);
-  const __int128 bound = (2 * power - 2) / (std::int64_t{q} - 1) - 1;
-  const int k = checkMaxColumns(ncol, clampToInt(bound > INT64_MAX   ? INT64_MAX
-                                                 : bound < -INT64_MAX ? -INT64_MAX
-                                                                      : static_cast<std::int64_t>(bound)));
-  createGaloisField(q);
-  const int N = checkRowCount(primes::mulSaturated(2, primes::ipowSaturated(q, akn)),
-                              "2q^akn = 2*" + powerText(q, akn));
-  construct(q, k, N, n, [&] { return oaaddelkemp::addelkempn(gf, akn, A, k); });
-}
+void COrthogonalArray::addelkemp(int q, int ncol, int *n) { build("addelkemp", 0, q, ncol, n); }
+
+void COrthogonalArray::addelkemp3(int q, int ncol, int *n) { build("addelkemp3", 0, q, ncol, n); }
+
+void COrthogonalArray::addelkempn(int akn, int q, int ncol, int *n) { build("addelkempn", akn, q, ncol, n); }
+
+void COrthogonalArray::raohamming(int n, int q, int ncol, int *rows) { build("raohamming", n, q, ncol, rows); }
+
+void COrthogonalArray::hadamard(int N, int ncol, int *rows) { build("hadamard", N, 2, ncol, rows); }
+
+void COrthogonalArray::foldover(int N, int ncol, int *rows) { build("foldover", N, 2, ncol, rows); }
+
+void COrthogonalArray::bushext(int q, int ncol, int *rows) { build("bushext", 0, q, ncol, rows); }
 
 } // namespace oalib

@@ -1,6 +1,8 @@
 // oagen: builds, randomizes and verifies orthogonal arrays from the command
 // line.  The design goes to standard output as CSV, one run per line; every
 // console message of the library (warnings, reports) goes to standard error.
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,36 +22,55 @@ namespace {
 
 void toStandardError(const char *text) { std::fputs(text, stderr); }
 
-const char *const usage =
-    "usage: oagen <construction> [options]\n"
-    "       oagen choose K Q [T]\n"
-    "       oagen design K Q [T] [options]\n"
-    "       oagen verify Q FILE [--agree] [--triple]\n"
-    "\n"
-    "constructions (NCOL 0 or 1, or left out, gives every column):\n"
-    "  bose Q [NCOL]               OA(q^2, q+1, q, 2)\n"
-    "  bush Q [NCOL]               OA(q^3, q+1, q, 3)\n"
-    "  busht STR Q [NCOL]          OA(q^str, q+1, q, str)\n"
-    "  bosebush Q [NCOL]           OA(2q^2, 2q, q, 2), q a power of 2\n"
-    "  bosebushl LAMBDA Q [NCOL]   OA(lambda*q^2, lambda*q, q, 2)\n"
-    "  addelkemp Q [NCOL]          OA(2q^2, 2q+1, q, 2)\n"
-    "  addelkemp3 Q [NCOL]         OA(2q^3, 2q^2+2q+1, q, 2)\n"
-    "  addelkempn AKN Q [NCOL]     OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2)\n"
-    "\n"
-    "choose lists every construction that gives K factors at Q levels with\n"
-    "strength T (2 when left out): its extra integer (lambda, str or akn), its\n"
-    "runs and its most columns, fewest runs first.  design builds the first of\n"
-    "them with exactly K columns.\n"
-    "\n"
-    "options:\n"
-    "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
-    "                       generator before printing\n"
-    "  --strength           report the strength of the design on standard error\n"
-    "  --agree              report the largest agreement of two runs\n"
-    "  --triple             report the column triples that repeat a combination\n"
-    "\n"
-    "verify reads FILE (- for standard input), a CSV of integers, one run per\n"
-    "line, and reports its strength over Q symbols.\n";
+std::string upper(std::string word) {
+  for (char &c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word;
+}
+
+// The arguments of a construction's command: its int1, then Q unless its
+// levels are fixed.
+std::string arguments(const oalib::registry::Family &family) {
+  std::string words;
+  if (family.int1)
+    words += upper(family.int1) + " ";
+  if (family.fixedLevels == 0)
+    words += "Q ";
+  return words + "[NCOL]";
+}
+
+std::string usageText() {
+  std::string text = "usage: oagen <construction> [options]\n"
+                     "       oagen choose K Q [T] [--max-runs N]\n"
+                     "       oagen design K Q [T] [options]\n"
+                     "       oagen verify Q FILE [--agree] [--triple]\n"
+                     "\n"
+                     "constructions (NCOL 0 or 1, or left out, gives every column):\n";
+  for (const oalib::registry::Family &family : oalib::registry::families()) {
+    std::string command = std::string(family.name) + " " + arguments(family);
+    command.resize(std::max<std::size_t>(command.size() + 1, 28), ' ');
+    text += "  " + command + family.shape + ", " + family.admissible + "\n";
+    text += std::string("  ") + std::string(28, ' ') + family.description + "\n";
+  }
+  text += "\n"
+          "choose lists every construction that gives K factors at Q levels with\n"
+          "strength T (2 when left out): its extra integer, its runs and its most\n"
+          "columns, fewest runs first; at equal runs the higher strength, then the\n"
+          "order above (Rao-Hamming before Bose-Bush with lambda when Q is not a\n"
+          "prime).  --max-runs N keeps those of at most N runs.  design builds the\n"
+          "first of them with exactly K columns.\n"
+          "\n"
+          "options:\n"
+          "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
+          "                       generator before printing\n"
+          "  --strength           report the strength of the design on standard error\n"
+          "  --agree              report the largest agreement of two runs\n"
+          "  --triple             report the column triples that repeat a combination\n"
+          "\n"
+          "verify reads FILE (- for standard input), a CSV of integers, one run per\n"
+          "line, and reports its strength over Q symbols.\n";
+  return text;
+}
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -70,6 +91,8 @@ struct Options {
   bool triple = false;
   bool seeded = false;
   int seeds[4] = {0, 0, 0, 0};
+  int maxRuns = INT_MAX;
+  bool limited = false;
   std::vector<std::string> positional;
 };
 
@@ -83,7 +106,12 @@ Options parseOptions(int argc, char **argv, int first) {
       options.agree = true;
     else if (arg == "--triple")
       options.triple = true;
-    else if (arg == "--seed") {
+    else if (arg == "--max-runs") {
+      if (i + 1 >= argc)
+        throw UsageError("--max-runs needs a number of runs N.");
+      options.maxRuns = parseInt(argv[++i], "N");
+      options.limited = true;
+    } else if (arg == "--seed") {
       if (i + 1 >= argc)
         throw UsageError("--seed needs four seeds S1,S2,S3,S4.");
       std::stringstream list(argv[++i]);
@@ -186,6 +214,8 @@ oalib::matrix<int> readCsv(std::istream &in) {
 }
 
 int verify(const Options &options) {
+  if (options.limited)
+    throw UsageError("--max-runs belongs to choose.");
   if (options.positional.size() != 3)
     throw UsageError("verify needs Q and FILE.");
   const int q = parseInt(options.positional[1], "Q");
@@ -208,38 +238,23 @@ int verify(const Options &options) {
 }
 
 int construct(const Options &options) {
+  if (options.limited)
+    throw UsageError("--max-runs belongs to choose.");
   const std::vector<std::string> &args = options.positional;
   const std::string &name = args[0];
-  const bool withInt1 = name == "busht" || name == "bosebushl" || name == "addelkempn";
-  const bool known = withInt1 || name == "bose" || name == "bush" || name == "bosebush" ||
-                     name == "addelkemp" || name == "addelkemp3";
-  if (!known)
+  const oalib::registry::Family *family = oalib::registry::find(name);
+  if (!family)
     throw UsageError("unknown construction " + name + ".");
-  const std::size_t needed = withInt1 ? 3 : 2;
+  const std::size_t needed = 1 + (family->int1 ? 1 : 0) + (family->fixedLevels == 0 ? 1 : 0);
   if (args.size() < needed || args.size() > needed + 1)
-    throw UsageError(name + (withInt1 ? " needs INT Q [NCOL]." : " needs Q [NCOL]."));
-  const int int1 = withInt1 ? parseInt(args[1], name == "busht" ? "STR" : name == "bosebushl" ? "LAMBDA" : "AKN") : 0;
-  const int q = parseInt(args[needed - 1], "Q");
+    throw UsageError(name + " needs " + arguments(*family) + ".");
+  const int int1 = family->int1 ? parseInt(args[1], upper(family->int1).c_str()) : 0;
+  const int q = family->fixedLevels != 0 ? family->fixedLevels : parseInt(args[needed - 1], "Q");
   const int ncol = args.size() > needed ? parseInt(args[needed], "NCOL") : 0;
 
   oalib::COrthogonalArray oa;
   int n = 0;
-  if (name == "bose")
-    oa.bose(q, ncol, &n);
-  else if (name == "bush")
-    oa.bush(q, ncol, &n);
-  else if (name == "busht")
-    oa.busht(int1, q, ncol, &n);
-  else if (name == "bosebush")
-    oa.bosebush(q, ncol, &n);
-  else if (name == "bosebushl")
-    oa.bosebushl(int1, q, ncol, &n);
-  else if (name == "addelkemp")
-    oa.addelkemp(q, ncol, &n);
-  else if (name == "addelkemp3")
-    oa.addelkemp3(q, ncol, &n);
-  else
-    oa.addelkempn(int1, q, ncol, &n);
+  oa.build(*family, int1, q, ncol, &n);
   if (options.seeded)
     oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
   writeCsv(oa.getA());
@@ -260,24 +275,24 @@ Selection parseSelection(const Options &options) {
 
 int choose(const Options &options) {
   if (options.strength || options.agree || options.triple || options.seeded)
-    throw UsageError("choose takes no options.");
+    throw UsageError("choose takes no options but --max-runs.");
   const Selection s = parseSelection(options);
   std::string reason;
-  const std::vector<oalib::select::Candidate> list = oalib::select::candidates(s.k, s.q, s.t, &reason);
+  const std::vector<oalib::select::Candidate> list =
+      oalib::select::candidates(s.k, s.q, s.t, &reason, options.maxRuns);
   if (list.empty())
     throw std::runtime_error(reason);
   std::printf("%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
   for (const oalib::select::Candidate &c : list) {
-    const std::string extra = c.construction == "busht"       ? "str=" + std::to_string(c.int1)
-                              : c.construction == "bosebushl"  ? "lambda=" + std::to_string(c.int1)
-                              : c.construction == "addelkempn" ? "akn=" + std::to_string(c.int1)
-                                                               : "-";
+    const std::string extra = oalib::registry::int1Text(*oalib::registry::find(c.construction), c.int1);
     std::printf("%-12s %-16s %11d %11d\n", c.construction.c_str(), extra.c_str(), c.runs, c.maxColumns);
   }
   return 0;
 }
 
 int design(const Options &options) {
+  if (options.limited)
+    throw UsageError("--max-runs belongs to choose.");
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
   oalib::select::buildDesign(oa, s.k, s.q, s.t);
@@ -304,7 +319,7 @@ int main(int argc, char **argv) {
       throw UsageError("a construction or verify is needed.");
     const std::string first = argv[1];
     if (first == "--help" || first == "-h") {
-      std::fputs(usage, stdout);
+      std::fputs(usageText().c_str(), stdout);
       return 0;
     }
     const Options options = parseOptions(argc, argv, 1);
@@ -318,7 +333,7 @@ int main(int argc, char **argv) {
       return design(options);
     return construct(options);
   } catch (const UsageError &e) {
-    std::fprintf(stderr, "oagen: %s\n%s", e.what(), usage);
+    std::fprintf(stderr, "oagen: %s\n%s", e.what(), usageText().c_str());
     return 1;
   } catch (const std::exception &e) {
     printError(e.what());

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "rinterface/callguard.h"
 #include "rinterface/oarutils.h"
@@ -101,6 +103,60 @@ SEXP type2Steps(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom) {
   return result;
 }
 
+SEXP buildSteps(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize) {
+  Rcpp::IntegerMatrix result(1, 1);
+  const std::string nameValue = singleString(name);
+  const int int1Value = singleInteger(int1);
+  const int qValue = singleInteger(q);
+  const int ncolValue = singleInteger(ncol);
+  const int flag = singleLogical(randomize);
+  if (int1Value == NA_INTEGER || qValue == NA_INTEGER || ncolValue == NA_INTEGER || flag == NA_LOGICAL)
+    throw std::runtime_error("int1, q, ncol, and randomize are not permitted to be NA");
+  const oalib::registry::Family *family = oalib::registry::find(nameValue);
+  if (!family)
+    throw std::runtime_error(unrecognized(nameValue));
+  int levels = 0;
+  {
+    oalib::COrthogonalArray oa;
+    int n = 0;
+    oa.build(*family, int1Value, qValue, ncolValue, &n);
+    oarutils::convertToIntegerMatrix(oa.getA(), result);
+    levels = oa.getq();
+  }
+  if (flag == TRUE)
+    oarutils::randomizeOA(result, levels);
+  return result;
+}
+
+SEXP text(const char *value) { return value ? Rf_mkChar(value) : NA_STRING; }
+
+SEXP familySteps() {
+  return Rcpp::unwindProtect([] {
+    const std::vector<oalib::registry::Family> &families = oalib::registry::families();
+    const R_xlen_t n = static_cast<R_xlen_t>(families.size());
+    const char *const columns[] = {"name", "int1", "levels", "shape", "description", "admissible"};
+    const int count = 6;
+    SEXP result = PROTECT(Rf_allocVector(VECSXP, count));
+    SEXP names = Rf_allocVector(STRSXP, count);
+    Rf_setAttrib(result, R_NamesSymbol, names);
+    for (int column = 0; column < count; ++column) {
+      SET_STRING_ELT(names, column, Rf_mkChar(columns[column]));
+      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 2 ? INTSXP : STRSXP, n));
+    }
+    for (R_xlen_t i = 0; i < n; ++i) {
+      const oalib::registry::Family &family = families[static_cast<std::size_t>(i)];
+      SET_STRING_ELT(VECTOR_ELT(result, 0), i, text(family.name));
+      SET_STRING_ELT(VECTOR_ELT(result, 1), i, text(family.int1));
+      INTEGER(VECTOR_ELT(result, 2))[i] = family.fixedLevels == 0 ? NA_INTEGER : family.fixedLevels;
+      SET_STRING_ELT(VECTOR_ELT(result, 3), i, text(family.shape));
+      SET_STRING_ELT(VECTOR_ELT(result, 4), i, text(family.description));
+      SET_STRING_ELT(VECTOR_ELT(result, 5), i, text(family.admissible));
+    }
+    UNPROTECT(1);
+    return result;
+  });
+}
+
 SEXP randomizeSteps(SEXP copy, SEXP q) {
   oarutils::matrixShape(copy); // refuses a non-matrix in this library's words
   Rcpp::IntegerMatrix result(copy);
@@ -127,6 +183,17 @@ extern "C" SEXP oa_type2(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom) 
   if (TYPEOF(type) != STRSXP || TYPEOF(bRandom) != LGLSXP)
     raise("type should be a character and bRandom should be a logical");
   return guardedCall([&] { return type2Steps(type, int1, q, ncol, bRandom); }, "Unknown Message in oa_type2");
+}
+
+extern "C" SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize) {
+  if (TYPEOF(name) != STRSXP || TYPEOF(int1) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(ncol) != INTSXP ||
+      TYPEOF(randomize) != LGLSXP)
+    raise("name should be a character, int1, q, and ncol integers, and randomize a logical");
+  return guardedCall([&] { return buildSteps(name, int1, q, ncol, randomize); }, "Unknown Exception in oa_build");
+}
+
+extern "C" SEXP oa_families_table() {
+  return guardedCall([] { return familySteps(); }, "Unknown Exception in oa_families_table");
 }
 
 extern "C" SEXP oa_randomize_levels(SEXP design, SEXP q) {

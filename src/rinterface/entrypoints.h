@@ -13,6 +13,17 @@ SEXP oa_type1(SEXP type, SEXP q, SEXP ncol, SEXP bRandom);
 // The three constructions that need one more integer (lambda, str or akn).
 SEXP oa_type2(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom);
 
+// Any registered construction (construct/registry.h) by name, with its
+// extra integer int1 (ignored by a family without one), q (the fixed levels
+// of a family that has them: 2 for hadamard and foldover), ncol (ncol <= 1
+// for every column) and the randomize flag; the facade's texts as R errors.
+SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize);
+
+// The registry as a named list of equally long vectors: name, int1 (the
+// meaning of the extra integer, NA for none), levels (the fixed q, NA when
+// q is a parameter), shape, description and admissible (character).
+SEXP oa_families_table();
+
 // A randomized copy of an integer design with symbols 0 ... q-1; the design
 // itself is left as it is.
 SEXP oa_randomize_levels(SEXP design, SEXP q);

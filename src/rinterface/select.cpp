@@ -2,11 +2,13 @@
 
 #include "rinterface/select.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "rinterface/callguard.h"
+#include "rinterface/oarutils.h"
 #include "select/selector.h"
 
 namespace {
@@ -44,17 +46,57 @@ SEXP candidateList(const std::vector<Candidate> &list) {
   });
 }
 
-SEXP candidateSteps(SEXP k, SEXP q, SEXP t) {
-  const int kValue = oarutils::singleInteger(k);
-  const int qValue = oarutils::singleInteger(q);
-  const int tValue = oarutils::singleInteger(t);
-  if (kValue == NA_INTEGER || qValue == NA_INTEGER || tValue == NA_INTEGER)
+struct Request {
+  int k, q, t;
+};
+
+Request readRequest(SEXP k, SEXP q, SEXP t) {
+  const Request r{oarutils::singleInteger(k), oarutils::singleInteger(q), oarutils::singleInteger(t)};
+  if (r.k == NA_INTEGER || r.q == NA_INTEGER || r.t == NA_INTEGER)
     throw std::runtime_error("k, q, and t are not permitted to be NA");
+  return r;
+}
+
+SEXP candidateSteps(SEXP k, SEXP q, SEXP t, SEXP maxRuns) {
+  const Request r = readRequest(k, q, t);
+  int limit = INT_MAX;
+  if (maxRuns != R_NilValue) {
+    limit = oarutils::singleInteger(maxRuns);
+    if (limit == NA_INTEGER)
+      throw std::runtime_error("max_runs is not permitted to be NA");
+  }
   std::string reason;
-  const std::vector<Candidate> list = oalib::select::candidates(kValue, qValue, tValue, &reason);
+  const std::vector<Candidate> list = oalib::select::candidates(r.k, r.q, r.t, &reason, limit);
   if (list.empty())
     throw std::runtime_error(reason);
   return candidateList(list);
+}
+
+// The chosen construction and its int1 as attributes of the design.
+void describeChoice(SEXP design, const Candidate &chosen) {
+  Rcpp::unwindProtect([&] {
+    Rf_setAttrib(design, Rf_install("construction"), Rf_mkString(chosen.construction.c_str()));
+    Rf_setAttrib(design, Rf_install("int1"), Rf_ScalarInteger(chosen.int1));
+    return R_NilValue;
+  });
+}
+
+SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
+  const Request r = readRequest(k, q, t);
+  const int flag = oarutils::singleLogical(randomize);
+  if (flag == NA_LOGICAL)
+    throw std::runtime_error("randomize is not permitted to be NA");
+  Rcpp::IntegerMatrix result(1, 1);
+  Candidate chosen;
+  {
+    oalib::COrthogonalArray oa;
+    chosen = oalib::select::buildDesign(oa, r.k, r.q, r.t);
+    oarutils::convertToIntegerMatrix(oa.getA(), result);
+  }
+  if (flag == TRUE)
+    oarutils::randomizeOA(result, r.q);
+  describeChoice(result, chosen);
+  return result;
 }
 
 } // namespace
@@ -62,5 +104,22 @@ SEXP candidateSteps(SEXP k, SEXP q, SEXP t) {
 extern "C" SEXP oa_candidates(SEXP k, SEXP q, SEXP t) {
   if (TYPEOF(k) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(t) != INTSXP)
     oarutils::raise("k, q, and t should be integers");
-  return oarutils::guardedCall([&] { return candidateSteps(k, q, t); }, "Unknown Exception in oa_candidates");
+  return oarutils::guardedCall([&] { return candidateSteps(k, q, t, R_NilValue); },
+                               "Unknown Exception in oa_candidates");
+}
+
+extern "C" SEXP oa_candidates_within(SEXP k, SEXP q, SEXP t, SEXP max_runs) {
+  if (TYPEOF(k) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(t) != INTSXP || TYPEOF(max_runs) != INTSXP)
+    oarutils::raise("k, q, t, and max_runs should be integers");
+  return oarutils::guardedCall([&] { return candidateSteps(k, q, t, max_runs); },
+                               "Unknown Exception in oa_candidates_within");
+}
+
+extern "C" SEXP oa_design_build(SEXP k, SEXP q, SEXP t, SEXP randomize) {
+  if (TYPEOF(k) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(t) != INTSXP)
+    oarutils::raise("k, q, and t should be integers");
+  if (TYPEOF(randomize) != LGLSXP)
+    oarutils::raise("randomize should be a logical");
+  return oarutils::guardedCall([&] { return designSteps(k, q, t, randomize); },
+                               "Unknown Exception in oa_design_build");
 }

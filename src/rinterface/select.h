@@ -12,6 +12,18 @@ extern "C" {
 // lambda, str or akn, 0 for the constructions without one).  No
 // construction at all is an R error with the reason.
 SEXP oa_candidates(SEXP k, SEXP q, SEXP t);
+
+// The same list limited to the candidates of at most max_runs runs; an
+// empty list is an R error with the reason (which names the fewest runs
+// there are).
+SEXP oa_candidates_within(SEXP k, SEXP q, SEXP t, SEXP max_runs);
+
+// The design for k factors at q levels with strength t in one call: the
+// first candidate built with exactly k columns, copied into an R integer
+// matrix with the attributes "construction" (character) and "int1"
+// (integer), its symbols relabelled from R's generator when randomize is
+// TRUE.  No candidate is an R error with the reason.
+SEXP oa_design_build(SEXP k, SEXP q, SEXP t, SEXP randomize);
 }
 
 #endif

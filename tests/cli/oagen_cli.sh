@@ -45,11 +45,29 @@ busht        str=2                      9           4
 addelkemp    -                         18           7
 addelkempn   akn=2                     18           7" "$out"
 
-out=$("$OAGEN" choose 10 2 3 2>/dev/null); rc=$?
-err=$("$OAGEN" choose 10 2 3 2>&1 >/dev/null)
-check "choose 10 2 3 message" "No construction gives 10 factors at 2 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches strength 3, and it has at most 3 columns at 2 levels." "$err"
-check "choose 10 2 3 status" "1" "$rc"
-check "choose 10 2 3 prints no table" "" "$out"
+out=$("$OAGEN" choose 10 2 4 2>/dev/null); rc=$?
+err=$("$OAGEN" choose 10 2 4 2>&1 >/dev/null)
+check "choose 10 2 4 message" "No construction gives 10 factors at 2 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels." "$err"
+check "choose 10 2 4 status" "1" "$rc"
+check "choose 10 2 4 prints no table" "" "$out"
+
+# The smallest classical arrays head the lists: the saturated OA(8, 7, 2, 2),
+# Plackett and Burman's 12 runs, OA(27, 13, 3, 2), the foldover OA(24, 12, 2, 3).
+check "choose 7 2" "raohamming   n=3                        8           7" "$("$OAGEN" choose 7 2 2>/dev/null | sed -n 2p)"
+check "choose 11 2" "hadamard     N=12                      12          11" "$("$OAGEN" choose 11 2 2>/dev/null | sed -n 2p)"
+check "choose 13 3" "raohamming   n=3                       27          13" "$("$OAGEN" choose 13 3 2>/dev/null | sed -n 2p)"
+check "choose 10 2 3" "foldover     N=12                      24          12" "$("$OAGEN" choose 10 2 3 2>/dev/null | sed -n 2p)"
+out=$("$OAGEN" choose 11 2 --max-runs 16 2>/dev/null)
+check "choose 11 2 --max-runs 16" "construction extra                   runs     columns
+hadamard     N=12                      12          11
+addelkemp3   -                         16          13
+addelkempn   akn=3                     16          13
+raohamming   n=4                       16          15" "$out"
+err=$("$OAGEN" choose 11 2 --max-runs 11 2>&1 >/dev/null); rc=$?
+check "choose 11 2 --max-runs 11 message" "No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs: the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12." "$err"
+check "choose 11 2 --max-runs 11 status" "1" "$rc"
+"$OAGEN" design 4 3 --max-runs 9 >/dev/null 2>&1; check "design with --max-runs status" "1" "$?"
+"$OAGEN" choose 4 3 --max-runs >/dev/null 2>&1; check "--max-runs without N status" "1" "$?"
 
 out=$("$OAGEN" design 7 3 2>/dev/null)
 check "design 7 3" "$("$OAGEN" addelkemp 3 7 2>/dev/null)" "$out"
@@ -87,10 +105,22 @@ check "design 2 3 3 status" "1" "$rc"
 "$OAGEN" choose 4 3 --seed 1,2,3,4 >/dev/null 2>&1; check "choose with an option status" "1" "$?"
 
 # Every construction prints its design; warnings go to standard error only.
-for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3"; do
+for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3" \
+            "raohamming 3 2" "hadamard 12" "foldover 12" "bushext 4"; do
   rows=$("$OAGEN" $args 2>/dev/null | wc -l)
   [ "$rows" -gt 0 ]; check "oagen $args prints rows" "0" "$?"
 done
+check "raohamming 3 2 size" "8 7" "$("$OAGEN" raohamming 3 2 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "hadamard 12 5 size" "12 5" "$("$OAGEN" hadamard 12 5 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "foldover 12 size" "24 12" "$("$OAGEN" foldover 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "bushext 4 size" "64 6" "$("$OAGEN" bushext 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
+err=$("$OAGEN" hadamard 12 12 2>&1 >/dev/null); rc=$?
+check "hadamard 12 12 message" "At most 11columns are possible for the design." "$err"
+check "hadamard 12 12 status" "1" "$rc"
+err=$("$OAGEN" hadamard 2>&1 >/dev/null | head -1)
+check "hadamard without N" "oagen: hadamard needs N [NCOL]." "$err"
+"$OAGEN" --help | grep -q "raohamming N Q \[NCOL\]" ; check "help lists raohamming" "0" "$?"
+"$OAGEN" --help | grep -q "Plackett and Burman (1946)" ; check "help gives the references" "0" "$?"
 out=$("$OAGEN" bush 2 2>/dev/null)
 check "bush 2 keeps the warning off standard output" "8" "$(printf '%s\n' "$out" | wc -l)"
 err=$("$OAGEN" bush 2 2>&1 >/dev/null)

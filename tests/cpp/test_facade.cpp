@@ -1,7 +1,10 @@
 // The integer matrix, the facade's shared steps and the Bose construction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <string>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -157,41 +160,328 @@ TEST(FacadeSizes, CountsBeyondTheIntRange) {
   EXPECT_EQ(n, 0);
 }
 
-// Every construction operation with extreme ints ends in a design of the
-// stated size or in an exception of the standard family; run under the
+namespace {
+
+// The facade operation called op, reached by its own name (not through the
+// registry), with int1 where it takes one; hadamard and foldover take no q.
+void callOperation(COrthogonalArray &oa, const std::string &op, int int1, int q, int ncol, int *n) {
+  if (op == "bose") oa.bose(q, ncol, n);
+  else if (op == "bush") oa.bush(q, ncol, n);
+  else if (op == "busht") oa.busht(int1, q, ncol, n);
+  else if (op == "bosebush") oa.bosebush(q, ncol, n);
+  else if (op == "bosebushl") oa.bosebushl(int1, q, ncol, n);
+  else if (op == "addelkemp") oa.addelkemp(q, ncol, n);
+  else if (op == "addelkemp3") oa.addelkemp3(q, ncol, n);
+  else if (op == "addelkempn") oa.addelkempn(int1, q, ncol, n);
+  else if (op == "raohamming") oa.raohamming(int1, q, ncol, n);
+  else if (op == "hadamard") oa.hadamard(int1, ncol, n);
+  else if (op == "foldover") oa.foldover(int1, ncol, n);
+  else if (op == "bushext") oa.bushext(q, ncol, n);
+  else FAIL() << "no operation " << op;
+}
+
+} // namespace
+
+// Extreme and boundary arguments of every construction operation: each ends
+// in a design of exactly the listed size or in exactly the listed message
+// (std::bad_alloc where the field tables cannot be allocated).  The sizes
+// are the formulas q^2 x (q+1), 2q^2 x (2q+1), q^n x (q^n-1)/(q-1), N x
+// (N-1), 2N x N ... at the column request; the messages are the facade's
+// refusals in their order of checks (the bound first).  A valid request that
+// is wrongly refused, or a wrong text, fails here.
+TEST(FacadeSizes, ExtremeArgumentsTable) {
+  struct Case {
+    const char *op;
+    int int1, q, ncol;
+    int rows, cols;      // the design, when message is null
+    const char *message; // the exact text of the refusal
+  };
+  const std::vector<Case> cases = {
+      {"bose", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"bose", 0, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},
+      {"bose", 0, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"bose", 0, 2, INT_MIN, 4, 3, nullptr},
+      {"bose", 0, 2, 2, 4, 2, nullptr},
+      {"bose", 0, 3, INT_MIN, 9, 4, nullptr},
+      {"bose", 0, 3, 2, 9, 2, nullptr},
+      {"bose", 0, 4, INT_MIN, 16, 5, nullptr},
+      {"bose", 0, 4, 2, 16, 2, nullptr},
+      {"bose", 0, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"bose", 0, INT_MAX, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"bush", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"bush", 0, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},
+      {"bush", 0, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"bush", 0, 2, INT_MIN, 8, 3, nullptr},
+      {"bush", 0, 2, 2, 0, 0, "It doesn't make sense to have an array of strength 3 with only 2columns.\n"},
+      {"bush", 0, 3, INT_MIN, 27, 4, nullptr},
+      {"bush", 0, 4, INT_MIN, 64, 5, nullptr},
+      {"bush", 0, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"bush", 0, INT_MAX, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"busht", INT_MIN, INT_MIN, INT_MIN, 0, 0, "Bush designs not provided for strength < 2"},
+      {"busht", 2, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"busht", INT_MIN, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},
+      {"busht", 2, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"busht", 2, 2, INT_MIN, 4, 3, nullptr},
+      {"busht", 3, 2, INT_MIN, 8, 3, nullptr},
+      {"busht", 31, 2, INT_MIN, 0, 0, "The design would have q^str = 2^31 rows, more than the largest int (2147483647) can count."},
+      {"busht", 2, 2, 2, 4, 2, nullptr},
+      {"busht", 3, 2, 2, 0, 0, "It doesn't make sense to have an array of strength 3 with only 2columns.\n"},
+      {"busht", 2, 3, INT_MIN, 9, 4, nullptr},
+      {"busht", 3, 3, INT_MIN, 27, 4, nullptr},
+      {"busht", 2, 3, 2, 9, 2, nullptr},
+      {"busht", 2, 4, INT_MIN, 16, 5, nullptr},
+      {"busht", 3, 4, INT_MIN, 64, 5, nullptr},
+      {"busht", 2, 4, 2, 16, 2, nullptr},
+      {"busht", 2, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"busht", 2, INT_MAX, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"bosebush", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"bosebush", 0, INT_MIN, 2, 0, 0, "At most -2147483648columns are possible for the design."},
+      {"bosebush", 0, -7, INT_MIN, 0, 0, "This implementation of Bose-Bush only works for a number of levels equal to a power of 2"},
+      {"bosebush", 0, 2, INT_MIN, 8, 4, nullptr},
+      {"bosebush", 0, 2, 2, 8, 2, nullptr},
+      {"bosebush", 0, 4, INT_MIN, 32, 8, nullptr},
+      {"bosebush", 0, 4, 2, 32, 2, nullptr},
+      {"bosebush", 0, 4, 5, 32, 5, nullptr},
+      {"bosebush", 0, 1 << 30, INT_MIN, 0, 0, "The field order 2q = 2147483648 is larger than the largest int (2147483647)."},
+      {"bosebushl", INT_MIN, INT_MIN, INT_MIN, 0, 0, "The Bose-Bush design requires that q be prime raised to a positive integral power."},
+      {"bosebushl", 0, INT_MIN, 2, 0, 0, "At most 0columns are possible for the design."},
+      {"bosebushl", INT_MIN, 2, INT_MIN, 0, 0, "The Bose-Bush design requires that lambda be a prime raised to a positive integral power."},
+      {"bosebushl", 2, 2, INT_MIN, 8, 4, nullptr},
+      {"bosebushl", 3, 2, INT_MIN, 0, 0, "The Bose-Bush design requires that lambda and q be powers of the same prime."},
+      {"bosebushl", 2, 2, 2, 8, 2, nullptr},
+      {"bosebushl", 3, 3, INT_MIN, 27, 9, nullptr},
+      {"bosebushl", 3, 3, 2, 27, 2, nullptr},
+      {"bosebushl", 3, 3, 5, 27, 5, nullptr},
+      {"bosebushl", 2, 4, INT_MIN, 32, 8, nullptr},
+      {"bosebushl", 2, 4, 2, 32, 2, nullptr},
+      {"bosebushl", 2, 4, 5, 32, 5, nullptr},
+      {"bosebushl", 2, 1 << 30, INT_MIN, 0, 0, "The field order lambda*q = 2147483648 is larger than the largest int (2147483647)."},
+      {"addelkemp", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"addelkemp", 0, INT_MIN, 2, 0, 0, "At most -2147483648columns are possible for the design."},
+      {"addelkemp", 0, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"addelkemp", 0, 2, INT_MIN, 8, 5, nullptr},
+      {"addelkemp", 0, 2, 2, 8, 2, nullptr},
+      {"addelkemp", 0, 3, INT_MIN, 18, 7, nullptr},
+      {"addelkemp", 0, 3, 2, 18, 2, nullptr},
+      {"addelkemp", 0, 3, 5, 18, 5, nullptr},
+      {"addelkemp", 0, 4, INT_MIN, 32, 9, nullptr},
+      {"addelkemp", 0, 4, 2, 32, 2, nullptr},
+      {"addelkemp", 0, 4, 5, 32, 5, nullptr},
+      {"addelkemp", 0, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"addelkemp", 0, INT_MAX, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"addelkemp3", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"addelkemp3", 0, -7, INT_MAX, 0, 0, "At most 85columns are possible for the design."},
+      {"addelkemp3", 0, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"addelkemp3", 0, 2, INT_MIN, 16, 13, nullptr},
+      {"addelkemp3", 0, 2, 2, 16, 2, nullptr},
+      {"addelkemp3", 0, 2, 5, 16, 5, nullptr},
+      {"addelkemp3", 0, 3, INT_MIN, 54, 25, nullptr},
+      {"addelkemp3", 0, 3, 2, 54, 2, nullptr},
+      {"addelkemp3", 0, 3, 5, 54, 5, nullptr},
+      {"addelkemp3", 0, 4, INT_MIN, 128, 41, nullptr},
+      {"addelkemp3", 0, 4, 2, 128, 2, nullptr},
+      {"addelkemp3", 0, 4, 5, 128, 5, nullptr},
+      {"addelkemp3", 0, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"addelkemp3", 0, INT_MAX, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"addelkempn", INT_MIN, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
+      {"addelkempn", INT_MIN, INT_MIN, 2, 0, 0, "At most -1columns are possible for the design."},
+      {"addelkempn", INT_MIN, 1, INT_MIN, 0, 0, "Field with 1 element was requested. \n"},
+      {"addelkempn", INT_MIN, 2, INT_MIN, 0, 0, "attempt to create a degenerate matrix"},
+      {"addelkempn", 0, 2, INT_MIN, 0, 0, "std::bad_alloc"},
+      {"addelkempn", 1, 2, INT_MIN, 0, 0, "This Addelman-Kempthorne OA(2q^n,ncol,q,2) is only available for n >= 2.  n = 1 was requested.\n"},
+      {"addelkempn", 2, 2, INT_MIN, 8, 5, nullptr},
+      {"addelkempn", 3, 2, INT_MIN, 16, 13, nullptr},
+      {"addelkempn", 31, 2, INT_MIN, 0, 0, "The design would have 2q^akn = 2*2^31 rows, more than the largest int (2147483647) can count."},
+      {"addelkempn", 2, 2, 2, 8, 2, nullptr},
+      {"addelkempn", 3, 2, 2, 16, 2, nullptr},
+      {"addelkempn", 3, 2, 5, 16, 5, nullptr},
+      {"addelkempn", 2, 3, INT_MIN, 18, 7, nullptr},
+      {"addelkempn", 3, 3, INT_MIN, 54, 25, nullptr},
+      {"addelkempn", 2, 3, 2, 18, 2, nullptr},
+      {"addelkempn", 3, 3, 2, 54, 2, nullptr},
+      {"addelkempn", 2, 3, 5, 18, 5, nullptr},
+      {"addelkempn", 3, 3, 5, 54, 5, nullptr},
+      {"addelkempn", 2, 4, INT_MIN, 32, 9, nullptr},
+      {"addelkempn", 3, 4, INT_MIN, 128, 41, nullptr},
+      {"addelkempn", 2, 4, 2, 32, 2, nullptr},
+      {"addelkempn", 3, 4, 2, 128, 2, nullptr},
+      {"addelkempn", 2, 4, 5, 32, 5, nullptr},
+      {"addelkempn", 3, 4, 5, 128, 5, nullptr},
+      {"addelkempn", INT_MIN, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
+      {"foldover", 1 << 30, 2, 0, 0, 0, "The design would have 2N = 2*1073741824 rows, more than the largest int (2147483647) can count."},
+      {"foldover", 92, 2, 0, 0, 0, "No Hadamard matrix of order N=92 is available: Sylvester, Paley I, Paley II and their Kronecker products do not reach it.\n"},
+      {"foldover", 12, 2, 13, 0, 0, "At most 12columns are possible for the design."},
+      {"hadamard", 92, 2, 0, 0, 0, "No Hadamard matrix of order N=92 is available: Sylvester, Paley I, Paley II and their Kronecker products do not reach it.\n"},
+      {"hadamard", 12, 2, 12, 0, 0, "At most 11columns are possible for the design."},
+      {"hadamard", 0, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=0.\n"},
+      {"hadamard", INT_MIN, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=-2147483648.\n"},
+      {"hadamard", INT_MAX, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=2147483647.\n"},
+      {"hadamard", 6, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=6.\n"},
+      {"raohamming", 31, 2, 0, 0, 0, "The design would have q^n = 2^31 rows, more than the largest int (2147483647) can count."},
+      {"raohamming", 1, 3, 0, 0, 0, "The Rao-Hamming design requires n >= 2; had n = 1."},
+      {"raohamming", 0, 3, 0, 0, 0, "The Rao-Hamming design requires n >= 2; had n = 0."},
+      {"raohamming", 3, 3, 14, 0, 0, "At most 13columns are possible for the design."},
+      {"raohamming", 3, 1, 0, 0, 0, "Field with 1 element was requested. \n"},
+      {"raohamming", 3, 6, 0, 0, 0, "q=6 is not a prime power.\n"},
+      {"raohamming", INT_MAX, 2, 0, 0, 0, "The design would have q^n = 2^2147483647 rows, more than the largest int (2147483647) can count."},
+      {"raohamming", 3, INT_MIN, 0, 0, 0, "Field must have positive number of elements.\n"},
+      {"bushext", 0, 3, 0, 0, 0, "The extended Bush design requires that q be a power of 2; had q = 3."},
+      {"bushext", 0, 2048, 0, 0, 0, "The design would have q^3 = 2048^3 rows, more than the largest int (2147483647) can count."},
+      {"bushext", 0, 4, 7, 0, 0, "At most 6columns are possible for the design."},
+      {"bushext", 0, 4, 2, 0, 0, "It doesn't make sense to have an array of strength 3 with only 2 columns.\n"},
+      {"bushext", 0, INT_MAX, 0, 0, 0, "The extended Bush design requires that q be a power of 2; had q = 2147483647."},
+      {"bushext", 0, 0, 0, 0, 0, "Field must have positive number of elements.\n"},
+      {"bushext", 0, 2, 0, 8, 4, nullptr},
+      {"hadamard", 4, 2, 0, 4, 3, nullptr},
+      {"hadamard", 12, 2, 0, 12, 11, nullptr},
+      {"hadamard", 20, 2, 5, 20, 5, nullptr},
+      {"foldover", 12, 2, 0, 24, 12, nullptr},
+      {"foldover", 12, 2, 5, 24, 5, nullptr},
+      {"raohamming", 2, 3, 0, 9, 4, nullptr},
+      {"raohamming", 3, 2, 0, 8, 7, nullptr},
+      {"raohamming", 3, 3, INT_MIN, 27, 13, nullptr},
+      {"bushext", 0, 4, 3, 64, 3, nullptr},
+      {"bushext", 0, 8, INT_MAX, 0, 0, "At most 10columns are possible for the design."},
+  };
+  for (const Case &c : cases) {
+    const std::string label = std::string(c.op) + "(" + std::to_string(c.int1) + ", " + std::to_string(c.q) +
+                              ", " + std::to_string(c.ncol) + ")";
+    ConsoleCapture quiet;
+    COrthogonalArray oa;
+    int n = -1;
+    if (c.message == nullptr) {
+      ASSERT_NO_THROW(callOperation(oa, c.op, c.int1, c.q, c.ncol, &n)) << label;
+      EXPECT_EQ(n, c.rows) << label;
+      EXPECT_EQ(oa.getA().getRows(), static_cast<std::uint64_t>(c.rows)) << label;
+      EXPECT_EQ(oa.getA().getCols(), static_cast<std::uint64_t>(c.cols)) << label;
+      EXPECT_EQ(oa.getncol(), c.cols) << label;
+    } else if (std::string(c.message) == "std::bad_alloc") {
+      EXPECT_THROW(callOperation(oa, c.op, c.int1, c.q, c.ncol, &n), std::bad_alloc) << label;
+      EXPECT_EQ(n, -1) << label;
+    } else {
+      EXPECT_TRUE(throwsWith<std::runtime_error>([&] { callOperation(oa, c.op, c.int1, c.q, c.ncol, &n); }, c.message))
+          << label;
+      EXPECT_EQ(n, -1) << label;
+    }
+  }
+}
+
+// Every registered family with extreme ints ends in a design of the size its
+// record states or in an exception of the standard family; run under the
 // sanitizers this also shows that no bound overflows on the way (it found
-// q - 1 overflowing for q = INT_MIN in the Addelman-Kempthorne bound).
+// q - 1 overflowing for q = INT_MIN in the Addelman-Kempthorne bound).  The
+// exact outcomes of the representative cases are in the table above.
 TEST(FacadeSizes, ExtremeArgumentsEndInDesignsOrExceptions) {
   const std::vector<int> qs = {INT_MIN, -7, -1, 0, 1, 2, 3, 4, 1 << 30, INT_MAX};
   const std::vector<int> ncols = {INT_MIN, -1, 0, 1, 2, 5, INT_MAX};
   const std::vector<int> extras = {INT_MIN, -1, 0, 1, 2, 3, 31, INT_MAX};
   int built = 0;
-  for (int op = 0; op < 8; ++op)
+  for (const registry::Family &family : registry::families())
     for (int q : qs)
       for (int ncol : ncols)
-        for (int extra : (op == 2 || op == 4 || op == 7) ? extras : std::vector<int>{0}) {
+        for (int extra : family.int1 ? extras : std::vector<int>{0}) {
+          ConsoleCapture quiet;
           COrthogonalArray oa;
           int n = -1;
           try {
-            switch (op) {
-            case 0: oa.bose(q, ncol, &n); break;
-            case 1: oa.bush(q, ncol, &n); break;
-            case 2: oa.busht(extra, q, ncol, &n); break;
-            case 3: oa.bosebush(q, ncol, &n); break;
-            case 4: oa.bosebushl(extra, q, ncol, &n); break;
-            case 5: oa.addelkemp(q, ncol, &n); break;
-            case 6: oa.addelkemp3(q, ncol, &n); break;
-            default: oa.addelkempn(extra, q, ncol, &n); break;
-            }
+            oa.build(family, extra, q, ncol, &n);
           } catch (const std::exception &) {
             EXPECT_EQ(n, -1);
             continue;
           }
           ++built;
-          EXPECT_EQ(static_cast<std::uint64_t>(n), oa.getA().getRows());
-          EXPECT_EQ(static_cast<std::uint64_t>(oa.getncol()), oa.getA().getCols());
+          const std::string label = std::string(family.name) + " " + std::to_string(extra) + " " +
+                                    std::to_string(q) + " " + std::to_string(ncol);
+          EXPECT_EQ(n, family.runs(q, extra)) << label;
+          EXPECT_EQ(static_cast<std::uint64_t>(n), oa.getA().getRows()) << label;
+          EXPECT_EQ(oa.getncol(), ncol <= 1 ? family.maxColumns(q, extra) : ncol) << label;
+          EXPECT_EQ(static_cast<std::uint64_t>(oa.getncol()), oa.getA().getCols()) << label;
           for (std::size_t i = 0; i < oa.getA().size(); ++i)
-            ASSERT_TRUE(oa.getA().data()[i] >= 0 && oa.getA().data()[i] < q);
+            ASSERT_TRUE(oa.getA().data()[i] >= 0 && oa.getA().data()[i] < q) << label;
         }
   EXPECT_GT(built, 0);
+}
+
+namespace {
+
+// One admissible parameter set of each family, with the run and column
+// counts worked out by hand from its formula.
+struct Sample {
+  int int1, q, runs, cols;
+};
+const std::map<std::string, std::vector<Sample>> samples = {
+    {"bose", {{0, 4, 16, 5}, {0, 5, 25, 6}}},
+    {"bush", {{0, 3, 27, 4}, {0, 4, 64, 5}}},
+    {"busht", {{2, 3, 9, 4}, {4, 3, 81, 4}}},
+    {"bosebush", {{0, 4, 32, 8}, {0, 8, 128, 16}}},
+    {"bosebushl", {{3, 3, 27, 9}, {2, 4, 32, 8}}},
+    {"addelkemp", {{0, 3, 18, 7}, {0, 5, 50, 11}}},
+    {"addelkemp3", {{0, 2, 16, 13}, {0, 3, 54, 25}}},
+    {"addelkempn", {{2, 3, 18, 7}, {4, 2, 32, 29}}},
+    {"raohamming", {{3, 2, 8, 7}, {4, 2, 16, 15}, {3, 3, 27, 13}, {3, 4, 64, 21}, {2, 5, 25, 6}, {3, 5, 125, 31}}},
+    {"hadamard", {{8, 2, 8, 7}, {12, 2, 12, 11}, {20, 2, 20, 19}, {28, 2, 28, 27}}},
+    {"foldover", {{4, 2, 8, 4}, {8, 2, 16, 8}, {12, 2, 24, 12}, {20, 2, 40, 20}}},
+    {"bushext", {{0, 2, 8, 4}, {0, 4, 64, 6}, {0, 8, 512, 10}}},
+};
+
+} // namespace
+
+// Every family of the registry at all columns: the stated rows and columns,
+// the stated strength t by the independent counter, and no strength t + 1;
+// any smaller column request gives the leading columns of the full design.
+TEST(FacadeRegistry, EveryFamilyHasItsRunsColumnsAndStrength) {
+  for (const registry::Family &family : registry::families()) {
+    const auto found = samples.find(family.name);
+    ASSERT_NE(found, samples.end()) << family.name << " has no sample";
+    for (const Sample &s : found->second) {
+      const std::string label = registry::describe(family, s.int1) + " q=" + std::to_string(s.q);
+      ConsoleCapture quiet;
+      COrthogonalArray oa;
+      int n = 0;
+      oa.build(family, s.int1, s.q, 0, &n);
+      ASSERT_EQ(n, s.runs) << label;
+      ASSERT_EQ(oa.getncol(), s.cols) << label;
+      EXPECT_EQ(family.runs(s.q, s.int1), s.runs) << label;
+      EXPECT_EQ(family.maxColumns(s.q, s.int1), s.cols) << label;
+      const int t = family.strength(s.int1);
+      const int tuples = primes::ipow(s.q, t);
+      EXPECT_TRUE(everyTupleExactly(oa.getA(), s.q, t, s.runs / tuples)) << label;
+      if (s.cols > t && s.runs % (tuples * s.q) == 0) {
+        EXPECT_FALSE(everyTupleExactly(oa.getA(), s.q, t + 1, s.runs / (tuples * s.q))) << label;
+      }
+      const int fewer = std::max(std::max(t, 2), s.cols - 2);
+      COrthogonalArray part;
+      part.build(family, s.int1, s.q, fewer, &n);
+      ASSERT_EQ(part.getncol(), fewer) << label;
+      for (std::uint64_t r = 0; r < part.getA().getRows(); ++r)
+        for (int c = 0; c < fewer; ++c)
+          ASSERT_EQ(part.getA()(r, c), oa.getA()(r, c)) << label << " row " << r;
+    }
+  }
+  EXPECT_EQ(samples.size(), registry::families().size());
+}
+
+// The families the registry adds keep the facade's texts: the column bound,
+// the row count beyond the int range, the fixed levels, and the facade
+// operations are the registry's records run by name.
+TEST(FacadeRegistry, NamesAndRefusals) {
+  COrthogonalArray oa;
+  int n = 0;
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { oa.build("Bose", 0, 3, 0, &n); },
+                                                "No construction is called Bose."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { oa.build("hadamard", 12, 3, 0, &n); },
+                                             "The hadamard design has 2 levels; q = 3 was asked for."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { oa.build("foldover", 12, 3, 0, &n); },
+                                             "The foldover design has 2 levels; q = 3 was asked for."));
+  EXPECT_EQ(n, 0);
+  for (const registry::Family &family : registry::families()) {
+    EXPECT_EQ(registry::find(family.name), &family);
+    EXPECT_NE(std::string(family.description).find("19"), std::string::npos) << family.name << ": a reference";
+  }
+  EXPECT_EQ(registry::find("frobnicate"), nullptr);
+  EXPECT_EQ(registry::describe(*registry::find("busht"), 3), "Bush's OA(q^3, q+1, q, 3)");
+  EXPECT_EQ(registry::describe(*registry::find("addelkempn"), 4),
+            "Addelman-Kempthorne OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2) with akn = 4");
+  EXPECT_EQ(registry::int1Text(*registry::find("hadamard"), 12), "N=12");
+  EXPECT_EQ(registry::int1Text(*registry::find("bose"), 0), "-");
 }

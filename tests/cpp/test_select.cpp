@@ -39,8 +39,9 @@ std::string label(const Candidate &c) {
 } // namespace
 
 // The first candidate, worked out by hand from the run counts q^2, q^t,
-// 2q^2, lambda*q^2, 2q^3, 2q^akn and the column counts q+1, 2q, lambda*q,
-// 2q+1, 2q^2+2q+1, 2(q^akn-1)/(q-1)-1.
+// 2q^2, lambda*q^2, 2q^3, 2q^akn, q^n, N, 2N, q^3 and the column counts q+1,
+// 2q, lambda*q, 2q+1, 2q^2+2q+1, 2(q^akn-1)/(q-1)-1, (q^n-1)/(q-1), N-1, N,
+// q+2 (the Hadamard orders 4, 8, 12, ... 88 all exist).
 TEST(SelectChoice, FirstCandidateByHand) {
   struct Case {
     Request r;
@@ -51,7 +52,13 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{7, 3, 2}, {"addelkemp", 0, 18, 7}},        // bose has 4 columns, bosebushl(3) 27 runs
       {{20, 3, 2}, {"addelkemp3", 0, 54, 25}},     // bosebushl(9) needs 81 runs
       {{27, 3, 2}, {"bosebushl", 9, 81, 27}},      // addelkemp3 has 25 columns
-      {{30, 3, 2}, {"addelkempn", 4, 162, 79}},    // bosebushl(27) needs 243 runs
+      {{30, 3, 2}, {"raohamming", 4, 81, 40}},     // addelkempn(4) needs 162 runs
+      {{41, 3, 2}, {"addelkempn", 4, 162, 79}},    // raohamming(4) has 40 columns, bosebushl(27) 243 runs
+      {{13, 3, 2}, {"raohamming", 3, 27, 13}},     // addelkemp3 needs 54 runs
+      {{8, 3, 2}, {"bosebushl", 3, 27, 9}},        // ahead of raohamming(3), also 27 runs: q is a prime
+      {{10, 4, 2}, {"raohamming", 3, 64, 21}},     // ahead of bosebushl(4), also 64 runs: q is not a prime
+      {{21, 4, 2}, {"raohamming", 3, 64, 21}},
+      {{33, 8, 2}, {"raohamming", 3, 512, 73}},    // ahead of bosebushl(8)
       {{80, 3, 2}, {"bosebushl", 27, 243, 81}},    // addelkempn(4) has 79 columns
       {{6, 5, 3}, {"busht", 3, 125, 6}},
       {{4, 3, 4}, {"busht", 4, 81, 4}},            // t = q + 1
@@ -60,10 +67,18 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{20, 16, 2}, {"bosebush", 0, 512, 32}},
       {{5, 4, 2}, {"bose", 0, 16, 5}},
       {{9, 4, 2}, {"addelkemp", 0, 32, 9}},        // bosebush and bosebushl(2) have 8 columns
-      {{4, 2, 2}, {"bosebush", 0, 8, 4}},          // ahead of bosebushl(2) and addelkemp, also 8 runs
+      {{4, 2, 2}, {"foldover", 4, 8, 4}},          // strength 3, ahead of bosebush and the others of 8 runs
+      {{7, 2, 2}, {"raohamming", 3, 8, 7}},
+      {{11, 2, 2}, {"hadamard", 12, 12, 11}},      // Plackett and Burman's 12 runs
+      {{19, 2, 2}, {"hadamard", 20, 20, 19}},
+      {{40, 2, 2}, {"hadamard", 44, 44, 43}},
+      {{10, 2, 3}, {"foldover", 12, 24, 12}},
+      {{4, 2, 3}, {"foldover", 4, 8, 4}},          // ahead of bushext(2), also OA(8, 4, 2, 3)
+      {{6, 4, 3}, {"bushext", 0, 64, 6}},
+      {{5, 4, 3}, {"busht", 3, 64, 5}},            // ahead of bushext, also 64 runs
       {{5, 2, 2}, {"addelkemp", 0, 8, 5}},
-      {{14, 2, 2}, {"bosebushl", 8, 32, 16}},      // addelkemp3 has 13 columns; ahead of addelkempn(4)
-      {{17, 2, 2}, {"addelkempn", 4, 32, 29}},
+      {{14, 2, 2}, {"raohamming", 4, 16, 15}},     // addelkemp3 has 13 columns
+      {{17, 2, 2}, {"hadamard", 20, 20, 19}},      // addelkempn(4) needs 32 runs
       {{12, 9, 2}, {"addelkemp", 0, 162, 19}},     // bosebushl(3) over GF(27) needs 243 runs
       {{1, 3, 1}, {"bose", 0, 9, 4}},
       {{5, 3, 1}, {"addelkemp", 0, 18, 7}},        // strength 1 from the strength-2 constructions
@@ -80,17 +95,20 @@ TEST(SelectChoice, FirstCandidateByHand) {
 
 // 7 factors at 3 levels: GF(3^m) is catalogued up to m = 18, and 2*3^18 is
 // the last 2*3^akn within the int range, so bosebushl runs over lambda =
-// 3 ... 3^17 and addelkempn over akn = 2 ... 18.
+// 3 ... 3^17, addelkempn over akn = 2 ... 18 and raohamming over n = 3 ...
+// 19 (3^19 < 2^31 < 3^20).
 TEST(SelectChoice, WholeListInOrder) {
   const std::vector<Candidate> list = select::candidates(7, 3, 2, nullptr);
   const std::vector<Candidate> head = {
-      {"addelkemp", 0, 18, 7},  {"addelkempn", 2, 18, 7}, {"bosebushl", 3, 27, 9},
-      {"addelkemp3", 0, 54, 25}, {"addelkempn", 3, 54, 25}, {"bosebushl", 9, 81, 27},
-      {"addelkempn", 4, 162, 79}, {"bosebushl", 27, 243, 81}, {"addelkempn", 5, 486, 241}};
-  ASSERT_EQ(list.size(), 17u + 1u + 1u + 17u);
+      {"addelkemp", 0, 18, 7},   {"addelkempn", 2, 18, 7},   {"bosebushl", 3, 27, 9},
+      {"raohamming", 3, 27, 13}, {"addelkemp3", 0, 54, 25},  {"addelkempn", 3, 54, 25},
+      {"bosebushl", 9, 81, 27},  {"raohamming", 4, 81, 40},  {"addelkempn", 4, 162, 79},
+      {"bosebushl", 27, 243, 81}, {"raohamming", 5, 243, 121}, {"addelkempn", 5, 486, 241}};
+  ASSERT_EQ(list.size(), 17u + 1u + 1u + 17u + 17u);
   for (std::size_t i = 0; i < head.size(); ++i)
     EXPECT_TRUE(sameCandidate(list[i], head[i])) << "entry " << i;
-  EXPECT_TRUE(sameCandidate(list.back(), {"bosebushl", 129140163, 1162261467, 387420489}));
+  EXPECT_TRUE(sameCandidate(list[list.size() - 2], {"bosebushl", 129140163, 1162261467, 387420489}));
+  EXPECT_TRUE(sameCandidate(list.back(), {"raohamming", 19, 1162261467, 581130733}));
   for (std::size_t i = 1; i < list.size(); ++i)
     EXPECT_LE(list[i - 1].runs, list[i].runs) << "entry " << i;
 
@@ -98,8 +116,19 @@ TEST(SelectChoice, WholeListInOrder) {
   const std::vector<Candidate> pair = select::candidates(2, 46337, 2, nullptr);
   ASSERT_EQ(pair.size(), 2u);
   EXPECT_TRUE(sameCandidate(pair[1], {"busht", 2, 2147117569, 46338}));
-  // Strength 3 or more: Bush alone.
+  // Strength 3 or more at odd q: Bush alone.
   EXPECT_EQ(select::candidates(4, 3, 3, nullptr).size(), 1u);
+  // Two levels, strength 3, 8 factors: the foldover of the smallest Hadamard
+  // order N >= 8 only.
+  const std::vector<Candidate> folds = select::candidates(8, 2, 3, nullptr);
+  ASSERT_EQ(folds.size(), 1u);
+  EXPECT_TRUE(sameCandidate(folds[0], {"foldover", 8, 16, 8}));
+  // At most 12 runs: the Plackett-Burman array alone.
+  const std::vector<Candidate> within = select::candidates(11, 2, 2, nullptr, 12);
+  ASSERT_EQ(within.size(), 1u);
+  EXPECT_TRUE(sameCandidate(within[0], {"hadamard", 12, 12, 11}));
+  for (const Candidate &c : select::candidates(5, 3, 2, nullptr, 100))
+    EXPECT_LE(c.runs, 100) << label(c);
 }
 
 TEST(SelectChoice, ConstructionsThatRefuseTheLevels) {
@@ -137,9 +166,12 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
       {{3, 1 << 30, 2},
        "1073741824 levels: GF(1073741824) = GF(2^30) is not in the catalogue of Galois fields, so no "
        "construction works at 1073741824 levels."},
-      {{10, 2, 3},
-       "No construction gives 10 factors at 2 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches "
-       "strength 3, and it has at most 3 columns at 2 levels."},
+      {{5, 3, 3},
+       "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches "
+       "strength 3, and it has at most 4 columns at 3 levels."},
+      {{7, 4, 3},
+       "No construction gives 7 factors at 4 levels with strength 3: the most columns at 4 levels are 6, from "
+       "extended Bush OA(q^3, q+2, q, 3) (64 runs)."},
       {{10, 2, 9},
        "No construction gives 10 factors at 2 levels with strength 9: only Bush's OA(q^9, q+1, q, 9) reaches "
        "strength 9, and it has at most 3 columns at 2 levels."},
@@ -154,11 +186,10 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
        "46338, from Bose's OA(q^2, q+1, q, 2) (2147117569 runs)."},
       {{INT_MAX, 2, 2},
        "No construction gives 2147483647 factors at 2 levels with strength 2: the most columns at 2 levels are "
-       "1073741821, from Addelman-Kempthorne OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2) with akn = 29 (1073741824 "
-       "runs)."},
+       "2147483639, from Hadamard OA(N, N-1, 2, 2) with N = 2147483640 (2147483640 runs)."},
       {{INT_MAX, 8, 2},
        "No construction gives 2147483647 factors at 8 levels with strength 2: the most columns at 8 levels are "
-       "134217728, from Bose-Bush OA(lambda*q^2, lambda*q, q, 2) with lambda = 16777216 (1073741824 runs)."},
+       "153391689, from Rao-Hamming OA(q^n, (q^n-1)/(q-1), q, 2) with n = 10 (1073741824 runs)."},
       {{INT_MAX, INT_MAX, INT_MAX},
        "No construction gives 2147483647 factors at 2147483647 levels with strength 2147483647: only Bush's "
        "OA(q^2147483647, q+1, q, 2147483647) reaches strength 2147483647, and it would have "
@@ -180,10 +211,20 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
     EXPECT_TRUE(select::candidates(c.r.k, c.r.q, c.r.t, nullptr).empty()) << label(c.r);
   }
   COrthogonalArray oa;
-  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 10, 2, 3); },
-                                             "No construction gives 10 factors at 2 levels with strength 3: only "
-                                             "Bush's OA(q^3, q+1, q, 3) reaches strength 3, and it has at most 3 "
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 10, 2, 4); },
+                                             "No construction gives 10 factors at 2 levels with strength 4: only "
+                                             "Bush's OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 "
                                              "columns at 2 levels."));
+  std::string reason;
+  EXPECT_TRUE(select::candidates(11, 2, 2, &reason, 11).empty());
+  EXPECT_EQ(reason, "No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs: the fewest "
+                    "runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12.");
+  EXPECT_TRUE(select::candidates(4, 3, 3, &reason, 26).empty());
+  EXPECT_EQ(reason, "No construction gives 4 factors at 3 levels with strength 3 in at most 26 runs: the fewest "
+                    "runs are 27, from Bush's OA(q^3, q+1, q, 3).");
+  EXPECT_TRUE(select::candidates(5, 3, 3, &reason, 1000).empty());
+  EXPECT_EQ(reason, "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) "
+                    "reaches strength 3, and it has at most 4 columns at 3 levels.");
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 4, 6, 2); },
                                              "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."));
   EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { select::build(oa, {"bush", 3, 27, 4}, 3, 0); },
@@ -220,7 +261,8 @@ TEST(SelectFacade, DesignsHaveKColumnsAndStrengthT) {
       {1, 3, 1},  {1, 2, 1},  {2, 2, 2},  {3, 2, 2},  {4, 2, 2},  {5, 2, 2}, {14, 2, 2}, {17, 2, 2},
       {4, 3, 2},  {7, 3, 2},  {9, 3, 2},  {20, 3, 2}, {27, 3, 2}, {30, 3, 2}, {5, 3, 1}, {5, 4, 2},
       {9, 4, 2},  {6, 4, 2},  {10, 8, 2}, {12, 9, 2}, {6, 5, 2},  {11, 5, 2}, {3, 2, 3}, {6, 5, 3},
-      {4, 3, 4},  {4, 3, 3},  {5, 4, 4},  {13, 11, 2}};
+      {4, 3, 4},  {4, 3, 3},  {5, 4, 4},  {13, 11, 2}, {7, 2, 2},  {11, 2, 2}, {13, 3, 2}, {19, 2, 2},
+      {10, 2, 3}, {4, 2, 3},  {6, 4, 3},  {21, 4, 2}, {40, 3, 2}, {4, 2, 2},  {12, 4, 2}, {35, 2, 2}};
   for (const Request &r : requests) {
     ConsoleCapture quiet;
     COrthogonalArray oa;
@@ -236,4 +278,70 @@ TEST(SelectFacade, DesignsHaveKColumnsAndStrengthT) {
     ASSERT_EQ(chosen.runs % tuples, 0) << label(r);
     EXPECT_TRUE(everyTupleExactly(A, r.q, r.t, chosen.runs / tuples)) << label(r) << " " << label(chosen);
   }
+}
+
+namespace {
+
+// The fewest runs of the classical arrays for k factors at q levels (q a
+// prime power up to 16) with strength t = 2, or t = 3 at q = 2, from their
+// run and column formulas alone: Bose, Bose-Bush (lambda = p^m),
+// Addelman-Kempthorne (q odd, 2 or 4), Rao-Hamming, the Hadamard arrays and
+// their foldovers (q = 2; every multiple of 4 up to 88 is a Hadamard order)
+// and Bush's arrays with their extension (q a power of 2).
+long long fewestClassicalRuns(int k, int q, int t, int p) {
+  long long best = LLONG_MAX;
+  const auto offer = [&](long long runs, long long columns) {
+    if (columns >= k)
+      best = std::min(best, runs);
+  };
+  const long long Q = q;
+  if (t == 3) {
+    offer(8, 3);
+    for (long long N = 4; N <= 88; N += 4)
+      offer(2 * N, N);
+    offer(8, 4);
+    return best;
+  }
+  offer(Q * Q, Q + 1);
+  for (long long lambda = p; lambda * Q * Q < (1LL << 31); lambda *= p)
+    offer(lambda * Q * Q, lambda * Q);
+  long long power = Q;
+  for (int n = 2; power * Q < (1LL << 31); ++n) {
+    power *= Q;
+    offer(power, (power - 1) / (Q - 1));
+    if (q % 2 == 1 || q == 2 || q == 4)
+      offer(2 * power, 2 * (power - 1) / (Q - 1) - 1);
+  }
+  if (q == 2)
+    for (long long N = 4; N <= 88; N += 4) {
+      offer(N, N - 1);
+      offer(2 * N, N);
+    }
+  if ((q & (q - 1)) == 0)
+    offer(Q * Q * Q, Q + 2);
+  return best;
+}
+
+} // namespace
+
+// For every symmetric request k = 2 ... 40 at q in {2, 3, 4, 5, 7, 8, 9, 11,
+// 13, 16} with t = 2, and at q = 2 with t = 3, the chosen design has no more
+// runs than the smallest classical array.
+TEST(SelectGoal, NoMoreRunsThanTheSmallestClassicalArray) {
+  struct Levels {
+    int q, p;
+  };
+  for (const Levels l : {Levels{2, 2}, Levels{3, 3}, Levels{4, 2}, Levels{5, 5}, Levels{7, 7}, Levels{8, 2},
+                         Levels{9, 3}, Levels{11, 11}, Levels{13, 13}, Levels{16, 2}})
+    for (int t : {2, 3}) {
+      if (t == 3 && l.q != 2)
+        continue;
+      for (int k = t; k <= 40; ++k) {
+        const Request r{k, l.q, t};
+        const std::vector<Candidate> list = select::candidates(k, l.q, t, nullptr);
+        ASSERT_FALSE(list.empty()) << label(r);
+        EXPECT_LE(list.front().runs, fewestClassicalRuns(k, l.q, t, l.p)) << label(r);
+        EXPECT_GE(select::strength(list.front()), t) << label(r);
+      }
+    }
 }

@@ -4,6 +4,15 @@ call1 <- function(type, q, ncol, bRandom)
   .Call("oa_type1", type, q, ncol, bRandom, PACKAGE = "oalib")
 call2 <- function(type, int1, q, ncol, bRandom)
   .Call("oa_type2", type, int1, q, ncol, bRandom, PACKAGE = "oalib")
+call_build <- function(name, int1, q, ncol, randomize)
+  .Call("oa_build", name, int1, q, ncol, randomize, PACKAGE = "oalib")
+
+# The value of expr, with what it prints on the console (the warnings of the
+# Addelman-Kempthorne design with 2q + 1 columns) held back.
+quietly <- function(expr) {
+  utils::capture.output(value <- expr)
+  value
+}
 
 # The message of the error raised by expr (NA when there is none), for
 # comparisons of whole texts.

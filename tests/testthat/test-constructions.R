@@ -14,7 +14,18 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_addelkemp3(4)), c(128, 41), 2, 4),
     list(quote(oa_addelkempn(2, 3, 6)), c(18, 6), 2, 3),
     list(quote(oa_addelkempn(3, 3)), c(54, 25), 2, 3),
-    list(quote(oa_addelkempn(4, 2)), c(32, 29), 2, 2)
+    list(quote(oa_addelkempn(4, 2)), c(32, 29), 2, 2),
+    list(quote(oa_raohamming(3, 2)), c(8, 7), 2, 2),
+    list(quote(oa_raohamming(3, 3)), c(27, 13), 2, 3),
+    list(quote(oa_raohamming(3, 4)), c(64, 21), 2, 4),
+    list(quote(oa_raohamming(2, 5)), c(25, 6), 2, 5),
+    list(quote(oa_hadamard(12)), c(12, 11), 2, 2),
+    list(quote(oa_hadamard(20)), c(20, 19), 2, 2),
+    list(quote(oa_hadamard(16, 9)), c(16, 9), 2, 2),
+    list(quote(oa_foldover(8)), c(16, 8), 3, 2),
+    list(quote(oa_foldover(12)), c(24, 12), 3, 2),
+    list(quote(oa_bushext(4)), c(64, 6), 3, 4),
+    list(quote(oa_bushext(2)), c(8, 4), 3, 2)
   )
   for (case in cases) {
     A <- eval(case[[1]])
@@ -61,4 +72,12 @@ test_that("Addelman-Kempthorne of exponent n moves the last column of n = 2, 3 t
     k <- ncol(three)
     expect_identical(oa_addelkempn(3, q), three[, c(k, 1:(k - 1))], label = paste("n = 3, q =", q))
   }
+})
+
+test_that("the saturated two-level arrays have no strength 3", {
+  # Every column of OA(8, 7, 2, 2) and OA(12, 11, 2, 2) uses all runs of the
+  # two-level strength-2 array, so no three columns can be a full 2^3.
+  expect_false(has_strength(oa_raohamming(3, 2), 3, 2))
+  expect_false(has_strength(oa_hadamard(12), 3, 2))
+  expect_false(has_strength(oa_foldover(12), 4, 2))
 })

@@ -35,7 +35,13 @@ test_that("the R functions refuse arguments that are not single whole numbers", 
     list(quote(oa_construct(NA_character_, 3)), "'type' must be a single construction name such as \"bose\""),
     list(quote(oa_construct("busht", 3)), "'int1' (str) is required for \"busht\""),
     list(quote(oa_construct("bose", 3, int1 = 2)),
-         "'int1' is used only by \"bosebushl\", \"busht\", \"addelkempn\""),
+         paste("'int1' is used only by \"busht\", \"bosebushl\", \"addelkempn\", \"raohamming\",",
+               "\"hadamard\", \"foldover\"")),
+    list(quote(oa_construct("hadamard", 2)), "'int1' (N) is required for \"hadamard\""),
+    list(quote(oa_raohamming(3.5, 2)), whole("n")),
+    list(quote(oa_hadamard(NA)), whole("N")),
+    list(quote(oa_foldover(12, ncol = 1.5)), whole("ncol")),
+    list(quote(oa_bushext(4, randomize = NA)), flag),
     list(quote(oa_construct("bosebushl", 3, int1 = 2.5)), whole("int1"))
   )
   for (case in cases)
@@ -58,7 +64,11 @@ test_that("oa_construct dispatches every construction name", {
     list("bosebushl", 3, 0, 3, quote(oa_bosebushl(3, 3))),
     list("addelkemp", 3, 6, NULL, quote(oa_addelkemp(3, 6))),
     list("addelkemp3", 3, 0, NULL, quote(oa_addelkemp3(3))),
-    list("addelkempn", 3, 0, 3, quote(oa_addelkempn(3, 3)))
+    list("addelkempn", 3, 0, 3, quote(oa_addelkempn(3, 3))),
+    list("raohamming", 3, 0, 3, quote(oa_raohamming(3, 3))),
+    list("hadamard", 2, 5, 12, quote(oa_hadamard(12, 5))),
+    list("foldover", 2, 0, 8, quote(oa_foldover(8))),
+    list("bushext", 4, 0, NULL, quote(oa_bushext(4)))
   )
   for (case in cases)
     expect_identical(oa_construct(case[[1]], case[[2]], case[[3]], case[[4]]), eval(case[[5]]),
@@ -76,4 +86,45 @@ test_that("oa_randomize accepts whole doubles, defaults q and leaves its input a
   set.seed(2)
   expect_identical(R, relabel_with_runif(oa_bose(3), 3))
   expect_identical(design, oa_bose(3) + 0)
+})
+
+test_that("oa_build serves every family of the registry and refuses bad arguments", {
+  families <- oa_families()
+  expect_identical(names(families), c("name", "int1", "levels", "shape", "description", "admissible"))
+  expect_identical(families$name, c("bose", "bush", "busht", "bosebush", "bosebushl", "addelkemp", "addelkemp3",
+                                    "addelkempn", "raohamming", "hadamard", "foldover", "bushext"))
+  expect_identical(families$int1[families$name %in% c("busht", "raohamming", "hadamard")], c("str", "n", "N"))
+  expect_identical(families$levels[families$name == "hadamard"], 2L)
+  expect_true(all(grepl("19[0-9][0-9]", families$description)))
+  # The five old names give what the old entry points give.
+  for (name in c("bose", "bush", "bosebush", "addelkemp", "addelkemp3"))
+    expect_identical(quietly(call_build(name, 0L, 4L, 0L, FALSE)), quietly(call1(name, 4L, 0L, FALSE)),
+                     label = name)
+  for (name in c("bosebushl", "busht", "addelkempn"))
+    expect_identical(call_build(name, 2L, 4L, 0L, FALSE), call2(name, 2L, 4L, 0L, FALSE), label = name)
+  cases <- list(
+    list(quote(call_build("hadamard", 12L, 3L, 0L, FALSE)), "The hadamard design has 2 levels; q = 3 was asked for."),
+    list(quote(call_build("foo", 0L, 3L, 0L, FALSE)), "foo is an Unrecognized orthogonal array algorithm"),
+    list(quote(call_build("bose", 0L, NA_integer_, 0L, FALSE)),
+         "int1, q, ncol, and randomize are not permitted to be NA"),
+    list(quote(call_build("bose", 0L, 3L, 0L, NA)), "int1, q, ncol, and randomize are not permitted to be NA"),
+    list(quote(call_build("bose", 0L, 3, 0L, FALSE)),
+         "name should be a character, int1, q, and ncol integers, and randomize a logical"),
+    list(quote(call_build(c("bose", "bush"), 0L, 3L, 0L, FALSE)), "expecting a single value"),
+    list(quote(call_build("raohamming", 3L, 3L, 14L, FALSE)), "At most 13columns are possible for the design."),
+    list(quote(call_build("raohamming", 31L, 2L, 0L, FALSE)),
+         "The design would have q^n = 2^31 rows, more than the largest int (2147483647) can count."),
+    list(quote(oa_hadamard(92)),
+         paste0("No Hadamard matrix of order N=92 is available: Sylvester, Paley I, Paley II and their ",
+                "Kronecker products do not reach it.\n")),
+    # The new names stay unknown to the old entry points.
+    list(quote(call1("bushext", 4L, 0L, FALSE)), "bushext is an Unrecognized orthogonal array algorithm"),
+    list(quote(call2("hadamard", 12L, 2L, 0L, FALSE)), "hadamard is an Unrecognized orthogonal array algorithm")
+  )
+  for (case in cases)
+    expect_identical(error_text(eval(case[[1]])), case[[2]], label = deparse(case[[1]]))
+  set.seed(3)
+  A <- oa_foldover(8, randomize = TRUE)
+  set.seed(3)
+  expect_identical(A, relabel_with_runif(oa_foldover(8), 2))
 })

@@ -1,10 +1,3 @@
-# The value of expr, with what it prints on the console (the warnings of the
-# Addelman-Kempthorne design with 2q + 1 columns) held back.
-quietly <- function(expr) {
-  utils::capture.output(value <- expr)
-  value
-}
-
 candidates <- function(construction, int1, runs, max_columns)
   data.frame(construction = construction, int1 = as.integer(int1),
              runs = as.integer(runs), max_columns = as.integer(max_columns))
@@ -13,23 +6,30 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
   # Runs and columns from the formulas: Bose q^2 and q + 1, Bush q^t and
   # q + 1, Bose-Bush 2q^2 and 2q, Bose-Bush lambda q^2 and lambda q,
   # Addelman-Kempthorne 2q^2 and 2q + 1, 2q^3 and 2q^2 + 2q + 1,
-  # 2q^n and 2(q^n - 1)/(q - 1) - 1; ties in that order, then by int1.
+  # 2q^n and 2(q^n - 1)/(q - 1) - 1, Rao-Hamming q^n and (q^n - 1)/(q - 1),
+  # Hadamard N and N - 1, foldover 2N and N, Bush's extension q^3 and q + 2;
+  # ties with the higher strength first, then in that order (Rao-Hamming
+  # before Bose-Bush with lambda when q is not a prime), then by int1.
   cases <- list(
     list(c(4, 3, 2), candidates(
-      c("bose", "busht", "addelkemp", "addelkempn", "bosebushl", "addelkemp3", "addelkempn"),
-      c(0, 2, 0, 2, 3, 0, 3), c(9, 9, 18, 18, 27, 54, 54), c(4, 4, 7, 7, 9, 25, 25))),
+      c("bose", "busht", "addelkemp", "addelkempn", "bosebushl", "raohamming", "addelkemp3", "addelkempn"),
+      c(0, 2, 0, 2, 3, 3, 0, 3), c(9, 9, 18, 18, 27, 27, 54, 54), c(4, 4, 7, 7, 9, 13, 25, 25))),
     list(c(7, 3, 2), candidates(c("addelkemp", "addelkempn", "bosebushl"), c(0, 2, 3),
                                 c(18, 18, 27), c(7, 7, 9))),
-    list(c(20, 3, 2), candidates(c("addelkemp3", "addelkempn", "bosebushl", "addelkempn"), c(0, 3, 9, 4),
-                                 c(54, 54, 81, 162), c(25, 25, 27, 79))),
-    list(c(4, 2, 2), candidates(c("bosebush", "bosebushl", "addelkemp", "addelkempn", "bosebushl"),
-                                c(0, 2, 0, 2, 4), c(8, 8, 8, 8, 16), c(4, 4, 5, 5, 8))),
-    list(c(7, 2, 2), candidates(c("bosebushl", "addelkemp3", "addelkempn"), c(4, 0, 3),
-                                c(16, 16, 16), c(8, 13, 13))),
-    list(c(9, 4, 2), candidates(c("addelkemp", "addelkempn", "bosebushl"), c(0, 2, 4),
-                                c(32, 32, 64), c(9, 9, 16))),
-    list(c(12, 5, 2), candidates(c("bosebushl", "addelkemp3", "addelkempn"), c(5, 0, 3),
-                                 c(125, 250, 250), c(25, 61, 61))),
+    list(c(20, 3, 2), candidates(c("addelkemp3", "addelkempn", "bosebushl", "raohamming", "addelkempn"),
+                                 c(0, 3, 9, 4, 4), c(54, 54, 81, 81, 162), c(25, 25, 27, 40, 79))),
+    list(c(4, 2, 2), candidates(c("foldover", "bushext", "bosebush", "bosebushl", "addelkemp", "addelkempn",
+                                  "raohamming", "hadamard", "bosebushl"),
+                                c(4, 0, 0, 2, 0, 2, 3, 8, 4), c(8, 8, 8, 8, 8, 8, 8, 8, 16),
+                                c(4, 4, 4, 4, 5, 5, 7, 7, 8))),
+    list(c(7, 2, 2), candidates(c("raohamming", "hadamard", "foldover", "bosebushl", "addelkemp3", "addelkempn",
+                                  "raohamming"),
+                                c(3, 8, 8, 4, 0, 3, 4), c(8, 8, 16, 16, 16, 16, 16), c(7, 7, 8, 8, 13, 13, 15))),
+    list(c(11, 2, 2), candidates(c("hadamard", "addelkemp3"), c(12, 0), c(12, 16), c(11, 13))),
+    list(c(9, 4, 2), candidates(c("addelkemp", "addelkempn", "raohamming", "bosebushl"), c(0, 2, 3, 4),
+                                c(32, 32, 64, 64), c(9, 9, 21, 16))),
+    list(c(12, 5, 2), candidates(c("bosebushl", "raohamming", "addelkemp3", "addelkempn"), c(5, 3, 0, 3),
+                                 c(125, 125, 250, 250), c(25, 31, 61, 61))),
     list(c(1, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
   )
   for (case in cases) {
@@ -37,7 +37,13 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
     want <- case[[2]]
     expect_identical(got[seq_len(nrow(want)), ], want, label = deparse(case[[1]]))
   }
-  # Beyond strength 2 only Bush's array is left.
+  # Beyond strength 2 Bush's array, its extension for q a power of 2 and the
+  # two-level foldovers of the smallest Hadamard order that reaches.
+  expect_identical(oa_choose(10, 2, 3), candidates("foldover", 12, 24, 12))
+  expect_identical(oa_choose(5, 4, 3), candidates(c("busht", "bushext"), c(3, 0), c(64, 64), c(5, 6)))
+  expect_identical(oa_choose(11, 2, max_runs = 16),
+                   candidates(c("hadamard", "addelkemp3", "addelkempn", "raohamming"), c(12, 0, 3, 4),
+                              c(12, 16, 16, 16), c(11, 13, 13, 15)))
   expect_identical(oa_choose(6, 5, 3), candidates("busht", 3, 125, 6))
   expect_identical(oa_choose(4, 3, 3), candidates("busht", 3, 27, 4))
   expect_identical(oa_choose(5, 4, 4), candidates("busht", 4, 256, 5))
@@ -67,9 +73,13 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     list(1, 3, 1, "bose", 0, 9),
     list(3, 2, 1, "bose", 0, 4),
     list(2, 2, 2, "bose", 0, 4),
-    list(4, 2, 2, "bosebush", 0, 8),
+    list(4, 2, 2, "foldover", 4, 8),
     list(5, 2, 2, "addelkemp", 0, 8),
-    list(7, 2, 2, "bosebushl", 4, 16),
+    list(7, 2, 2, "raohamming", 3, 8),
+    list(11, 2, 2, "hadamard", 12, 12),
+    list(10, 2, 3, "foldover", 12, 24),
+    list(13, 3, 2, "raohamming", 3, 27),
+    list(6, 4, 3, "bushext", 0, 64),
     list(3, 2, 3, "busht", 3, 8),
     list(4, 3, 2, "bose", 0, 9),
     list(7, 3, 2, "addelkemp", 0, 18),
@@ -96,8 +106,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     # The same design as the entry point gives, and its randomized form
     # follows R's stream column by column.
     ncol <- as.integer(max(k, 2))
-    built <- quietly(if (case[[5]] > 0) call2(case[[4]], as.integer(case[[5]]), as.integer(q), ncol, FALSE)
-                     else call1(case[[4]], as.integer(q), ncol, FALSE))
+    built <- quietly(call_build(case[[4]], as.integer(case[[5]]), as.integer(q), ncol, FALSE))
     plain <- A
     attributes(plain) <- list(dim = dim(A))
     expect_identical(plain, built[, seq_len(k), drop = FALSE], label = label)
@@ -125,9 +134,22 @@ test_that("a request no construction serves is refused with the selector's reaso
   whole <- function(name)
     sprintf("'%s' must be a single whole number between -2147483647 and 2147483647", name)
   cases <- list(
-    list(quote(oa_choose(10, 2, 3)),
-         paste("No construction gives 10 factors at 2 levels with strength 3: only Bush's",
-               "OA(q^3, q+1, q, 3) reaches strength 3, and it has at most 3 columns at 2 levels.")),
+    list(quote(oa_choose(10, 2, 4)),
+         paste("No construction gives 10 factors at 2 levels with strength 4: only Bush's",
+               "OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels.")),
+    list(quote(oa_choose(11, 2, max_runs = 11)),
+         paste("No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs:",
+               "the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12.")),
+    list(quote(oa_choose(11, 2, max_runs = 11.5)), whole("max_runs")),
+    list(quote(.Call("oa_candidates_within", 3L, 3L, 2L, NA_integer_, PACKAGE = "oalib")),
+         "max_runs is not permitted to be NA"),
+    list(quote(.Call("oa_candidates_within", 3L, 3L, 2L, 9, PACKAGE = "oalib")),
+         "k, q, t, and max_runs should be integers"),
+    list(quote(.Call("oa_design_build", 3L, 3L, 2L, NA, PACKAGE = "oalib")),
+         "randomize is not permitted to be NA"),
+    list(quote(.Call("oa_design_build", 3L, 3L, 2L, 1L, PACKAGE = "oalib")), "randomize should be a logical"),
+    list(quote(.Call("oa_design_build", 3L, 6L, 2L, FALSE, PACKAGE = "oalib")),
+         "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
     list(quote(oa_choose(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
     list(quote(oa_design(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
     list(quote(oa_choose(3, 2809)),
@@ -150,4 +172,16 @@ test_that("a request no construction serves is refused with the selector's reaso
     expect_identical(error_text(eval(case[[1]])), case[[2]], label = deparse(case[[1]]))
   expect_identical(tryCatch(oa_design(3, 6), error = conditionCall), quote(oa_design(3, 6)))
   expect_identical(tryCatch(oa_choose(3, 6), error = conditionCall), quote(oa_choose(3, 6)))
+})
+
+test_that("oa_design selects, builds and relabels in one call of the library", {
+  A <- .Call("oa_design_build", 11L, 2L, 2L, FALSE, PACKAGE = "oalib")
+  expect_identical(attr(A, "construction"), "hadamard")
+  expect_identical(attr(A, "int1"), 12L)
+  plain <- A
+  attributes(plain) <- list(dim = dim(A))
+  expect_identical(plain, oa_hadamard(12))
+  expect_true(has_strength(plain, 2, 2))
+  # One factor: the first column, relabelled with q draws.
+  expect_identical(draws_made(.Call("oa_design_build", 1L, 3L, 1L, TRUE, PACKAGE = "oalib")), 3L)
 })

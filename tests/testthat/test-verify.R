@@ -26,11 +26,6 @@ brute_triples <- function(A) {
   sum(apply(utils::combn(ncol(A), 3), 2, function(cols) anyDuplicated(A[, cols, drop = FALSE]) > 0))
 }
 
-quietly <- function(expr) {
-  utils::capture.output(value <- expr)
-  value
-}
-
 # Designs with their q and hand-known strength, agreement and triples (NA:
 # left to the brute-force count).
 known <- list(

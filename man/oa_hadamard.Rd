@@ -1,0 +1,49 @@
+\name{oa_hadamard}
+\alias{oa_hadamard}
+\alias{oa_foldover}
+\title{Two-Level Arrays from Hadamard Matrices (Plackett-Burman and Foldover)}
+\description{
+\code{oa_hadamard} builds the Plackett-Burman array OA(N, ncol, 2, 2) with up
+to N - 1 columns: the normalized Hadamard matrix of order N with its constant
+column dropped, +1 written 0 and -1 written 1.  \code{oa_foldover} builds
+OA(2N, ncol, 2, 3) with up to N columns: the rows of the Hadamard matrix and
+of its negative.  The matrices come from Sylvester's construction (N a power
+of 2), Paley's two constructions (N = q + 1 for a prime power q = 3 mod 4,
+N = 2(q + 1) for q = 1 mod 4) and Kronecker products of these; the orders
+they reach are multiples of 4, the first missed being 92.
+}
+\usage{
+oa_hadamard(N, ncol = 0, randomize = FALSE)
+oa_foldover(N, ncol = 0, randomize = FALSE)
+}
+\arguments{
+  \item{N}{the order of the Hadamard matrix, a multiple of 4 that the
+    constructions above reach.}
+  \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
+    all of them (N - 1 for \code{oa_hadamard}, N for \code{oa_foldover}).}
+  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+    random permutation drawn from R's generator.}
+}
+\value{
+An integer matrix of N (\code{oa_hadamard}) or 2N (\code{oa_foldover}) rows
+and \code{ncol} columns holding the symbols 0 and 1.
+}
+\references{
+Sylvester, J. J. (1867). Thoughts on inverse orthogonal matrices,
+simultaneous sign-successions, and tessellated pavements in two or more
+colours. \emph{Philosophical Magazine} 34, 461--475.
+
+Paley, R. E. A. C. (1933). On orthogonal matrices. \emph{Journal of
+Mathematics and Physics} 12, 311--320.
+
+Plackett, R. L. and Burman, J. P. (1946). The design of optimum
+multifactorial experiments. \emph{Biometrika} 33, 305--325.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}. Springer, New York.
+}
+\seealso{\code{\link{oa_construct}}, \code{\link{oa_choose}}}
+\examples{
+oa_hadamard(12)
+dim(oa_foldover(12))
+}

@@ -1,0 +1,369 @@
+#include "construct/registry.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "construct/addelkemp.h"
+#include "construct/addelkemp3.h"
+#include "construct/addelkempn.h"
+#include "construct/bose.h"
+#include "construct/bosebush.h"
+#include "construct/bush.h"
+#include "construct/bushext.h"
+#include "construct/hadamard.h"
+#include "construct/raohamming.h"
+#include "galois/catalogue.h"
+#include "galois/primes.h"
+
+namespace oalib {
+namespace registry {
+
+namespace {
+
+using primes::ipowSaturated;
+using primes::mulSaturated;
+
+constexpr std::int64_t saturated = INT64_MAX;
+
+std::string powerText(int base, int exponent) {
+  std::ostringstream text;
+  text << base << "^" << exponent;
+  return text.str();
+}
+
+// x + y for |x|, |y| <= INT64_MAX, saturated.
+std::int64_t addSaturated(std::int64_t x, std::int64_t y) {
+  std::int64_t sum;
+  if (!__builtin_add_overflow(x, y, &sum) && sum >= -saturated)
+    return sum;
+  return x < 0 ? -saturated : saturated;
+}
+
+// q = p^n with its field catalogued, as the selector's offers assume.
+struct PrimePower {
+  int p, n;
+};
+
+PrimePower decompose(int q) {
+  int p, n, isit;
+  primes::primepow(q, &p, &n, &isit);
+  return {p, n};
+}
+
+bool fitsInt(std::int64_t runs) { return runs <= INT_MAX; }
+
+std::vector<int> none(int, int, int) { return {}; }
+
+// Every strength-2 family with no int1 offers itself once.
+std::vector<int> once(bool reaches, std::int64_t runs) {
+  if (reaches && fitsInt(runs))
+    return {0};
+  return {};
+}
+
+// Addelman and Kempthorne's constructions serve odd prime powers, 2 and 4.
+bool addelkempLevels(int q) { return q % 2 == 1 || q == 2 || q == 4; }
+
+// ---- the records' functions, family by family ------------------------------
+
+int strengthTwo(int) { return 2; }
+int strengthThree(int) { return 3; }
+int strengthInt1(int str) { return str; }
+
+std::int64_t qSquared(int q, int) { return mulSaturated(q, q); }
+std::int64_t qCubed(int q, int) { return ipowSaturated(q, 3); }
+std::int64_t qToInt1(int q, int int1) { return ipowSaturated(q, int1); }
+std::int64_t twiceQSquared(int q, int) { return mulSaturated(2, mulSaturated(q, q)); }
+std::int64_t twiceQCubed(int q, int) { return mulSaturated(2, ipowSaturated(q, 3)); }
+std::int64_t twiceQToInt1(int q, int int1) { return mulSaturated(2, ipowSaturated(q, int1)); }
+std::int64_t lambdaQSquared(int q, int lambda) { return mulSaturated(std::int64_t{lambda} * q, q); }
+
+std::int64_t qPlusOne(int q, int) { return std::int64_t{q} + 1; }
+std::int64_t twiceQ(int q, int) { return 2 * std::int64_t{q}; }
+std::int64_t lambdaQ(int q, int lambda) { return std::int64_t{lambda} * q; }
+std::int64_t twiceQPlusOne(int q, int) { return 2 * std::int64_t{q} + 1; }
+std::int64_t addelkemp3Columns(int q, int) {
+  return addSaturated(mulSaturated(2 * std::int64_t{q} + 2, q), 1);
+}
+// 2(q^akn - 1)/(q - 1) - 1 for q != 1.  When 2q^akn saturates, the true
+// quotient is beyond the int range (|q - 1| <= 2^31), with the sign of
+// q^akn / (q - 1).
+std::int64_t addelkempnColumns(int q, int akn) {
+  const std::int64_t twice = mulSaturated(2, ipowSaturated(q, akn));
+  const std::int64_t divisor = std::int64_t{q} - 1;
+  if (twice == saturated || twice == -saturated)
+    return (twice > 0) == (divisor > 0) ? saturated : -saturated;
+  return (twice - 2) / divisor - 1;
+}
+
+void refuseOddLevelsForBoseBush(int q, int) {
+  if (q & 1)
+    throw std::runtime_error(
+        "This implementation of Bose-Bush only works for a number of levels equal to a power of 2");
+}
+
+void refuseStrengthBelowTwo(int, int str, int) {
+  if (str < 2)
+    throw std::runtime_error("Bush designs not provided for strength < 2");
+}
+
+void refuseLambdaAndQOfOtherPrimes(int q, int lambda, int) {
+  int lamPrime, lamPower, lamIsPower, qPrime, qPower, qIsPower;
+  primes::primepow(lambda, &lamPrime, &lamPower, &lamIsPower);
+  primes::primepow(q, &qPrime, &qPower, &qIsPower);
+  if (!qIsPower)
+    throw std::runtime_error(
+        "The Bose-Bush design requires that q be prime raised to a positive integral power.");
+  if (!lamIsPower)
+    throw std::runtime_error(
+        "The Bose-Bush design requires that lambda be a prime raised to a positive integral power.");
+  if (lamPrime != qPrime)
+    throw std::runtime_error("The Bose-Bush design requires that lambda and q be powers of the same prime.");
+}
+
+// The bound (q^n - 1)/(q - 1) divides by q - 1: q = 1 has no field, and is
+// refused with the lookup's own message before any division.
+void refuseOneLevel(int q, int) {
+  if (q == 1)
+    throw std::runtime_error("Field with 1 element was requested. \n");
+}
+
+std::int64_t twiceQOrder(int q, int) { return 2 * std::int64_t{q}; }
+std::int64_t lambdaQOrder(int q, int lambda) { return std::int64_t{lambda} * q; }
+
+std::vector<int> boseOffers(int q, int t, int) { return once(t <= 2, qSquared(q, 0)); }
+
+// Bush's array of strength exactly t; stronger ones have more runs and no
+// more columns.
+std::vector<int> bushtOffers(int q, int t, int) {
+  if (t >= 2 && fitsInt(ipowSaturated(q, t)))
+    return {t};
+  return {};
+}
+
+std::vector<int> bosebushOffers(int q, int t, int) {
+  const PrimePower pq = decompose(q);
+  return once(t <= 2 && pq.p == 2 && fieldExists(2, pq.n + 1), twiceQSquared(q, 0));
+}
+
+// lambda = p^m, m >= 1, with GF(p^(n+m)) catalogued.
+std::vector<int> bosebushlOffers(int q, int t, int) {
+  std::vector<int> lambdas;
+  if (t > 2)
+    return lambdas;
+  const PrimePower pq = decompose(q);
+  for (int m = 1;; ++m) {
+    const std::int64_t lambda = ipowSaturated(pq.p, m);
+    if (!fitsInt(mulSaturated(lambda, mulSaturated(q, q))))
+      return lambdas;
+    if (fieldExists(pq.p, pq.n + m))
+      lambdas.push_back(static_cast<int>(lambda));
+  }
+}
+
+std::vector<int> addelkempOffers(int q, int t, int) { return once(t <= 2 && addelkempLevels(q), twiceQSquared(q, 0)); }
+
+std::vector<int> addelkemp3Offers(int q, int t, int) { return once(t <= 2 && addelkempLevels(q), twiceQCubed(q, 0)); }
+
+std::vector<int> addelkempnOffers(int q, int t, int) {
+  std::vector<int> akns;
+  if (t > 2 || !addelkempLevels(q))
+    return akns;
+  for (int akn = 2; fitsInt(twiceQToInt1(q, akn)); ++akn)
+    akns.push_back(akn);
+  return akns;
+}
+
+std::int64_t rowsOfOrder(int, int N) { return N; }
+std::int64_t twiceOrder(int, int N) { return 2 * std::int64_t{N}; }
+std::int64_t orderLessOne(int, int N) { return std::int64_t{N} - 1; }
+std::int64_t order(int, int N) { return N; }
+std::int64_t qPlusTwo(int q, int) { return std::int64_t{q} + 2; }
+std::int64_t raohammingColumns(int q, int n) { return oaconstruct::raohammingcolumns(q, n); }
+
+// n < 2 would reach the allocation with one run or none.
+void refuseDimensionBelowTwo(int, int n, int) {
+  if (n < 2)
+    throw std::runtime_error("The Rao-Hamming design requires n >= 2; had n = " + std::to_string(n) + ".");
+}
+
+// An odd q must not reach the allocation of its q^3 runs.
+void refuseLevelsOtherThanPowersOfTwo(int q, int, int) {
+  if (q >= 2 && (q & (q - 1)) != 0)
+    throw std::runtime_error("The extended Bush design requires that q be a power of 2; had q = " +
+                             std::to_string(q) + ".");
+}
+
+void checkHadamard(int, int N, int k) { oaconstruct::hadamardcheck(N, k); }
+void checkFoldover(int, int N, int k) { oaconstruct::foldovercheck(N, k); }
+
+std::vector<int> raohammingOffers(int q, int t, int) {
+  std::vector<int> dimensions;
+  if (t > 2)
+    return dimensions;
+  // n = 2 is Bose's array, which the selector lists as bose.
+  for (int n = 3; fitsInt(ipowSaturated(q, n)); ++n)
+    dimensions.push_back(n);
+  return dimensions;
+}
+
+// The Hadamard orders 4 <= N <= limit: the smallest with N - spare >= k
+// columns, or the largest when none has.  The orders are dense (Paley's
+// reach every prime q + 1 = 0 mod 4, Sylvester's every power of 2), so
+// either search stops after a few steps.
+std::vector<int> hadamardOrders(int k, std::int64_t limit, int spare) {
+  const std::int64_t least = std::max<std::int64_t>(4, std::int64_t{k} + spare);
+  for (std::int64_t N = (least + 3) / 4 * 4; N <= limit; N += 4)
+    if (oaconstruct::hadamardorder(static_cast<int>(N)))
+      return {static_cast<int>(N)};
+  for (std::int64_t N = limit / 4 * 4; N >= 4; N -= 4)
+    if (oaconstruct::hadamardorder(static_cast<int>(N)))
+      return {static_cast<int>(N)};
+  return {};
+}
+
+std::vector<int> hadamardOffers(int q, int t, int k) {
+  if (q != 2 || t > 2)
+    return {};
+  return hadamardOrders(k, INT_MAX, 1);
+}
+
+std::vector<int> foldoverOffers(int q, int t, int k) {
+  if (q != 2 || t > 3)
+    return {};
+  return hadamardOrders(k, INT_MAX / 2, 0);
+}
+
+std::vector<int> bushextOffers(int q, int t, int) {
+  return once(t <= 3 && (q & (q - 1)) == 0, qCubed(q, 0));
+}
+
+const std::vector<Family> table = {
+    {"bose", nullptr, "Bose's", "OA(q^2, q+1, q, 2)", "Bose (1938): the lines of the affine plane over GF(q)",
+     "q a prime power", 0, strengthTwo, qSquared,
+     [](int q, int) { return "q^2 = " + powerText(q, 2); }, qPlusOne, nullptr, nullptr, Field::q, nullptr,
+     nullptr, [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bose(gf, A, k); }, true,
+     boseOffers},
+    {"bush", nullptr, "Bush's", "OA(q^3, q+1, q, 3)", "Bush (1952): the polynomials of degree below 3 over GF(q)",
+     "q a prime power", 0, strengthThree, qCubed, [](int q, int) { return "q^3 = " + powerText(q, 3); },
+     qPlusOne, nullptr, nullptr, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bush(gf, A, 3, k); }, false, none},
+    {"busht", "str", "Bush's", "OA(q^str, q+1, q, str)", "Bush (1952): the polynomials of degree below str over GF(q)",
+     "q a prime power, str >= 2", 0, strengthInt1, qToInt1,
+     [](int q, int str) { return "q^str = " + powerText(q, str); }, qPlusOne, nullptr, refuseStrengthBelowTwo,
+     Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int str) { return oaconstruct::bush(gf, A, str, k); }, true,
+     bushtOffers},
+    {"bosebush", nullptr, "Bose-Bush", "OA(2q^2, 2q, q, 2)", "Bose and Bush (1952): over GF(2q), q a power of 2",
+     "q a power of 2", 0, strengthTwo, twiceQSquared,
+     [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); }, twiceQ, refuseOddLevelsForBoseBush, nullptr,
+     Field::derived, twiceQOrder, "2q",
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bosebush(gf, A, k); }, true,
+     bosebushOffers},
+    {"bosebushl", "lambda", "Bose-Bush", "OA(lambda*q^2, lambda*q, q, 2)",
+     "Bose and Bush (1952): over GF(lambda*q), lambda and q powers of one prime",
+     "lambda, q powers of one prime", 0, strengthTwo, lambdaQSquared,
+     [](int, int) { return std::string("lambda*q^2"); }, lambdaQ, nullptr, refuseLambdaAndQOfOtherPrimes,
+     Field::derived, lambdaQOrder, "lambda*q",
+     [](GF &gf, matrix<int> &A, int k, int, int lambda) { return oaconstruct::bosebushl(gf, lambda, A, k); },
+     true, bosebushlOffers},
+    {"addelkemp", nullptr, "Addelman-Kempthorne", "OA(2q^2, 2q+1, q, 2)", "Addelman and Kempthorne (1961): two blocks of q^2 runs",
+     "q an odd prime power, 2 or 4", 0, strengthTwo, twiceQSquared,
+     [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); }, twiceQPlusOne, nullptr, nullptr, Field::q,
+     nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::addelkemp(gf, A, k); }, true,
+     addelkempOffers},
+    {"addelkemp3", nullptr, "Addelman-Kempthorne", "OA(2q^3, 2q^2+2q+1, q, 2)",
+     "Addelman and Kempthorne (1961): two blocks of q^3 runs", "q an odd prime power, 2 or 4", 0, strengthTwo,
+     twiceQCubed, [](int q, int) { return "2q^3 = 2*" + powerText(q, 3); }, addelkemp3Columns, nullptr, nullptr,
+     Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaaddelkemp::addelkemp3(gf, A, k); }, true,
+     addelkemp3Offers},
+    {"addelkempn", "akn", "Addelman-Kempthorne", "OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2)",
+     "Addelman and Kempthorne (1961): two blocks of q^akn runs", "q an odd prime power, 2 or 4, akn >= 2", 0,
+     strengthTwo, twiceQToInt1, [](int q, int akn) { return "2q^akn = 2*" + powerText(q, akn); },
+     addelkempnColumns, refuseOneLevel, nullptr, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int akn) { return oaaddelkemp::addelkempn(gf, akn, A, k); }, true,
+     addelkempnOffers},
+    {"raohamming", "n", "Rao-Hamming", "OA(q^n, (q^n-1)/(q-1), q, 2)",
+     "Rao (1947): the vectors of GF(q)^n against the points of PG(n-1, q)", "q a prime power, n >= 2", 0,
+     strengthTwo, qToInt1, [](int q, int n) { return "q^n = " + powerText(q, n); }, raohammingColumns, nullptr,
+     refuseDimensionBelowTwo, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int n) { return oaconstruct::raohamming(gf, n, A, k); }, true,
+     raohammingOffers},
+    {"hadamard", "N", "Hadamard", "OA(N, N-1, 2, 2)",
+     "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley 1933)",
+     "q = 2, N a Hadamard order", 2, strengthTwo,
+     rowsOfOrder, [](int, int N) { return "N = " + std::to_string(N); }, orderLessOne, nullptr, checkHadamard,
+     Field::none, nullptr, nullptr,
+     [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::hadamard(N, A, k); }, true,
+     hadamardOffers},
+    {"foldover", "N", "foldover", "OA(2N, N, 2, 3)",
+     "Foldover of a Hadamard matrix of order N and its negative (Hedayat, Sloane and Stufken 1999)",
+     "q = 2, N a Hadamard order", 2, strengthThree, twiceOrder,
+     [](int, int N) { return "2N = 2*" + std::to_string(N); }, order, nullptr, checkFoldover, Field::none,
+     nullptr, nullptr, [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::foldover(N, A, k); },
+     true, foldoverOffers},
+    {"bushext", nullptr, "extended Bush", "OA(q^3, q+2, q, 3)",
+     "Bush (1952) extended by the nucleus of the conic (Bose 1947): a hyperoval of PG(2, q)",
+     "q a power of 2", 0, strengthThree, qCubed, [](int q, int) { return "q^3 = " + powerText(q, 3); },
+     qPlusTwo, nullptr, refuseLevelsOtherThanPowersOfTwo, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bushext(gf, A, k); }, true,
+     bushextOffers},
+};
+
+} // namespace
+
+const std::vector<Family> &families() { return table; }
+
+// Ties at equal runs and strength, judged by the column triples that repeat
+// a combination in two distinct runs (oatriple) at every k where both reach:
+// Addelman-Kempthorne's OA(2q^2) has none up to 2q columns, its OA(2q^akn)
+// with akn = 2 some (q = 5, k = 7: 0 against 3); Bose-Bush with lambda has
+// fewer than Rao-Hamming for prime q (q = 3, k = 9: 12 against 15; q = 7,
+// k = 16: 84 against 119) and more for the other prime powers (q = 4, k = 10:
+// 52 against 24; q = 8, k = 33: 2640 against 592; q = 9, k = 28: 1089
+// against 441).  Elsewhere the tied arrays repeat equally many triples
+// (two-level Addelman-Kempthorne, Rao-Hamming and Sylvester's Hadamard
+// arrays, which are equivalent), and the older family keeps its place.
+int preference(const Family &family, int q) {
+  const auto place = [](const Family *f) { return 2 * static_cast<int>(f - table.data()); };
+  if (std::string(family.name) == "raohamming" && q >= 2 && !primes::isprime(static_cast<unsigned>(q)))
+    return place(find("bosebushl")) - 1;
+  return place(&family);
+}
+
+const Family *find(const std::string &name) {
+  const auto found =
+      std::find_if(table.begin(), table.end(), [&name](const Family &family) { return name == family.name; });
+  return found == table.end() ? nullptr : &*found;
+}
+
+bool fieldExists(int p, int n) {
+  if (n == 1)
+    return true;
+  return std::any_of(std::begin(GF_catalogue), std::end(GF_catalogue),
+                     [p, n](const GFCatalogueEntry &entry) { return entry.p == p && entry.n == n; });
+}
+
+std::string describe(const Family &family, int int1) {
+  std::string shape = family.shape;
+  const bool strength = family.int1 && std::string(family.int1) == "str";
+  if (strength)
+    for (std::size_t at = shape.find("str"); at != std::string::npos; at = shape.find("str", at))
+      shape.replace(at, 3, std::to_string(int1));
+  std::string text = std::string(family.author) + " " + shape;
+  if (family.int1 && !strength)
+    text += std::string(" with ") + family.int1 + " = " + std::to_string(int1);
+  return text;
+}
+
+std::string int1Text(const Family &family, int int1) {
+  return family.int1 ? std::string(family.int1) + "=" + std::to_string(int1) : std::string("-");
+}
+
+} // namespace registry
+} // namespace oalib
