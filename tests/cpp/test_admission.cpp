@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/admission.h"
+#include "facade/COrthogonalArray.h"
 #include "galois/galoisfield.h"
 #include "random/relabel.h"
 #include "random/runif.h"
@@ -163,4 +164,77 @@ TEST(Admission, HugeFieldsAreRefusedBeforeAllocation) {
       EXPECT_EQ(refused.available(), std::uint64_t{1} << 30);
     }
   }
+}
+
+namespace {
+
+std::uint64_t designBytes(std::uint64_t rows, std::uint64_t cols, int order) {
+  return rows * cols * sizeof(int) + galoisfield::GF_tableBytes(order);
+}
+
+std::string refusal(const std::string &subject, std::uint64_t needed, std::uint64_t available) {
+  return subject + " needs " + std::to_string(needed) + " bytes of memory, more than the " +
+         std::to_string(available) + " bytes available.";
+}
+
+} // namespace
+
+// The OA(q^2 ...) requests that used to build gigabytes of tables (or be
+// ended by the system) before failing: under a limit of 8 GB each ends at
+// once, the lookup's and the column bound's errors still first.
+TEST(AdmissionFacade, HugeRequestsAreRefusedFromTheirArguments) {
+  const std::uint64_t eight = std::uint64_t{8} << 30;
+  LimitScope limit(eight);
+  COrthogonalArray oa;
+  int n = -1;
+  const std::uint64_t q1 = 16381, q2 = 23003;
+  EXPECT_TRUE(throwsWith<MemoryRefused>([&] { oa.bose(16381, 0, &n); },
+                                        refusal("The design", designBytes(q1 * q1, q1 + 1, 16381), eight)));
+  EXPECT_TRUE(throwsWith<MemoryRefused>([&] { oa.bose(23003, 0, &n); },
+                                        refusal("The design", designBytes(q2 * q2, q2 + 1, 23003), eight)));
+  for (int q : {46337, 65536})
+    EXPECT_TRUE(throwsWith<MemoryRefused>([&] { oa.bose(q, 0, &n); },
+                                          refusal("The field GF(" + std::to_string(q) + ")",
+                                                  galoisfield::GF_tableBytes(q), eight)));
+  // q^3 beyond an int: the row count, without building GF(16381) first.
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [&] { oa.bush(16381, 0, &n); },
+      "The design would have q^3 = 16381^3 rows, more than the largest int (2147483647) can count."));
+  EXPECT_EQ(n, -1);
+  EXPECT_TRUE(oa.getGF().multiplication.empty());
+}
+
+TEST(AdmissionFacade, EarlierErrorsKeepTheirPlaceAndFittingRequestsBuild) {
+  LimitScope limit(1);
+  COrthogonalArray oa;
+  int n = -1;
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { oa.bose(3, 5, &n); },
+                                             "At most 4columns are possible for the design."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { oa.bose(6, 0, &n); }, "q=6 is not a prime power.\n"));
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [&] { oa.bose(2809, 0, &n); },
+      "GF(2809) = GF(53^2) is not\nincluded in this program. To add it, consider modifying gfields.\n"));
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [&] { oa.bosebush(3, 0, &n); },
+      "This implementation of Bose-Bush only works for a number of levels equal to a power of 2"));
+  EXPECT_THROW(oa.bose(3, 0, &n), MemoryRefused);
+  EXPECT_THROW(oa.hadamard(12, 0, &n), MemoryRefused);
+  EXPECT_EQ(n, -1);
+}
+
+// What the caller declares alongside counts: a Bose design over GF(101) of
+// about 4 MB fits under 6 MB alone, not with an R copy of its cells.
+TEST(AdmissionFacade, WhatTheCallerNeedsAlongsideCounts) {
+  const std::uint64_t six = 6 << 20;
+  LimitScope limit(six);
+  COrthogonalArray plain, withCopy;
+  int n = 0;
+  plain.bose(101, 0, &n);
+  EXPECT_EQ(n, 10201);
+  withCopy.expectAlongside(sizeof(int), 0);
+  EXPECT_TRUE(throwsWith<MemoryRefused>(
+      [&] { withCopy.bose(101, 0, &n); },
+      refusal("The design", designBytes(10201, 102, 101) + 10201 * 102 * sizeof(int), six)));
+  withCopy.expectAlongside(0, six);
+  EXPECT_THROW(withCopy.bose(2, 0, &n), MemoryRefused);
 }
