@@ -21,9 +21,10 @@
 //
 // Threads: a chunk is the set of combinations sharing their first t - 1
 // columns (for t = 1, one column).  Workers claim chunks in scan order; once
-// a chunk has failed, no later chunk is claimed and later ones in progress
-// stop.  The calling thread reports the chunks in order, so the progress
-// calls and the first failure are those of a single-threaded scan.
+// a chunk has failed, no later chunk is claimed, and once every earlier chunk
+// has passed, the chunks still running stop.  The calling thread reports the
+// chunks in order, so the progress calls and the first failure are those of
+// a single-threaded scan.
 #include "strength/counting.h"
 
 #include <algorithm>

@@ -10,7 +10,8 @@
 // reasons a strength cannot hold (a level list that does not fit the array,
 // too few columns, a negative t) and, when the work estimate N x (sum over
 // the combinations of their level products) exceeds 10^7, the progress lines
-// "No violation of strength t involves column c."; 2 and above add the first
+// "No violation of strength t involves column c." for c = 0 ... k-1, each once
+// all combinations beginning with c are balanced; 2 and above add the first
 // violation and the success lines "The array has strength (at least) t.".
 // The BIGWORK / MEDWORK warnings of OA_strworkcheck print at every verbosity.
 //
