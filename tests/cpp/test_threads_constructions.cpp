@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
+#include "base/cancel.h"
 #include "construction_cases.h"
 #include "galois/catalogue.h"
 #include "random/relabel.h"
 #include "random/runif.h"
+#include "strength/oastrength.h"
 
 using namespace oalib;
 
@@ -71,4 +74,29 @@ TEST(ThreadSafety, EightThreadsBuildEveryConstructionOnAColdCatalogue) {
           << cases[k].name << " in thread " << w;
     }
   }
+}
+
+namespace {
+std::atomic<int> asked{0};
+bool stopAtOnce() {
+  ++asked;
+  return true;
+}
+} // namespace
+
+// A stop reaches the workers of a threaded strength check: the calling thread
+// polls while four workers count OA(31^2, 32, 31, 2)'s triples of columns,
+// and the check ends with Cancelled, every worker joined.
+TEST(ThreadSafety, AStopEndsAThreadedStrengthCheck) {
+  GF gf;
+  galoisfield::GF_getfield(31, gf);
+  matrix<int> A(961, 32, uninitialized);
+  ASSERT_EQ(oaconstruct::bose(gf, A, 32), 1);
+  const int before = oastrength::setThreads(4);
+  const CancelPoll previous = setCancelPoll(&stopAtOnce);
+  EXPECT_THROW(oastrength::OA_strt(31, A, 2, 0), Cancelled);
+  setCancelPoll(previous);
+  oastrength::setThreads(before);
+  EXPECT_GE(asked.load(), 1);
+  EXPECT_EQ(oastrength::OA_strt(31, A, 2, 0), 1);
 }
