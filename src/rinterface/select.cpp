@@ -90,6 +90,7 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
   Candidate chosen;
   {
     oalib::COrthogonalArray oa;
+    oarutils::expectRCopy(oa, r.q, flag == TRUE);
     chosen = oalib::select::buildDesign(oa, r.k, r.q, r.t);
     oarutils::convertToIntegerMatrix(oa.getA(), result);
   }
