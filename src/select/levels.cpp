@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "construct/diffscheme.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
-#include "mixed/diffscheme.h"
 #include "mixed/expand.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
@@ -298,7 +298,9 @@ private:
                         ") developed, its " + str(Q) + " blocks as one more column",
                     large, small, Q, [small, large](int) {
                       return mixed::addBlockColumn(
-                          mixed::developScheme(mixed::fieldScheme(fieldOf(large), small), fieldOf(small)), large, 2);
+                          mixed::symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(fieldOf(large), small), fieldOf(small)),
+                                           small),
+                          large, 2);
                     }});
         }
       }
@@ -315,10 +317,10 @@ private:
         name = "the Kronecker sum of " + name + " and D(3, 3, 3), D(" + str(r) + ", " + str(r) + ", 3),";
       cover(s, {3 * r, name + " developed, its " + str(r) + " blocks as one more column", r, 3, r, [r, base](int) {
                   const GF gf3 = fieldOf(3);
-                  matrix<int> D = mixed::searchedScheme(base);
+                  matrix<int> D = oaconstruct::searchedScheme(base, 3);
                   if (base != r)
-                    D = mixed::kroneckerScheme(D, mixed::fieldScheme(gf3, 3), gf3);
-                  return mixed::addBlockColumn(mixed::developScheme(D, gf3), r, 2);
+                    D = oaconstruct::kroneckerScheme(D, oaconstruct::fieldScheme(gf3, 3), gf3);
+                  return mixed::addBlockColumn(mixed::symmetric(oaconstruct::developScheme(D, gf3), 3), r, 2);
                 }});
     }
   }
@@ -349,7 +351,7 @@ private:
                     for (int i = 0; i < N; ++i)
                       for (int j = 1; j < N; ++j)
                         D(i, j) = oa.getA()(i, j - 1);
-                    return mixed::addBlockColumn(mixed::developScheme(D, fieldOf(2)), N, 2);
+                    return mixed::addBlockColumn(mixed::symmetric(oaconstruct::developScheme(D, fieldOf(2)), 2), N, 2);
                   }});
     }
   }
