@@ -275,8 +275,9 @@ private:
   }
 
   // Developed difference schemes with their block column: the field schemes
-  // D(Q, Q, q) for Q a higher power of q's prime, and the searched D(6, 6, 3),
-  // D(12, 12, 3) with their Kronecker sums with D(3, 3, 3).
+  // D(Q, Q, q) for Q a higher power of q's prime, the searched D(12, 12, 4)
+  // and D(20, 20, 5), and the searched D(6, 6, 3), D(12, 12, 3) with their
+  // Kronecker sums with D(3, 3, 3).
   void schemeBases(Search &s) {
     const std::vector<int> ps = primesOf(s.R);
     for (int p : ps)
@@ -306,6 +307,19 @@ private:
       }
     if (std::find(ps.begin(), ps.end(), 2) != ps.end())
       hadamardSchemes(s);
+    // The searched D(12, 12, 4) and D(20, 20, 5) (generalized Hadamard matrices).
+    for (const std::pair<int, int> &rs : {std::make_pair(12, 4), std::make_pair(20, 5)}) {
+      const int r = rs.first, q = rs.second;
+      if (std::find(ps.begin(), ps.end(), q == 4 ? 2 : q) == ps.end() || r * q > bound(s))
+        continue;
+      cover(s, {r * q, "D(" + str(r) + ", " + str(r) + ", " + str(q) + ") developed, its " + str(r) +
+                           " blocks as one more column",
+                r, q, r, [r, q](int) {
+                  const GF gf = fieldOf(q);
+                  return mixed::addBlockColumn(
+                      mixed::symmetric(oaconstruct::developScheme(oaconstruct::searchedScheme(r, q), gf), q), r, 2);
+                }});
+    }
     if (std::find(ps.begin(), ps.end(), 3) == ps.end())
       return;
     for (int r : {6, 12, 18, 36}) {
