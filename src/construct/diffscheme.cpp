@@ -196,16 +196,21 @@ int diffschemecheck(int q, int r) {
 int diffscheme(GF &gf, int r, matrix<int> &A, int ncol) {
   if (diffschemecheck(gf.q, r) != 1)
     return 0;
-  const matrix<int> developed = developScheme(knownScheme(r, gf), gf);
-  const std::uint64_t N = developed.getRows(), q = static_cast<std::uint64_t>(gf.q);
-  const std::uint64_t schemeCols = std::min<std::uint64_t>(static_cast<std::uint64_t>(ncol), developed.getCols());
-  for (std::uint64_t run = 0; run < N; ++run) {
-    const int *from = developed.row(run);
-    int *to = A.row(run);
-    for (std::uint64_t j = 0; j < schemeCols; ++j)
-      to[j] = from[j];
-    if (static_cast<std::uint64_t>(ncol) > schemeCols)
-      to[schemeCols] = static_cast<int>(run / q % q);
+  // The known schemes need no check of their property (the tests count it),
+  // which would cost r^3 steps; only the ncol columns asked for are developed.
+  const matrix<int> D = knownScheme(r, gf);
+  const std::uint64_t rows = D.getRows(), q = static_cast<std::uint64_t>(gf.q);
+  const std::uint64_t schemeCols = std::min<std::uint64_t>(static_cast<std::uint64_t>(ncol), D.getCols());
+  for (std::uint64_t i = 0; i < rows; ++i) {
+    const int *scheme = D.row(i);
+    for (std::uint64_t g = 0; g < q; ++g) {
+      const int *plus = gf.addition.row(g);
+      int *to = A.row(i * q + g);
+      for (std::uint64_t j = 0; j < schemeCols; ++j)
+        to[j] = plus[scheme[j]];
+      if (static_cast<std::uint64_t>(ncol) > schemeCols)
+        to[schemeCols] = static_cast<int>(i % q);
+    }
   }
   return 1;
 }
