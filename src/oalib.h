@@ -19,6 +19,7 @@
 #include "construct/raohamming.h"
 #include "construct/hadamard.h"
 #include "construct/bushext.h"
+#include "construct/diffscheme.h"
 #include "construct/registry.h"
 #include "strength/oastrength.h"
 #include "select/selector.h"

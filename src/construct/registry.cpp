@@ -13,6 +13,7 @@
 #include "construct/bosebush.h"
 #include "construct/bush.h"
 #include "construct/bushext.h"
+#include "construct/diffscheme.h"
 #include "construct/hadamard.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
@@ -241,6 +242,48 @@ std::vector<int> bushextOffers(int q, int t, int) {
   return once(t <= 3 && (q & (q - 1)) == 0, qCubed(q, 0));
 }
 
+std::int64_t rTimesQ(int q, int r) { return mulSaturated(r, q); }
+std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
+
+void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
+
+extern const std::vector<Family> table;
+
+// Whether another listed family reaches cols columns at q levels and
+// strength t in at most runs runs.
+bool reachedByAnother(const char *name, int q, int t, std::int64_t runs, std::int64_t cols) {
+  for (const Family &other : table) {
+    if (!other.listed || std::string(other.name) == name)
+      continue;
+    for (int int1 : other.offers(q, t, static_cast<int>(std::min<std::int64_t>(cols, INT_MAX))))
+      if (other.runs(q, int1) <= runs && other.maxColumns(q, int1) >= cols)
+        return true;
+  }
+  return false;
+}
+
+// The schemes known for q (the powers r >= q of its prime with GF(r)
+// catalogued, and the tabulated ones), each only where no other family has
+// its r + 1 columns in as few runs: Rao-Hamming's OA(q^n) where r is a power
+// of q, Addelman-Kempthorne's OA(18, 7, 3, 2) against D(6, 6, 3).
+std::vector<int> diffschemeOffers(int q, int t, int) {
+  std::vector<int> rs;
+  if (t > 2)
+    return rs;
+  const PrimePower pq = decompose(q);
+  for (int a = pq.n; fitsInt(mulSaturated(ipowSaturated(pq.p, a), q)); ++a)
+    rs.push_back(static_cast<int>(ipowSaturated(pq.p, a)));
+  for (int r : {6, 12, 20})
+    if (r % pq.p != 0 || r % q == 0)
+      rs.push_back(r);
+  std::sort(rs.begin(), rs.end());
+  std::vector<int> offered;
+  for (int r : rs)
+    if (oaconstruct::schemeKnown(r, q) && !reachedByAnother("diffscheme", q, t, rTimesQ(q, r), rPlusOne(q, r)))
+      offered.push_back(r);
+  return offered;
+}
+
 const std::vector<Family> table = {
     {"bose", nullptr, "Bose's", "OA(q^2, q+1, q, 2)", "Bose (1938): the lines of the affine plane over GF(q)",
      "q a prime power", 0, strengthTwo, qSquared,
@@ -313,6 +356,13 @@ const std::vector<Family> table = {
      qPlusTwo, nullptr, refuseLevelsOtherThanPowersOfTwo, Field::q, nullptr, nullptr,
      [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bushext(gf, A, k); }, true,
      bushextOffers},
+    {"diffscheme", "r", "Bose-Bush", "OA(r*q, r+1, q, 2)",
+     "Bose and Bush (1952): a difference scheme D(r, r, q) developed, its blocks as the last column",
+     "q <= r powers of one prime with GF(r) catalogued; (r, q) = (6, 3), (12, 3), (12, 4), (20, 5)", 0,
+     strengthTwo, rTimesQ, [](int q, int r) { return "r*q = " + std::to_string(r) + "*" + std::to_string(q); },
+     rPlusOne, nullptr, refuseUnknownScheme, Field::q, nullptr, nullptr,
+     [](GF &gf, matrix<int> &A, int k, int, int r) { return oaconstruct::diffscheme(gf, r, A, k); }, true,
+     diffschemeOffers},
 };
 
 } // namespace

@@ -32,7 +32,7 @@ enum class Field {
 
 struct Family {
   const char *name;        // the facade operation, oagen's command and oa_<name> in R
-  const char *int1;        // meaning of the extra integer ("lambda", "str", "akn", "n", "N"); nullptr for none
+  const char *int1;        // meaning of the extra integer ("lambda", "str", "akn", "n", "N", "r"); nullptr for none
   const char *author;      // the array's name in sentences, e.g. "Bose's", "Addelman-Kempthorne"
   const char *shape;       // the array in its parameters, e.g. "OA(q^2, q+1, q, 2)"
   const char *description; // one line with its literature reference

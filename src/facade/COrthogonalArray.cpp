@@ -180,4 +180,6 @@ void COrthogonalArray::foldover(int N, int ncol, int *rows) { build("foldover", 
 
 void COrthogonalArray::bushext(int q, int ncol, int *rows) { build("bushext", 0, q, ncol, rows); }
 
+void COrthogonalArray::diffscheme(int r, int q, int ncol, int *rows) { build("diffscheme", r, q, ncol, rows); }
+
 } // namespace oalib

@@ -75,7 +75,7 @@ public:
   void addelkempn(int akn, int q, int ncol, int *n);
   // Rao's OA(q^n, (q^n-1)/(q-1), q, 2); n < 2 throws "The Rao-Hamming design
   // requires n >= 2; had n = <n>." after the column bound.  *rows receives
-  // q^n.  None of the four operations below prints.
+  // q^n.  None of the five operations below prints.
   void raohamming(int n, int q, int ncol, int *rows);
   // The Plackett-Burman OA(N, N-1, 2, 2) from a Hadamard matrix of order N;
   // an order the Hadamard constructions do not reach throws after the column
@@ -88,6 +88,11 @@ public:
   // extended Bush design requires that q be a power of 2; had q = <q>."
   // after the column bound.  *rows receives q^3.
   void bushext(int q, int ncol, int *rows);
+  // Bose and Bush's OA(rq, r+1, q, 2) from a difference scheme D(r, r, q),
+  // its block index modulo q as the last column; an (r, q) without a known
+  // scheme throws "The difference scheme design needs a D(r, r, q) known
+  // here: ..." after the column bound.  *rows receives rq.
+  void diffscheme(int r, int q, int ncol, int *rows);
 
   // Diagnostics of the design held; defined in facade/diagnostics.cpp.
   // None throws.

@@ -4,7 +4,7 @@
 
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
-#include "mixed/diffscheme.h"
+#include "construct/diffscheme.h"
 
 namespace oalib {
 namespace mixed {
@@ -54,7 +54,7 @@ MixedArray saturatedArray(const GF &gf, int m) {
                                 " runs needs GF(" + std::to_string(gf.q) + "^" + std::to_string(m - 1) +
                                 "), which is not in the catalogue.");
   }
-  const MixedArray blocked = addBlockColumn(developScheme(fieldScheme(big, gf.q), gf), Q, 2);
+  const MixedArray blocked = addBlockColumn(symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(big, gf.q), gf), gf.q), Q, 2);
   return expandColumn(blocked, 0, saturatedArray(gf, m - 1));
 }
 

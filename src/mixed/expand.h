@@ -22,7 +22,7 @@ MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by);
 
 // The saturated OA(q^m, (q^m-1)/(q-1), q, 2) over gf (order q), m >= 1:
 // m = 1 is the single column of the q symbols, m >= 2 the development of
-// the field scheme of GF(q^(m-1)) (see diffscheme.h) whose block column is
+// the field scheme of GF(q^(m-1)) (see construct/diffscheme.h) whose block column is
 // expanded by the array for m-1; strength 2 (1 for m = 1).  Throws
 // std::invalid_argument for m < 1 or when GF(q^(m-1)) is not catalogued.
 MixedArray saturatedArray(const GF &gf, int m);

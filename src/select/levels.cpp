@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "construct/diffscheme.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
-#include "mixed/diffscheme.h"
 #include "mixed/expand.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
@@ -275,8 +275,9 @@ private:
   }
 
   // Developed difference schemes with their block column: the field schemes
-  // D(Q, Q, q) for Q a higher power of q's prime, and the searched D(6, 6, 3),
-  // D(12, 12, 3) with their Kronecker sums with D(3, 3, 3).
+  // D(Q, Q, q) for Q a higher power of q's prime, the searched D(12, 12, 4)
+  // and D(20, 20, 5), and the searched D(6, 6, 3), D(12, 12, 3) with their
+  // Kronecker sums with D(3, 3, 3).
   void schemeBases(Search &s) {
     const std::vector<int> ps = primesOf(s.R);
     for (int p : ps)
@@ -298,12 +299,27 @@ private:
                         ") developed, its " + str(Q) + " blocks as one more column",
                     large, small, Q, [small, large](int) {
                       return mixed::addBlockColumn(
-                          mixed::developScheme(mixed::fieldScheme(fieldOf(large), small), fieldOf(small)), large, 2);
+                          mixed::symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(fieldOf(large), small), fieldOf(small)),
+                                           small),
+                          large, 2);
                     }});
         }
       }
     if (std::find(ps.begin(), ps.end(), 2) != ps.end())
       hadamardSchemes(s);
+    // The searched D(12, 12, 4) and D(20, 20, 5) (generalized Hadamard matrices).
+    for (const std::pair<int, int> &rs : {std::make_pair(12, 4), std::make_pair(20, 5)}) {
+      const int r = rs.first, q = rs.second;
+      if (std::find(ps.begin(), ps.end(), q == 4 ? 2 : q) == ps.end() || r * q > bound(s))
+        continue;
+      cover(s, {r * q, "D(" + str(r) + ", " + str(r) + ", " + str(q) + ") developed, its " + str(r) +
+                           " blocks as one more column",
+                r, q, r, [r, q](int) {
+                  const GF gf = fieldOf(q);
+                  return mixed::addBlockColumn(
+                      mixed::symmetric(oaconstruct::developScheme(oaconstruct::searchedScheme(r, q), gf), q), r, 2);
+                }});
+    }
     if (std::find(ps.begin(), ps.end(), 3) == ps.end())
       return;
     for (int r : {6, 12, 18, 36}) {
@@ -315,10 +331,10 @@ private:
         name = "the Kronecker sum of " + name + " and D(3, 3, 3), D(" + str(r) + ", " + str(r) + ", 3),";
       cover(s, {3 * r, name + " developed, its " + str(r) + " blocks as one more column", r, 3, r, [r, base](int) {
                   const GF gf3 = fieldOf(3);
-                  matrix<int> D = mixed::searchedScheme(base);
+                  matrix<int> D = oaconstruct::searchedScheme(base, 3);
                   if (base != r)
-                    D = mixed::kroneckerScheme(D, mixed::fieldScheme(gf3, 3), gf3);
-                  return mixed::addBlockColumn(mixed::developScheme(D, gf3), r, 2);
+                    D = oaconstruct::kroneckerScheme(D, oaconstruct::fieldScheme(gf3, 3), gf3);
+                  return mixed::addBlockColumn(mixed::symmetric(oaconstruct::developScheme(D, gf3), 3), r, 2);
                 }});
     }
   }
@@ -349,7 +365,7 @@ private:
                     for (int i = 0; i < N; ++i)
                       for (int j = 1; j < N; ++j)
                         D(i, j) = oa.getA()(i, j - 1);
-                    return mixed::addBlockColumn(mixed::developScheme(D, fieldOf(2)), N, 2);
+                    return mixed::addBlockColumn(mixed::symmetric(oaconstruct::developScheme(D, fieldOf(2)), 2), N, 2);
                   }});
     }
   }

@@ -177,6 +177,7 @@ void callOperation(COrthogonalArray &oa, const std::string &op, int int1, int q,
   else if (op == "hadamard") oa.hadamard(int1, ncol, n);
   else if (op == "foldover") oa.foldover(int1, ncol, n);
   else if (op == "bushext") oa.bushext(q, ncol, n);
+  else if (op == "diffscheme") oa.diffscheme(int1, q, ncol, n);
   else FAIL() << "no operation " << op;
 }
 
@@ -422,6 +423,7 @@ const std::map<std::string, std::vector<Sample>> samples = {
     {"hadamard", {{8, 2, 8, 7}, {12, 2, 12, 11}, {20, 2, 20, 19}, {28, 2, 28, 27}}},
     {"foldover", {{4, 2, 8, 4}, {8, 2, 16, 8}, {12, 2, 24, 12}, {20, 2, 40, 20}}},
     {"bushext", {{0, 2, 8, 4}, {0, 4, 64, 6}, {0, 8, 512, 10}}},
+    {"diffscheme", {{12, 4, 48, 13}, {20, 5, 100, 21}, {16, 8, 128, 17}, {16, 4, 64, 17}, {12, 3, 36, 13}}},
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
-#include "mixed/diffscheme.h"
+#include "construct/diffscheme.h"
 #include "mixed/expand.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
@@ -47,7 +47,9 @@ TEST(MixedBlockColumn, HalvesAndBlocksGiveStrengthTwo) {
     int blocks;
     std::vector<int> levels; // sorted
   };
-  auto developed = [](int Q, int s) { return developScheme(fieldScheme(field(Q), s), field(s)); };
+  auto developed = [](int Q, int s) {
+    return symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(field(Q), s), field(s)), s);
+  };
   COrthogonalArray bb;
   int n = 0;
   bb.bosebushl(2, 4, 0, &n);
@@ -177,7 +179,7 @@ TEST(MixedExpand, SaturatedArraysAndExpansions) {
     EXPECT_TRUE(mixedStrength(m, 2)) << e;
   }
   // 12-level block column of D(12, 12, 3) by 2^3 3^1 in 12 runs: 2^3 3^13 in 36.
-  const MixedArray d12 = addBlockColumn(developScheme(searchedScheme(12), field(3)), 12, 2);
+  const MixedArray d12 = addBlockColumn(symmetric(oaconstruct::developScheme(oaconstruct::searchedScheme(12, 3), field(3)), 3), 12, 2);
   const MixedArray twelve = directProduct(boseArray(2, 3), fullFactorial({3}));
   const MixedArray out = expandColumn(d12, 0, twelve);
   EXPECT_EQ(sortedLevels(out), concat(repeated(2, 3), repeated(3, 13)));
@@ -248,7 +250,7 @@ TEST(MixedMerge, BalancedColumnsBecomeOne) {
   const MixedArray six = mergeColumns(directProduct(boseArray(2, 3), fullFactorial({3})), {0, 3}, 2);
   EXPECT_EQ(six.levels, (std::vector<int>{6, 2, 2}));
   EXPECT_TRUE(mixedStrength(six, 2));
-  const MixedArray eight = addBlockColumn(developScheme(fieldScheme(field(4), 2), field(2)), 4, 2);
+  const MixedArray eight = addBlockColumn(symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(field(4), 2), field(2)), 2), 4, 2);
   const MixedArray twelve = mergeColumns(directProduct(eight, fullFactorial({3})), {0, 5}, 2);
   EXPECT_EQ(sortedLevels(twelve), concat(repeated(2, 4), {12}));
   EXPECT_TRUE(mixedStrength(twelve, 2));

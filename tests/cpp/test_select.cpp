@@ -41,7 +41,8 @@ std::string label(const Candidate &c) {
 // The first candidate, worked out by hand from the run counts q^2, q^t,
 // 2q^2, lambda*q^2, 2q^3, 2q^akn, q^n, N, 2N, q^3 and the column counts q+1,
 // 2q, lambda*q, 2q+1, 2q^2+2q+1, 2(q^akn-1)/(q-1)-1, (q^n-1)/(q-1), N-1, N,
-// q+2 (the Hadamard orders 4, 8, 12, ... 88 all exist).
+// q+2 (the Hadamard orders 4, 8, 12, ... 88 all exist), and r*q, r+1 for the
+// difference schemes D(r, r, q).
 TEST(SelectChoice, FirstCandidateByHand) {
   struct Case {
     Request r;
@@ -56,9 +57,16 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{41, 3, 2}, {"addelkempn", 4, 162, 79}},    // raohamming(4) has 40 columns, bosebushl(27) 243 runs
       {{13, 3, 2}, {"raohamming", 3, 27, 13}},     // addelkemp3 needs 54 runs
       {{8, 3, 2}, {"bosebushl", 3, 27, 9}},        // ahead of raohamming(3), also 27 runs: q is a prime
-      {{10, 4, 2}, {"raohamming", 3, 64, 21}},     // ahead of bosebushl(4), also 64 runs: q is not a prime
+      {{14, 4, 2}, {"raohamming", 3, 64, 21}},     // ahead of bosebushl(4), also 64 runs: q is not a prime
       {{21, 4, 2}, {"raohamming", 3, 64, 21}},
-      {{33, 8, 2}, {"raohamming", 3, 512, 73}},    // ahead of bosebushl(8)
+      {{34, 8, 2}, {"raohamming", 3, 512, 73}},    // ahead of bosebushl(8)
+      {{10, 4, 2}, {"diffscheme", 12, 48, 13}},    // D(12, 12, 4): one more column than 4r runs need
+      {{13, 4, 2}, {"diffscheme", 12, 48, 13}},
+      {{12, 5, 2}, {"diffscheme", 20, 100, 21}},   // D(20, 20, 5) ahead of raohamming(3)'s 125 runs
+      {{21, 5, 2}, {"diffscheme", 20, 100, 21}},
+      {{17, 8, 2}, {"diffscheme", 16, 128, 17}},   // bosebush has 16 columns
+      {{16, 8, 2}, {"bosebush", 0, 128, 16}},      // ahead of diffscheme(16), also 128 runs
+      {{33, 8, 2}, {"diffscheme", 32, 256, 33}},   // D(32, 32, 8) of GF(32); bosebushl(4) has 32 columns
       {{80, 3, 2}, {"bosebushl", 27, 243, 81}},    // addelkempn(4) has 79 columns
       {{6, 5, 3}, {"busht", 3, 125, 6}},
       {{4, 3, 4}, {"busht", 4, 81, 4}},            // t = q + 1

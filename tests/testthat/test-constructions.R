@@ -25,7 +25,10 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_foldover(8)), c(16, 8), 3, 2),
     list(quote(oa_foldover(12)), c(24, 12), 3, 2),
     list(quote(oa_bushext(4)), c(64, 6), 3, 4),
-    list(quote(oa_bushext(2)), c(8, 4), 3, 2)
+    list(quote(oa_bushext(2)), c(8, 4), 3, 2),
+    list(quote(oa_diffscheme(12, 4)), c(48, 13), 2, 4),
+    list(quote(oa_diffscheme(20, 5, 12)), c(100, 12), 2, 5),
+    list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8)
   )
   for (case in cases) {
     A <- eval(case[[1]])

@@ -7,7 +7,8 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
   # q + 1, Bose-Bush 2q^2 and 2q, Bose-Bush lambda q^2 and lambda q,
   # Addelman-Kempthorne 2q^2 and 2q + 1, 2q^3 and 2q^2 + 2q + 1,
   # 2q^n and 2(q^n - 1)/(q - 1) - 1, Rao-Hamming q^n and (q^n - 1)/(q - 1),
-  # Hadamard N and N - 1, foldover 2N and N, Bush's extension q^3 and q + 2;
+  # Hadamard N and N - 1, foldover 2N and N, Bush's extension q^3 and q + 2,
+  # the difference schemes rq and r + 1;
   # ties with the higher strength first, then in that order (Rao-Hamming
   # before Bose-Bush with lambda when q is not a prime), then by int1.
   cases <- list(
@@ -26,10 +27,12 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
                                   "raohamming"),
                                 c(3, 8, 8, 4, 0, 3, 4), c(8, 8, 16, 16, 16, 16, 16), c(7, 7, 8, 8, 13, 13, 15))),
     list(c(11, 2, 2), candidates(c("hadamard", "addelkemp3"), c(12, 0), c(12, 16), c(11, 13))),
-    list(c(9, 4, 2), candidates(c("addelkemp", "addelkempn", "raohamming", "bosebushl"), c(0, 2, 3, 4),
-                                c(32, 32, 64, 64), c(9, 9, 21, 16))),
-    list(c(12, 5, 2), candidates(c("bosebushl", "raohamming", "addelkemp3", "addelkempn"), c(5, 3, 0, 3),
-                                 c(125, 125, 250, 250), c(25, 31, 61, 61))),
+    list(c(9, 4, 2), candidates(c("addelkemp", "addelkempn", "diffscheme", "raohamming", "bosebushl"),
+                                c(0, 2, 12, 3, 4), c(32, 32, 48, 64, 64), c(9, 9, 13, 21, 16))),
+    list(c(12, 5, 2), candidates(c("diffscheme", "bosebushl", "raohamming", "addelkemp3", "addelkempn"),
+                                 c(20, 5, 3, 0, 3), c(100, 125, 125, 250, 250), c(21, 25, 31, 61, 61))),
+    list(c(17, 8, 2), candidates(c("diffscheme", "bosebushl", "diffscheme", "raohamming"), c(16, 4, 32, 3),
+                                 c(128, 256, 256, 512), c(17, 32, 33, 73))),
     list(c(1, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
   )
   for (case in cases) {
@@ -87,7 +90,8 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     list(4, 3, 3, "busht", 3, 27),
     list(9, 4, 2, "addelkemp", 0, 32),
     list(5, 4, 4, "busht", 4, 256),
-    list(12, 5, 2, "bosebushl", 5, 125),
+    list(12, 5, 2, "diffscheme", 20, 100),
+    list(22, 5, 2, "bosebushl", 5, 125),
     list(6, 5, 3, "busht", 3, 125)
   )
   for (case in cases) {
