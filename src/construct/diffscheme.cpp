@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cancel.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 
@@ -148,8 +149,10 @@ matrix<int> developScheme(const matrix<int> &D, const GF &gf) {
   if (r * s > INT_MAX)
     throw std::invalid_argument("The developed scheme would have more than 2147483647 runs.");
   matrix<int> out(r * s, c, uninitialized);
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < r; ++i)
     for (std::uint64_t g = 0; g < s; ++g) {
+      meter.add(c);
       int *row = out.row(i * s + g);
       const int *plus = gf.addition.row(g);
       for (std::uint64_t j = 0; j < c; ++j)
@@ -201,9 +204,11 @@ int diffscheme(GF &gf, int r, matrix<int> &A, int ncol) {
   const matrix<int> D = knownScheme(r, gf);
   const std::uint64_t rows = D.getRows(), q = static_cast<std::uint64_t>(gf.q);
   const std::uint64_t schemeCols = std::min<std::uint64_t>(static_cast<std::uint64_t>(ncol), D.getCols());
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < rows; ++i) {
     const int *scheme = D.row(i);
     for (std::uint64_t g = 0; g < q; ++g) {
+      meter.add(static_cast<std::uint64_t>(ncol));
       const int *plus = gf.addition.row(g);
       int *to = A.row(i * q + g);
       for (std::uint64_t j = 0; j < schemeCols; ++j)

@@ -7,77 +7,48 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/matrix.h"
-#include "construct/addelkemp.h"
-#include "construct/addelkemp3.h"
-#include "construct/addelkempn.h"
-#include "construct/bose.h"
-#include "construct/bosebush.h"
-#include "construct/bush.h"
-#include "construct/bushext.h"
-#include "construct/hadamard.h"
-#include "construct/raohamming.h"
+#include "construct/registry.h"
 #include "galois/galoisfield.h"
 
 struct ConstructionCase {
   std::string name;
+  int q, int1;
   int order; // of the field, 0 for none
   std::uint64_t rows, cols;
   std::function<int(oalib::GF &, oalib::matrix<int> &)> write;
 };
 
-// The parameters of every case: q of bose, of bush (strength 3) and of
-// busht (strength 4); q of bosebush (field 2q); lambda and q of bosebushl;
-// q of addelkemp and addelkemp3; akn and q of addelkempn; q, n and columns of
-// raohamming; N of hadamard and foldover; q of bushext.
-struct CaseSizes {
-  int bose, bush, busht, bosebush, lambda, bosebushl, addelkemp, addelkemp3, akn, addelkempn;
-  int raoq, raon, raocols, N, bushext;
-};
+// (q, int1) of one case per family; int1 is 0 for a family without one.
+using CaseParameters = std::map<std::string, std::pair<int, int>>;
 
-// The twelve constructions, every one with all the columns it allows
-// (raohamming with raocols).
-inline std::vector<ConstructionCase> constructionCases(const CaseSizes &z) {
+// Every registered family at its (q, int1) with all the columns it allows;
+// rows, columns, field order and the writer come from the family's record.
+// A family missing from parameters throws, so a new family cannot be left
+// out of the tests that run every construction.
+inline std::vector<ConstructionCase> constructionCases(const CaseParameters &parameters) {
   using namespace oalib;
-  const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
-  std::int64_t qn = 1, raoRows = 1;
-  for (int i = 0; i < z.akn; ++i)
-    qn *= z.addelkempn;
-  for (int i = 0; i < z.raon; ++i)
-    raoRows *= z.raoq;
-  const std::int64_t b = z.bose, h = z.bush, t = z.busht, s = z.bosebush, l = z.bosebushl, a = z.addelkemp,
-                     a3 = z.addelkemp3, e = z.bushext;
-  const int ak3cols = static_cast<int>(2 * a3 * a3 + 2 * a3 + 1);
-  const int akncols = static_cast<int>(2 * (qn - 1) / (z.addelkempn - 1) - 1);
-  const int bbcols = static_cast<int>(z.lambda * l), N = z.N, akn = z.akn, raon = z.raon, raocols = z.raocols,
-            lambda = z.lambda;
-  return {
-      {"bose", z.bose, u(b * b), u(b + 1), [=](GF &gf, matrix<int> &A) { return oaconstruct::bose(gf, A, z.bose + 1); }},
-      {"bush", z.bush, u(h * h * h), u(h + 1),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::bush(gf, A, 3, z.bush + 1); }},
-      {"busht", z.busht, u(t * t * t * t), u(t + 1),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::bush(gf, A, 4, z.busht + 1); }},
-      {"bosebush", 2 * z.bosebush, u(2 * s * s), u(2 * s),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::bosebush(gf, A, 2 * z.bosebush); }},
-      {"bosebushl", bbcols, u(bbcols * l), u(bbcols),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::bosebushl(gf, lambda, A, bbcols); }},
-      {"addelkemp", z.addelkemp, u(2 * a * a), u(2 * a + 1),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::addelkemp(gf, A, z.addelkemp * 2 + 1); }},
-      {"addelkemp3", z.addelkemp3, u(2 * a3 * a3 * a3), u(ak3cols),
-       [=](GF &gf, matrix<int> &A) { return oaaddelkemp::addelkemp3(gf, A, ak3cols); }},
-      {"addelkempn", z.addelkempn, u(2 * qn), u(akncols),
-       [=](GF &gf, matrix<int> &A) { return oaaddelkemp::addelkempn(gf, akn, A, akncols); }},
-      {"raohamming", z.raoq, u(raoRows), u(raocols),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::raohamming(gf, raon, A, raocols); }},
-      {"hadamard", 0, u(N), u(N - 1), [=](GF &, matrix<int> &A) { return oaconstruct::hadamard(N, A, N - 1); }},
-      {"foldover", 0, u(2 * std::int64_t{N}), u(N), [=](GF &, matrix<int> &A) { return oaconstruct::foldover(N, A, N); }},
-      {"bushext", z.bushext, u(e * e * e), u(e + 2),
-       [=](GF &gf, matrix<int> &A) { return oaconstruct::bushext(gf, A, z.bushext + 2); }},
-  };
+  std::vector<ConstructionCase> cases;
+  for (const registry::Family &family : registry::families()) {
+    const auto found = parameters.find(family.name);
+    if (found == parameters.end())
+      throw std::logic_error(std::string(family.name) + " has no test case");
+    const int q = family.fixedLevels ? family.fixedLevels : found->second.first, int1 = found->second.second;
+    const int order = family.field == registry::Field::none      ? 0
+                      : family.field == registry::Field::derived ? static_cast<int>(family.fieldOrder(q, int1))
+                                                                 : q;
+    const int cols = static_cast<int>(family.maxColumns(q, int1));
+    const registry::Family *record = &family;
+    cases.push_back({family.name, q, int1, order, static_cast<std::uint64_t>(family.runs(q, int1)),
+                     static_cast<std::uint64_t>(cols),
+                     [record, cols, q, int1](GF &gf, matrix<int> &A) { return record->construct(gf, A, cols, q, int1); }});
+  }
+  return cases;
 }
 
 // Runs one case: its field (when it needs one) and its design; the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/cancel.h"
+#include "construct/bose.h"
 #include "construction_cases.h"
 #include "galois/galoisfield.h"
 #include "random/relabel.h"
@@ -42,7 +43,11 @@ struct PollScope {
 
 // Every construction at a size of several million cells.
 std::vector<ConstructionCase> largeCases() {
-  return constructionCases(CaseSizes{251, 64, 27, 128, 3, 81, 149, 19, 5, 5, 2, 12, 4095, 4096, 64});
+  return constructionCases({{"bose", {251, 0}},     {"bush", {64, 0}},        {"busht", {27, 4}},
+                            {"bosebush", {128, 0}}, {"bosebushl", {81, 3}},   {"addelkemp", {149, 0}},
+                            {"addelkemp3", {19, 0}}, {"addelkempn", {5, 5}},  {"raohamming", {2, 12}},
+                            {"hadamard", {2, 4096}}, {"foldover", {2, 4096}}, {"bushext", {64, 0}},
+                            {"diffscheme", {4, 1024}}});
 }
 
 matrix<int> randomDesign(int rows, int cols, int q, int seed) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cancel.h"
+#include "construct/bose.h"
 #include "construction_cases.h"
 #include "galois/catalogue.h"
 #include "random/relabel.h"
@@ -21,11 +22,13 @@ using namespace oalib;
 
 namespace {
 
-// Small sizes: q = 7, 5, 4; bosebush q = 4; bosebushl lambda 3, q 9;
-// addelkemp 5, addelkemp3 3, addelkempn 3^4; Rao-Hamming 3^3 with 13
-// columns; Hadamard and foldover N = 12; bushext q = 4.
+// Every family at a small size.
 std::vector<ConstructionCase> smallCases() {
-  return constructionCases(CaseSizes{7, 5, 4, 4, 3, 9, 5, 3, 4, 3, 3, 3, 13, 12, 4});
+  return constructionCases({{"bose", {7, 0}},       {"bush", {5, 0}},        {"busht", {4, 4}},
+                            {"bosebush", {4, 0}},   {"bosebushl", {9, 3}},   {"addelkemp", {5, 0}},
+                            {"addelkemp3", {3, 0}}, {"addelkempn", {3, 4}},  {"raohamming", {3, 3}},
+                            {"hadamard", {2, 12}},  {"foldover", {2, 12}},   {"bushext", {4, 0}},
+                            {"diffscheme", {4, 12}}});
 }
 
 matrix<int> buildAndRandomize(const ConstructionCase &c, int q) {
@@ -33,12 +36,6 @@ matrix<int> buildAndRandomize(const ConstructionCase &c, int q) {
   RUnif rng(12, 34, 56, 78);
   rutils::relabelSymbols(A, static_cast<int>(A.getRows()), static_cast<int>(A.getCols()), q, rng);
   return A;
-}
-
-int symbols(const ConstructionCase &c) {
-  if (c.order == 0)
-    return 2;
-  return c.name == "bosebush" || c.name == "bosebushl" ? static_cast<int>(c.rows / c.cols) : c.order;
 }
 
 } // namespace
@@ -59,7 +56,7 @@ TEST(ThreadSafety, EightThreadsBuildEveryConstructionOnAColdCatalogue) {
       // constructions overlap.
       for (std::size_t i = 0; i < cases.size(); ++i) {
         const std::size_t k = (i + static_cast<std::size_t>(w)) % cases.size();
-        built[w][k] = buildAndRandomize(cases[k], symbols(cases[k]));
+        built[w][k] = buildAndRandomize(cases[k], cases[k].q);
       }
     });
   for (std::thread &thread : threads)
@@ -67,7 +64,7 @@ TEST(ThreadSafety, EightThreadsBuildEveryConstructionOnAColdCatalogue) {
 
   EXPECT_EQ(GF_fields_are_set, 1);
   for (std::size_t k = 0; k < cases.size(); ++k) {
-    const matrix<int> reference = buildAndRandomize(cases[k], symbols(cases[k]));
+    const matrix<int> reference = buildAndRandomize(cases[k], cases[k].q);
     for (int w = 0; w < workers; ++w) {
       ASSERT_EQ(built[w][k].size(), reference.size()) << cases[k].name;
       EXPECT_TRUE(std::equal(reference.data(), reference.data() + reference.size(), built[w][k].data()))
