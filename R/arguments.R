@@ -38,3 +38,18 @@ as_design <- function(A) {
   storage.mode(A) <- "integer"
   A
 }
+
+# The warnings a construction printed, held back by the routine as the
+# attribute "warnings" of its result, signalled as one R warning of class
+# "oalib_warning" with the library's text (its surrounding blank lines
+# trimmed) and the call of the function that called this one (or call).
+# Returns the result without the attribute.
+library_warnings <- function(A, call = sys.call(-1L)) {
+  text <- attr(A, "warnings", exact = TRUE)
+  if (is.null(text))
+    return(A)
+  attr(A, "warnings") <- NULL
+  warning(structure(class = c("oalib_warning", "warning", "condition"),
+                    list(message = trimws(text, whitespace = "[\n]"), call = call)))
+  A
+}

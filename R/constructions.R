@@ -1,54 +1,81 @@
 # One function per construction of the registry.  Each checks and converts
 # its arguments and calls the registered routine oa_build; ncol = 0 (or 1)
-# asks for every column the construction can give.
+# asks for every column the construction can give.  What the construction
+# prints comes back from the routine and is signalled as an R warning.  The
+# routine is called right in each function, so that its errors name the
+# function the user called.
 
-oa_bose <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bose", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_bose <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "bose", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_bush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_bush <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "bush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_busht <- function(str, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+oa_busht <- function(str, q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
+             as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_bosebush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bosebush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_bosebush <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "bosebush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_bosebushl <- function(lambda, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+oa_bosebushl <- function(lambda, q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
+             as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_addelkemp <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkemp", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_addelkemp <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "addelkemp", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_addelkemp3 <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkemp3", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_addelkemp3 <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "addelkemp3", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_addelkempn <- function(akn, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+oa_addelkempn <- function(akn, q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
+             as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_raohamming <- function(n, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "raohamming", as_whole_number(n, "n"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+oa_raohamming <- function(n, q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "raohamming", as_whole_number(n, "n"), as_whole_number(q, "q"),
+             as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_hadamard <- function(N, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "hadamard", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_hadamard <- function(N, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "hadamard", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_foldover <- function(N, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "foldover", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_foldover <- function(N, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "foldover", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
-oa_bushext <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bushext", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+oa_bushext <- function(q, ncol = 0, randomize = FALSE) {
+  A <- .Call(oa_build, "bushext", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
+             as_flag(randomize, "randomize"))
+  library_warnings(A)
+}
 
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the
@@ -73,7 +100,8 @@ oa_construct <- function(type, q, ncol = 0, int1 = NULL, randomize = FALSE) {
          call. = FALSE)
   } else
     int1 <- 0L
-  .Call(oa_build, type, int1, q, ncol, randomize)
+  A <- .Call(oa_build, type, int1, q, ncol, randomize)
+  library_warnings(A)
 }
 
 oa_randomize <- function(design, q = max(design) + 1L) {

@@ -190,7 +190,8 @@ build_experiment <- function(design, std, order, plan, factor.names) {
   labels <- factor_labels(factor.names, plan$levels)
   gwlp <- attr(design, "gwlp", exact = TRUE)
   if (is.null(labels)) {
-    result <- design[std, , drop = FALSE]
+    # The standard order of one copy is the design itself, without a copy.
+    result <- if (identical(std, seq_len(nrow(design)))) design else design[std, , drop = FALSE]
     kept <- attributes(design)
     kept$dim <- dim(result)
     kept$dimnames <- if (!is.null(colnames(design))) list(NULL, colnames(design))

@@ -12,13 +12,24 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL) {
   as.data.frame(candidates, stringsAsFactors = FALSE)
 }
 
-oa_design <- function(factors, levels, strength = 2, randomize = FALSE) {
+# The experiment for a number of factors: selection, construction and the
+# symbols' relabelling in one call of the library, then names, labels, run
+# order and replicates (as_experiment), all from one seed.  Errors and the
+# construction's warnings name the user's call.
+oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.names = NULL,
+                      seed = NULL, replications = 1, relabel = FALSE) {
+  call <- sys.call()
+  if (missing(factors) && !is.null(factor.names))
+    factors <- length(factor.names)
   factors <- as_whole_number(factors, "factors")
   levels <- as_whole_number(levels, "levels")
   strength <- as_whole_number(strength, "strength")
-  randomize <- as_flag(randomize, "randomize")
-  design <- .Call(oa_design_build, factors, levels, strength, randomize)
-  attr(design, "levels") <- levels
-  attr(design, "strength") <- strength
-  design
+  build <- function(relabel) {
+    design <- tryCatch(.Call(oa_design_build, factors, levels, strength, relabel),
+                       error = function(e) stop(simpleError(conditionMessage(e), call)))
+    attr(design, "levels") <- levels
+    attr(design, "strength") <- strength
+    library_warnings(design, call)
+  }
+  as_experiment(build, factor.names, randomize, seed, replications, relabel)
 }

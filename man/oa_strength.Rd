@@ -12,18 +12,38 @@ strength that fails.
 oa_strength(A, q, verbose = FALSE)
 }
 \arguments{
-  \item{A}{a matrix of whole numbers (integer or double) with at least one
-    row and one column and no \code{NA}; one row per run.}
-  \item{q}{the number of symbols, a whole number 0 or more.}
+  \item{A}{the design, one row per run, with at least one row and one
+    column and no \code{NA}; what users hold is accepted (see Details).}
+  \item{q}{the number of symbols, a whole number 0 or more.  When left out,
+    the number of levels of the columns, which must be the same for all.}
   \item{verbose}{\code{TRUE} to print the report of every strength that
     holds and of the first that fails: the first unbalanced tuple (columns
     and symbols counted from 0), a row count that is not a multiple of q^t,
     or too few columns.}
 }
+\details{
+An integer or numeric matrix holds codes.  They are read as 1-based, and
+shifted to 0, ..., q-1, when the smallest value of every column is 1;
+otherwise as they are (0-based), so that a symbol outside 0, ..., q-1 stays
+visible to the check.  The levels of a column of codes are its largest
+code plus one.  An integer matrix is passed on after one scan for its
+smallest value (and, when that is 1, one more to see that every column
+holds a 1); a double matrix is checked for whole numbers first.
+
+Everything else holds labels: the columns of a data frame (factors,
+strings, numbers or logicals) and of a character or logical matrix are
+coded 0, 1, ... by their levels in order: a factor's declared levels
+(an unused level counts, and then the column is unbalanced), the sorted
+distinct values of the other columns.  An experiment from
+\code{\link{oa_design}} or \code{\link{oa_experiment}} is checked as the
+data frame it is.
+}
 \value{
 The highest strength that holds, as an integer; -1 when a symbol lies
-outside 0, ..., q-1.  Checks that need very many comparisons print a
-warning whatever \code{verbose} says.
+outside 0, ..., q-1.  With \code{verbose = FALSE} nothing is printed, not
+even the warning that a check needs very many comparisons; with
+\code{verbose = TRUE} that warning and the progress lines of a long check
+are part of the report.
 }
 \references{
 Rao, C. R. (1947).  Factorial experiments derivable from combinatorial
@@ -39,6 +59,10 @@ Statistics.  New York: Springer.
 \examples{
 A <- oa_bose(3)
 oa_strength(A, 3)
+oa_strength(A + 1)
+e <- oa_experiment(A, list(temp = c("low", "mid", "high"), time = 1:3,
+                           catalyst = c("Pt", "Pd", "Ni"), stir = NULL))
+oa_strength(e)
 oa_strength(A, 3, verbose = TRUE)
 A[1, 1] <- 1
 oa_strength(A, 3)

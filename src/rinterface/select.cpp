@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rinterface/callguard.h"
+#include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
 #include "select/selector.h"
 
@@ -88,14 +89,18 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
     throw std::runtime_error("randomize is not permitted to be NA");
   Rcpp::IntegerMatrix result(1, 1);
   Candidate chosen;
+  std::string warnings;
   {
+    oarutils::ConsoleCapture capture;
     oalib::COrthogonalArray oa;
     chosen = oalib::select::buildDesign(oa, r.k, r.q, r.t);
+    warnings = capture.text();
     oarutils::convertToIntegerMatrix(oa.getA(), result);
   }
   if (flag == TRUE)
     oarutils::randomizeOA(result, r.q);
   describeChoice(result, chosen);
+  oarutils::attachWarnings(result, warnings);
   return result;
 }
 

@@ -22,7 +22,9 @@ SEXP oa_candidates_within(SEXP k, SEXP q, SEXP t, SEXP max_runs);
 // first candidate built with exactly k columns, copied into an R integer
 // matrix with the attributes "construction" (character) and "int1"
 // (integer), its symbols relabelled from R's generator when randomize is
-// TRUE.  No candidate is an R error with the reason.
+// TRUE; what the construction prints is held back from the console and
+// returned as the attribute "warnings" (absent when nothing was printed).
+// No candidate is an R error with the reason.
 SEXP oa_design_build(SEXP k, SEXP q, SEXP t, SEXP randomize);
 }
 

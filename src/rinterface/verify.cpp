@@ -8,6 +8,7 @@
 #include "facade/COrthogonalArray.h"
 #include "base/matrix.h"
 #include "rinterface/callguard.h"
+#include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
 #include "strength/oastrength.h"
 
@@ -47,7 +48,13 @@ int strengthSteps(SEXP design, SEXP q, SEXP verbose) {
   if (qValue < 0)
     throw std::runtime_error("q, the number of symbols, is not permitted to be negative");
   int str = -1;
-  oalib::oastrength::OA_strength(qValue, designFromR(design), &str, flag == TRUE ? 2 : 0);
+  if (flag == TRUE) {
+    oalib::oastrength::OA_strength(qValue, designFromR(design), &str, 2);
+  } else {
+    // Silence means silence: the work warnings too are held back and dropped.
+    oarutils::ConsoleCapture capture;
+    oalib::oastrength::OA_strength(qValue, designFromR(design), &str, 0);
+  }
   return str;
 }
 

@@ -9,7 +9,8 @@ extern "C" {
 
 // The highest strength of the design over q symbols (q >= 0), -1 when a
 // symbol lies outside 0 ... q-1.  With verbose TRUE the level-by-level
-// report is printed on R's console.
+// report is printed on R's console; with verbose FALSE nothing at all is
+// printed (the warnings about the work a large check needs are dropped).
 SEXP oa_verify_strength(SEXP design, SEXP q, SEXP verbose);
 
 // The largest number of columns in which two distinct rows agree.

@@ -7,11 +7,19 @@ call2 <- function(type, int1, q, ncol, bRandom)
 call_build <- function(name, int1, q, ncol, randomize)
   .Call("oa_build", name, int1, q, ncol, randomize, PACKAGE = "oalib")
 
-# The value of expr, with what it prints on the console (the warnings of the
-# Addelman-Kempthorne design with 2q + 1 columns) held back.
+# The value of expr, with the warnings of the Addelman-Kempthorne design
+# with 2q + 1 columns held back: what the entry points print on the console
+# and the R warnings of the R-level functions.
 quietly <- function(expr) {
-  utils::capture.output(value <- expr)
+  utils::capture.output(value <- suppressWarnings(expr))
   value
+}
+
+# The design a routine of the R-level functions returns, without the
+# warnings it held back from the console.
+without_warnings <- function(A) {
+  attr(A, "warnings") <- NULL
+  A
 }
 
 # The message of the error raised by expr (NA when there is none), for

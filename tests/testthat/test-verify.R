@@ -125,16 +125,18 @@ test_that("whole doubles are accepted as the design and as q", {
 
 test_that("anything but a matrix of whole numbers, and a bad q, is refused", {
   A <- oa_bose(3)
-  shape <- "'A' must be a numeric matrix with at least one row and one column"
+  shape <- "'A' must be a matrix or a data frame with at least one row and one column"
   cells <- "'A' must hold whole numbers between -2147483647 and 2147483647 and no NA"
   whole <- "'q' must be a single whole number between -2147483647 and 2147483647"
   cases <- list(
     list(quote(oa_strength(c(0, 1, 2), 3)), shape),
-    list(quote(oa_strength(data.frame(a = 0:2), 3)), shape),
+    list(quote(oa_strength(list(a = 0:2), 3)), shape),
     list(quote(oa_agree(matrix(integer(0), 0, 3))), shape),
     list(quote(oa_triples(matrix(0L, 3, 0))), shape),
-    list(quote(oa_strength(matrix(c("0", "1"), 1), 2)), shape),
-    list(quote(oa_agree(matrix(TRUE, 2, 2))), shape),
+    list(quote(oa_strength(matrix(0i, 1, 1), 2)), shape),
+    list(quote(oa_agree(data.frame(a = c(1, NA)))), "column 1 of 'A' holds NA"),
+    list(quote(oa_strength(cbind(oa_bose(2), 2:5))),
+         "the columns of 'A' have different numbers of levels (2, 6): give 'q'"),
     list(quote(oa_strength(matrix(c(0, 0.5), 1), 2)), cells),
     list(quote(oa_strength(matrix(c(0, NA), 1), 2)), cells),
     list(quote(oa_agree(matrix(c(0L, NA), 1))), cells),
