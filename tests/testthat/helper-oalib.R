@@ -94,3 +94,14 @@ matrix_rows <- function(rows) {
   storage.mode(A) <- "integer"
   A
 }
+
+# The highest t for which every t columns are balanced, -1 for a symbol
+# outside 0 ... q-1: counted by brute force.
+brute_strength <- function(A, q) {
+  if (any(A < 0 | A >= q))
+    return(-1L)
+  t <- 0L
+  while (t < ncol(A) && has_strength(A, t + 1L, q))
+    t <- t + 1L
+  t
+}

@@ -38,7 +38,9 @@ test_that("every construction builds an orthogonal array of its strength", {
 })
 
 test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
-  for (q in c(2, 3, 5, 7))
+  # Shapes on both sides of the 4 x 4 blocks and 16 x 16 tiles in which the
+  # R boundary transposes the design: 4 x 3 ... 961 x 32.
+  for (q in c(2, 3, 5, 7, 13, 17, 31))
     expect_identical(oa_bose(q), bose_mod_p(q), label = paste("bose", q))
   expect_identical(oa_busht(3, 5), bush_mod_p(5, 3))
   expect_identical(oa_busht(2, 7), bush_mod_p(7, 2))

@@ -1,16 +1,5 @@
 # Brute-force counterparts of the three verifications.
 
-# -1 when a symbol lies outside 0 ... q-1, else the highest t for which every
-# t columns are balanced.
-brute_strength <- function(A, q) {
-  if (any(A < 0 | A >= q))
-    return(-1L)
-  t <- 0L
-  while (t < ncol(A) && has_strength(A, t + 1L, q))
-    t <- t + 1L
-  t
-}
-
 # The most columns in which two distinct rows agree, over all pairs.
 brute_agree <- function(A) {
   if (nrow(A) < 2)
