@@ -1,19 +1,21 @@
-// Strength checks by counting.  Each check of strength t >= 1 makes one pass
-// over the rows per combination of t columns: the rows' t-tuples are coded as
-// numbers 0 ... q^t - 1 (the last column least significant) and counted into
-// a table of q^t counters, which is then compared with lambda in code order.
-// The first counter that differs is the first violation in the order of the
-// tuples, so the reports equal those of scanning the rows once per tuple.
-// Since lambda = N / q^t, the table never has more counters than N + 1.
+// Strength checks of symmetric arrays: the admission of the row count, the
+// work warnings, the progress lines and the reports.  The counting itself
+// (one pass over the rows per combination of t columns, threads, narrow
+// counters) is the engine of strength/counting.h, which finds the first
+// unbalanced combination in lexicographic order; its first tuple whose count
+// differs from lambda, in the order of the tuples, is the first violation,
+// so the reports equal those of scanning the rows once per tuple.
 #include "strength/oastrength.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/console.h"
+#include "strength/counting.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -32,169 +34,24 @@ struct Violation {
   unsigned long long count = 0;
 };
 
-// Counts the t-tuples of every combination of t columns.  The array is copied
-// column by column as codes: a symbol s in 0 ... q-1 is itself, any other
-// value becomes Q = q^t ("outside").  A row with an outside value in one of
-// the columns gets a tuple code of Q after clamping and lands in the spare
-// counter Q, so it matches no tuple.  Prefix codes of the leading columns
-// of the current combination are kept scaled by q, so a row's tuple code is
-// one addition at the last column.  Code must hold N and Q(q + 1).
-template <class Code> class TupleCounter {
-public:
-  TupleCounter(const matrix<int> &A, int symbols, int str, std::uint64_t tuples, std::uint64_t lam)
-      : N(A.getRows()), k(static_cast<long long>(A.getCols())), t(str), q(static_cast<Code>(symbols)),
-        Q(static_cast<Code>(tuples)), lambda(static_cast<Code>(lam)), columns(N * A.getCols()) {
-    // In tiles of 16 x 16 cells, so that the rows read and the columns
-    // written stay in cache.
-    constexpr std::uint64_t tile = 16;
-    const std::uint64_t cols = A.getCols();
-    for (std::uint64_t r0 = 0; r0 < N; r0 += tile)
-      for (std::uint64_t c0 = 0; c0 < cols; c0 += tile)
-        for (std::uint64_t r = r0; r < std::min(N, r0 + tile); ++r) {
-          const int *row = A.row(r);
-          for (std::uint64_t c = c0; c < std::min(cols, c0 + tile); ++c) {
-            const int value = row[c];
-            const bool inside = value >= 0 && value < symbols;
-            outside |= !inside;
-            columns[c * N + r] = inside ? static_cast<Code>(value) : Q;
-          }
-        }
-  }
-
-  // Visits the combinations in lexicographic order (the last column fastest)
-  // until one is unbalanced; returns true if none is.  groupDone(c0) is
-  // called once all combinations that begin with column c0 are balanced.
-  // Needs 1 <= t <= k.
-  template <class GroupDone> bool balanced(Violation &found, GroupDone &&groupDone) {
-    return outside ? search<true>(found, groupDone) : search<false>(found, groupDone);
-  }
-
-private:
-  const Code *column(long long c) const { return columns.data() + static_cast<std::size_t>(c) * N; }
-  Code *level(int l) { return prefix.data() + static_cast<std::size_t>(l) * N; }
-
-  template <bool Outside, class GroupDone> bool search(Violation &found, GroupDone &groupDone) {
-    std::vector<long long> c(static_cast<std::size_t>(t));
-    for (int i = 0; i < t; ++i)
-      c[i] = i;
-    prefix.assign(static_cast<std::size_t>(t - 1) * N, 0);
-    counts.assign(static_cast<std::size_t>(Q) + 1, 0);
-    bool upwards = true;
-    for (int l = 0; l + 1 < t; ++l)
-      extendPrefix<Outside>(l, c[l]);
-    for (;;) {
-      for (; c[t - 1] < k; ++c[t - 1]) {
-        // The counters hold 0 before a combination counted upwards, lambda
-        // before one counted downwards, when all before were balanced.
-        countTuples<Outside>(c[t - 1], upwards ? Code{1} : static_cast<Code>(-1));
-        if (!countersAre(upwards ? lambda : Code{0})) {
-          std::fill(counts.begin(), counts.end(), Code{0});
-          countTuples<Outside>(c[t - 1], Code{1});
-          describe(c, found);
-          return false;
-        }
-        upwards = !upwards;
-        if (t == 1)
-          groupDone(c[0]);
-      }
-      int i = t - 2;
-      while (i >= 0 && c[i] == k - t + i)
-        --i;
-      if (t >= 2 && i <= 0)
-        groupDone(c[0]);
-      if (i < 0)
-        return true;
-      ++c[i];
-      for (int j = i + 1; j < t; ++j)
-        c[j] = c[j - 1] + 1;
-      for (int l = i; l + 1 < t; ++l)
-        extendPrefix<Outside>(l, c[l]);
-    }
-  }
-
-  // Level l holds q times the code of the first l + 1 columns; an outside
-  // prefix is Q * q.
-  template <bool Outside> void extendPrefix(int l, long long col) {
-    const Code *value = column(col);
-    Code *out = level(l);
-    if (l == 0) {
-      for (std::uint64_t r = 0; r < N; ++r)
-        out[r] = value[r] * q;
-      return;
-    }
-    const Code *in = level(l - 1);
-    for (std::uint64_t r = 0; r < N; ++r) {
-      Code code = in[r] + value[r];
-      if (Outside)
-        code = std::min(code, Q);
-      out[r] = code * q;
-    }
-  }
-
-  // Adds step (1 or -1, modulo the width of Code) to the counter of each
-  // row's tuple code; outside rows meet the spare counter Q.
-  template <bool Outside> void countTuples(long long last, Code step) {
-    const Code *value = column(last);
-    Code *count = counts.data();
-    if (t == 1) {
-      for (std::uint64_t r = 0; r < N; ++r)
-        count[value[r]] += step;
-      return;
-    }
-    const Code *lead = level(t - 2);
-    for (std::uint64_t r = 0; r < N; ++r) {
-      Code code = lead[r] + value[r];
-      if (Outside)
-        code = std::min(code, Q);
-      count[code] += step;
-    }
-  }
-
-  // Whether the counters of all tuples (not the spare one) equal target.
-  bool countersAre(Code target) const {
-    Code differ = 0;
-    const Code *count = counts.data();
-    for (Code x = 0; x < Q; ++x)
-      differ |= count[x] ^ target;
-    return differ == 0;
-  }
-
-  // The counters hold the counts of the combination c again: finds the first
-  // tuple whose count differs from lambda.
-  void describe(const std::vector<long long> &c, Violation &found) const {
-    Code x = 0;
-    while (counts[x] == lambda)
-      ++x;
-    found.columns = c;
-    found.symbols.assign(static_cast<std::size_t>(t), 0);
-    found.count = counts[x];
-    for (int i = t - 1; i >= 0; --i) {
-      found.symbols[i] = static_cast<long long>(x % q);
-      x /= q;
-    }
-  }
-
-  const std::uint64_t N;
-  const long long k;
-  const int t;
-  const Code q, Q, lambda;
-  std::vector<Code> columns;
-  std::vector<Code> prefix;
-  std::vector<Code> counts;
-  bool outside = false;
-};
-
-template <class GroupDone>
-bool tuplesBalanced(const matrix<int> &A, int q, int t, std::uint64_t Q, std::uint64_t lambda, Violation &found,
-                    GroupDone &&groupDone) {
+// Whether every combination of t columns shows each of its Q = q^t tuples in
+// lambda = N / Q rows (Q divides N); otherwise found is the first violation.
+// groupDone(c0) is called once all combinations that begin with column c0
+// are balanced.  The tuple and its count are found only when describe is
+// set.  Needs 1 <= t <= k.
+bool tuplesBalanced(const matrix<int> &A, int q, int t, Violation &found,
+                    const std::function<void(long long)> &groupDone, bool describe) {
   if (A.empty()) // 0 x 0: no column, and no table of Q counters for it
     return true;
-  // Codes reach Q for t = 1 and Q * q + Q above (an outside row's prefix).
-  const unsigned __int128 largestCode =
-      t == 1 ? Q : static_cast<unsigned __int128>(Q) * (static_cast<unsigned>(q) + 1u);
-  if (largestCode <= UINT32_MAX && A.getRows() <= UINT32_MAX)
-    return TupleCounter<std::uint32_t>(A, q, t, Q, lambda).balanced(found, groupDone);
-  return TupleCounter<std::uint64_t>(A, q, t, Q, lambda).balanced(found, groupDone);
+  const std::vector<int> levels(static_cast<std::size_t>(A.getCols()), q);
+  if (counting::firstUnbalanced(A, levels, t, counting::workers(), found.columns, groupDone))
+    return true;
+  if (!describe)
+    return false;
+  counting::TupleCount first = counting::firstUnequalTuple(A, levels, found.columns);
+  found.symbols = std::move(first.symbols);
+  found.count = first.count;
+  return false;
 }
 
 // q^t for q >= 1, t >= 0 when it fits in 64 bits; 0 when it does not.
@@ -205,24 +62,7 @@ std::uint64_t powerOrZero(int q, int t) {
 
 // The decimal digits of q^t for q >= 1, exact at any size.
 std::string powerDigits(int q, int t) {
-  constexpr std::uint64_t base = 1000000000;
-  std::vector<std::uint64_t> limbs{1}; // least significant first
-  for (int i = 0; i < t; ++i) {
-    std::uint64_t carry = 0;
-    for (std::uint64_t &limb : limbs) {
-      const std::uint64_t x = limb * static_cast<std::uint64_t>(q) + carry;
-      limb = x % base;
-      carry = x / base;
-    }
-    for (; carry != 0; carry /= base)
-      limbs.push_back(carry % base);
-  }
-  std::string digits = std::to_string(limbs.back());
-  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
-    const std::string part = std::to_string(limbs[i]);
-    digits += std::string(9 - part.size(), '0') + part;
-  }
-  return digits;
+  return counting::productDigits(std::vector<std::uint64_t>(static_cast<std::size_t>(t), static_cast<std::uint64_t>(q)));
 }
 
 // The row count N is a multiple of Q = q^t (Q = 0: beyond 64 bits, so beyond N).
@@ -309,7 +149,7 @@ int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const cha
       oaprintf("No violation of strength %d involves column %lld.\n", t, c1);
   };
   Violation found;
-  if (!tuplesBalanced(A, q, t, Q, lambda, found, columnDone)) {
+  if (!tuplesBalanced(A, q, t, found, columnDone, verbose >= 2)) {
     if (verbose >= 2)
       reportViolation(t, found, lambda, "[", "]");
     return 0;
@@ -383,10 +223,10 @@ int OA_str1(int q, const matrix<int> &A, int verbose) {
   OA_strworkcheck(work, 1);
   const bool progress = work > MEDWORK && verbose >= 1;
   Violation found;
-  const bool balanced = tuplesBalanced(A, q, 1, static_cast<std::uint64_t>(q), lambda, found, [&](long long j) {
+  const bool balanced = tuplesBalanced(A, q, 1, found, [&](long long j) {
     if (progress)
       oaprintf("No violation of strength 1 involves column %lld.\n", j);
-  });
+  }, verbose >= 2);
   if (!balanced) {
     if (verbose >= 2) {
       oaprintf("Array is not of strength 1.  The first violation arises for\n");
@@ -434,10 +274,10 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
   // last first column k - t the line names column k - 1.
   const bool progress = work > MEDWORK && verbose >= 1 && t >= 2;
   Violation found;
-  const bool balanced = tuplesBalanced(A, q, t, Q, lambda, found, [&](long long c0) {
+  const bool balanced = tuplesBalanced(A, q, t, found, [&](long long c0) {
     if (progress)
       oaprintf("No violation of strength %d involves column %lld.\n", t, c0 < k - t ? c0 : k - 1);
-  });
+  }, verbose >= 2);
   if (!balanced) {
     if (verbose >= 2)
       reportViolation(t, found, lambda, "(", ")");

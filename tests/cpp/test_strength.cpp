@@ -150,17 +150,26 @@ TEST(StrengthReports, ReasonsAndTheirVerbosity) {
   EXPECT_EQ(strengthOf(2, oneColumn, 0).result, 1);
 }
 
-TEST(StrengthReports, StrengthZeroThroughStrt) {
+TEST(StrengthReports, StrengthZeroDirectAndThroughStrt) {
+  // Both entry points against the literal scan of the test's reference, and
+  // against the first exception found here by hand.
   const matrix<int> good = boseArray(3, 4);
-  const matrix<int> bad = matrixFromRows({{0, 1}, {1, 3}});
+  const matrix<int> bad = matrixFromRows({{0, 1}, {1, 3}, {-1, 0}});
   for (const matrix<int> *A : {&good, &bad})
     for (int verbose = 0; verbose <= 2; ++verbose) {
+      const Printed literal = run([&] { return oareference::OA_str0(3, *A, verbose); });
       const Printed direct = run([&] { return OA_str0(3, *A, verbose); });
       const Printed general = run([&] { return OA_strt(3, *A, 0, verbose); });
-      EXPECT_EQ(direct.result, general.result);
-      EXPECT_EQ(direct.text, general.text);
+      EXPECT_EQ(direct.result, literal.result);
+      EXPECT_EQ(direct.text, literal.text);
+      EXPECT_EQ(general.result, literal.result);
+      EXPECT_EQ(general.text, literal.text);
     }
-  EXPECT_EQ(run([&] { return OA_str0(3, good, 2); }).text, holds0);
+  EXPECT_EQ(run([&] { return OA_strt(3, good, 0, 2); }).text, holds0);
+  EXPECT_EQ(run([&] { return OA_strt(3, bad, 0, 2); }).text,
+            "Array is not even of strength 0, that is there are elements\n"
+            "other than integers 0 through 2 inclusive in it.\n"
+            "The first exception is A[2,0] = -1.\n");
 }
 
 TEST(StrengthWork, WarningTexts) {
@@ -478,5 +487,170 @@ TEST(StrengthConstructions, ArraysHaveTheirStatedStrength) {
     int str = -7;
     OA_strength(c.q, oa.getA(), &str, 0);
     EXPECT_EQ(str, c.strength) << c.name;
+  }
+}
+
+namespace {
+
+// Bose over GF(q) with its last cell moved to the next symbol.
+matrix<int> lastCellChanged(int q) {
+  matrix<int> A = boseArray(q, 0);
+  int &last = A(A.getRows() - 1, A.getCols() - 1);
+  last = (last + 1) % q;
+  return A;
+}
+
+// Restores the thread setting when it goes out of scope.
+struct ThreadSetting {
+  explicit ThreadSetting(int n) : previous(setThreads(n)) {}
+  ~ThreadSetting() { setThreads(previous); }
+  int previous;
+};
+
+} // namespace
+
+TEST(StrengthThreads, SettingAndItsDefault) {
+  EXPECT_EQ(threads(), 1);
+  {
+    ThreadSetting eight(8);
+    EXPECT_EQ(threads(), 8);
+    EXPECT_EQ(setThreads(0), 8);
+    EXPECT_EQ(threads(), 0);
+    setThreads(-5);
+    EXPECT_EQ(threads(), 1);
+  }
+  EXPECT_EQ(threads(), 1);
+}
+
+TEST(StrengthThreads, SameTextsForEveryThreadCount) {
+  // Arrays that hold, fail early, fail late, fail on an outside value, with
+  // and without progress lines; every check at every verbosity, with 1 thread
+  // as the reference, and the literal checks where they are fast enough.
+  matrix<int> lateFailure = boseArray(32, 0); // pair (31,32) broken
+  for (std::uint64_t r = 0; r < lateFailure.getRows(); ++r)
+    lateFailure(r, 32) = lateFailure(r, 31);
+  matrix<int> outsideLate = boseArray(17, 0);
+  outsideLate(288, 17) = 300;
+  matrix<int> copied = boseArray(41, 4);
+  for (std::uint64_t r = 0; r < copied.getRows(); ++r)
+    copied(r, 2) = copied(r, 1);
+  struct Case {
+    const char *name;
+    int q;
+    matrix<int> A;
+  };
+  const std::vector<Case> cases = {
+      {"bose 32", 32, boseArray(32, 0)},         {"bose 31 last cell", 31, lastCellChanged(31)},
+      {"bose 32 late failure", 32, lateFailure}, {"bose 17 outside", 17, outsideLate},
+      {"bose 41 copied", 41, copied},            {"bose 7", 7, boseArray(7, 0)},
+  };
+  for (const Case &c : cases) {
+    const std::vector<std::function<int(int)>> checks = {
+        [&](int v) { return OA_str1(c.q, c.A, v); }, [&](int v) { return OA_str2(c.q, c.A, v); },
+        [&](int v) { return OA_strt(c.q, c.A, 1, v); }, [&](int v) { return OA_strt(c.q, c.A, 2, v); },
+        [&](int v) {
+          int str = -7;
+          OA_strength(c.q, c.A, &str, v);
+          return str;
+        }};
+    for (std::size_t i = 0; i < checks.size(); ++i)
+      for (int verbose = 0; verbose <= 2; ++verbose) {
+        const Printed one = run([&] { return checks[i](verbose); });
+        for (int n : {2, 3, 8}) {
+          ThreadSetting setting(n);
+          const Printed many = run([&] { return checks[i](verbose); });
+          ASSERT_EQ(many.result, one.result) << c.name << " check " << i << " threads " << n;
+          ASSERT_EQ(many.text, one.text) << c.name << " check " << i << " threads " << n << " verbosity " << verbose;
+        }
+      }
+    if (c.A.getRows() < 1024) {
+      ThreadSetting setting(3);
+      for (int verbose = 0; verbose <= 2; ++verbose) {
+        const Printed fast = run([&] { return OA_strt(c.q, c.A, 2, verbose); });
+        const Printed literal = run([&] { return oareference::OA_strt(c.q, c.A, 2, verbose); });
+        EXPECT_EQ(fast.result, literal.result) << c.name;
+        EXPECT_EQ(fast.text, literal.text) << c.name;
+      }
+    }
+  }
+}
+
+TEST(StrengthThreads, StrengthThreeAndMoreThreadsThanChunks) {
+  COrthogonalArray oa;
+  int n = 0;
+  oa.busht(3, 8, 0, &n);
+  const matrix<int> whole = oa.getA();
+  matrix<int> broken = whole;
+  broken(511, 8) = (broken(511, 8) + 1) % 8;
+  for (const matrix<int> *A : std::vector<const matrix<int> *>{&whole, &broken})
+    for (int verbose = 0; verbose <= 2; ++verbose) {
+      const Printed literal = run([&] { return oareference::OA_strt(8, *A, 3, verbose); });
+      for (int threadCount : {1, 2, 3, 8, 64}) {
+        ThreadSetting setting(threadCount);
+        const Printed fast = run([&] { return OA_strt(8, *A, 3, verbose); });
+        EXPECT_EQ(fast.result, literal.result) << threadCount;
+        EXPECT_EQ(fast.text, literal.text) << threadCount;
+      }
+    }
+}
+
+TEST(StrengthCounters, WidthsAtTheirLimits) {
+  // One column over q = 2 with N = 2 lambda rows: balanced, and off by the
+  // counter width (256, 65536) where a counter one size too narrow would wrap
+  // to lambda.
+  const auto column = [](int zeros, int ones) {
+    matrix<int> A(static_cast<std::uint64_t>(zeros + ones), 1);
+    for (int r = zeros; r < zeros + ones; ++r)
+      A(static_cast<std::uint64_t>(r), 0) = 1;
+    return A;
+  };
+  struct Case {
+    int zeros, ones;
+  };
+  for (const Case &c : std::vector<Case>{{255, 255}, {256, 256}, {300 + 256, 300 - 256}, {65535, 65535},
+                                         {65536, 65536}, {131072, 0}, {65536 + 65536 + 10, 10}}) {
+    const matrix<int> A = column(c.zeros, c.ones);
+    const Printed fast = run([&] { return OA_strt(2, A, 1, 2); });
+    const bool balanced = c.zeros == c.ones;
+    EXPECT_EQ(fast.result, balanced ? 1 : 0) << c.zeros << " " << c.ones;
+    if (!balanced) {
+      EXPECT_EQ(fast.text, "Array is not of strength 1.  The first violation arises for\n"
+                           "the number of times (A(,0)) = (0).\n"
+                           "This happened in " +
+                               std::to_string(c.zeros) + " rows, it should have happened in " +
+                               std::to_string((c.zeros + c.ones) / 2) + " rows.\n");
+    }
+  }
+  // lambda = 1 with 65536 tuples (the bit set): all pairs over q = 256, then
+  // one pair twice.
+  matrix<int> pairs(65536, 2);
+  for (int r = 0; r < 65536; ++r) {
+    pairs(static_cast<std::uint64_t>(r), 0) = r % 256;
+    pairs(static_cast<std::uint64_t>(r), 1) = r / 256;
+  }
+  EXPECT_EQ(OA_strt(256, pairs, 2, 0), 1);
+  pairs(65535, 0) = 0;
+  const std::string text = run([&] { return OA_strt(256, pairs, 2, 2); }).text;
+  EXPECT_EQ(text.substr(text.find("Array is not")),
+            "Array is not of strength 2.  The first violation arises for\n"
+            "the number of times (A(,0),A(,1)) = (0,255).\n"
+            "This happened in 2 rows, it should have happened in 1 rows.\n");
+}
+
+TEST(StrengthOracle, WideArraysThroughTheColumnTiles) {
+  // 18 columns and 289 rows: full tiles of 16 x 16 cells and ragged edges;
+  // changed cells inside and outside 0 ... q-1 (also beyond 255) in the
+  // tiled columns and in the ragged ones.
+  const matrix<int> A = boseArray(17, 0);
+  expectSameAsReference(17, A, "bose 17");
+  struct Change {
+    std::uint64_t row, column;
+    int value;
+  };
+  for (const Change &c : std::vector<Change>{{5, 3, 4}, {200, 15, 17}, {100, 9, 300}, {288, 16, -1}, {270, 2, 256},
+                                             {17, 17, 0}}) {
+    matrix<int> B = A;
+    B(c.row, c.column) = c.value;
+    expectSameAsReference(17, B, "bose 17 changed at " + std::to_string(c.row) + "," + std::to_string(c.column));
   }
 }

@@ -1,0 +1,58 @@
+// Building a design for a level list, its verification included, against
+// the budget of 5 ms per design: the reference is a spin of exactly 5 ms,
+// so the ratio is the share of the budget used.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "base/console.h"
+#include "bench_ratio.h"
+#include "select/levels.h"
+
+namespace {
+
+struct Request {
+  const char *name;
+  std::vector<int> levels;
+};
+
+std::vector<int> powers(std::initializer_list<std::pair<int, int>> list) {
+  std::vector<int> levels;
+  for (const auto &entry : list)
+    levels.insert(levels.end(), entry.second, entry.first);
+  return levels;
+}
+
+// The largest requests of the practitioners' list: most runs and cells.
+const std::vector<Request> requests = {
+    {"2^11_3^12", powers({{2, 11}, {3, 12}})},        // 36 runs, 23 columns, deepest plan
+    {"3^3_4^3", powers({{3, 3}, {4, 3}})},            // 144 runs
+    {"12^3", powers({{12, 3}})},                      // 144 runs, level product
+    {"2^5_3^3_4^1", powers({{2, 5}, {3, 3}, {4, 1}})} // 144 runs, expansion and product
+};
+
+void budget(benchmark::State &state) {
+  for (auto _ : state) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+    }
+  }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  oalib::setConsoleSink(nullptr);
+  benchmark::RegisterBenchmark("BM_budget_5ms", budget)->Unit(benchmark::kMillisecond)->UseRealTime();
+  std::vector<oabench::RatioRow> rows;
+  for (const Request &r : requests) {
+    const std::string name = std::string("BM_levels/") + r.name;
+    const std::vector<int> levels = r.levels;
+    benchmark::RegisterBenchmark(name.c_str(), [levels](benchmark::State &state) {
+      for (auto _ : state)
+        benchmark::DoNotOptimize(oalib::select::designLevels(levels, 2));
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    rows.push_back({name + "/real_time", "BM_budget_5ms/real_time", "ratio < 1 (under 5 ms)"});
+  }
+  return oabench::runWithRatios(argc, argv, rows);
+}

@@ -1,0 +1,117 @@
+// The level-list search: a table of level lists and the runs of the design
+// found, each design checked by the independent mixed counter of the tests
+// with its columns in the order asked for; the plans' texts; the refusals.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "select/levels.h"
+#include "test_mixed_support.h"
+
+using namespace oalib;
+using namespace oalib::select;
+
+namespace {
+
+// "2^1 3^7" to {2, 3, 3, 3, 3, 3, 3, 3}.
+std::vector<int> expand(const std::vector<std::pair<int, int>> &powers) {
+  std::vector<int> levels;
+  for (const auto &entry : powers)
+    levels.insert(levels.end(), entry.second, entry.first);
+  return levels;
+}
+
+} // namespace
+
+TEST(Levels, RunsForLevelLists) {
+  struct Case {
+    std::vector<std::pair<int, int>> levels; // (levels, factors), in the order asked for
+    int t, runs;
+  };
+  const std::vector<Case> cases = {
+      {{{2, 1}, {3, 7}}, 2, 18},            // L18
+      {{{3, 4}, {2, 3}}, 2, 36},            // 2^3 3^4, 3-level factors first
+      {{{2, 2}, {6, 1}}, 2, 12},            // 6^1 2^2, the 6 last
+      {{{6, 3}}, 2, 36},
+      {{{2, 6}, {4, 1}, {2, 6}}, 2, 16},    // 4^1 2^12
+      {{{8, 1}, {2, 8}}, 2, 16},
+      {{{3, 3}, {4, 3}}, 2, 144},           // the catalogue's full factorial has 1728
+      {{{4, 1}, {3, 1}, {2, 1}}, 2, 24},
+      {{{2, 2}, {4, 6}}, 2, 32},
+      {{{5, 1}, {2, 5}}, 2, 40},
+      {{{3, 5}, {2, 5}}, 2, 36},
+      {{{2, 5}, {3, 3}, {4, 1}}, 2, 72},
+      {{{2, 10}, {3, 1}}, 2, 24},           // D(12, 12, 2) developed, 12 levels collapsed to 3
+      {{{2, 11}, {3, 12}}, 2, 36},
+      {{{10, 3}}, 2, 100},
+      {{{12, 3}}, 2, 144},
+      {{{6, 1}, {3, 6}}, 2, 18},
+      {{{12, 1}, {2, 4}}, 2, 24},
+      {{{2, 6}, {4, 3}}, 2, 16},
+      {{{4, 5}}, 2, 16},
+      {{{9, 1}, {3, 9}}, 2, 27},
+      {{{2, 7}}, 2, 8},                     // no symmetric array: 4^1 2^4 expanded
+      {{{2, 1}, {3, 25}}, 2, 54},
+      {{{2, 1}, {5, 11}}, 2, 50},
+      {{{10, 1}, {5, 10}}, 2, 50},
+      {{{3, 13}, {2, 3}}, 2, 36},
+      {{{15, 2}}, 2, 225},
+      {{{2, 4}}, 3, 8},
+      {{{2, 8}}, 3, 16},
+      {{{3, 4}}, 3, 27},
+      {{{6, 3}}, 3, 216},
+      {{{2, 1}, {3, 3}}, 3, 54},
+      {{{6, 2}, {2, 2}}, 3, 72},            // 2^4 of strength 3 in 8 runs times 3^2, merged
+  };
+  for (const Case &c : cases) {
+    const std::vector<int> levels = expand(c.levels);
+    const std::string name = mixed::levelText(levels) + " t=" + std::to_string(c.t);
+    const LevelDesign d = designLevels(levels, c.t);
+    EXPECT_EQ(d.plan.runs, c.runs) << name << "\n" << planText(d.plan);
+    EXPECT_EQ(static_cast<int>(d.design.A.getRows()), d.plan.runs) << name;
+    EXPECT_EQ(d.design.levels, levels) << name;
+    EXPECT_TRUE(mixedStrength(d.design, c.t)) << name << "\n" << planText(d.plan);
+    EXPECT_EQ(planLevels(levels, c.t).runs, d.plan.runs) << name;
+  }
+}
+
+TEST(Levels, PlanTexts) {
+  EXPECT_EQ(planText(planLevels({8, 2, 2, 2, 2, 2, 2, 2, 2}, 2)),
+            "OA(16, 8^1 2^8), strength 2\n"
+            "base: the field scheme D(8, 8, 2) of GF(8) developed, its 8 blocks as one more column\n");
+  EXPECT_EQ(planText(planLevels({2, 6, 2}, 2)),
+            "OA(12, 2^1 6^1 2^1), strength 2\n"
+            "base: direct product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [full factorial 3^1]\n"
+            "then: the prime-power columns of each factor merged into one column\n");
+  const LevelPlan l18 = planLevels({3, 3, 3, 3, 2, 3, 3, 3}, 2);
+  EXPECT_EQ(l18.levels, (std::vector<int>{3, 3, 3, 3, 2, 3, 3, 3}));
+  EXPECT_EQ(l18.strength, 2);
+  EXPECT_EQ(l18.methods.size(), 0u);
+  const LevelPlan hadamard = planLevels(expand({{2, 11}, {3, 12}}), 2);
+  ASSERT_EQ(hadamard.methods.size(), 1u);
+  EXPECT_EQ(hadamard.base, "D(12, 12, 3) developed, its 12 blocks as one more column");
+  EXPECT_EQ(hadamard.methods[0].rfind("the column of 12 levels expanded by ", 0), 0u) << hadamard.methods[0];
+}
+
+TEST(Levels, Refusals) {
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([] { planLevels({}, 2); },
+                                                "A design needs at least 1 factor; no levels were given."));
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([] { designLevels({2, 1, 3}, 2); },
+                                                "Every factor needs at least 2 levels; 1 was asked for."));
+  EXPECT_TRUE(throwsWith<std::invalid_argument>(
+      [] { planLevels({2, 3}, 3); },
+      "The strength must lie between 1 and the number of factors, 2; t = 3 was asked for."));
+  EXPECT_THROW(planLevels({2, 3}, 0), std::invalid_argument);
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [] { planLevels({1291, 1291, 1291}, 3); },
+      "No design reaches the levels 1291^3 with strength 3 in at most 2147483647 runs: the smallest full "
+      "factorial has 2151685171 runs, and no construction or method gives fewer (strength 3 is kept only by "
+      "the constructions of that strength, collapsing and products)."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [] { planLevels({46349, 46349}, 2); },
+      "No design reaches the levels 46349^2 with strength 2 in at most 2147483647 runs: the smallest full "
+      "factorial has 2148229801 runs, and no construction or method gives fewer (the symmetric constructions, "
+      "block columns, difference schemes, expansions and products were tried)."));
+}
