@@ -18,7 +18,12 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
 \arguments{
   \item{factors}{the number of factors (columns), at least 1; may be left
     out when \code{factor.names} names the factors.}
-  \item{levels}{the number of levels q of every factor.}
+  \item{levels}{the number of levels q of every factor (with
+    \code{factors}); or a list of levels, one per factor (for example
+    \code{c(2, 3, 3, 3)}), served by the level-list selector of
+    \code{\link{oa_choose}}: the design is built, verified by the
+    mixed-level count and returned with its columns in the order of the
+    list.}
   \item{strength}{the strength t, at least 1.}
   \item{randomize}{\code{TRUE} (the default) to put the runs in a random
     order drawn with \code{\link{sample.int}}; \code{FALSE} keeps the
@@ -49,7 +54,11 @@ gives for the chosen construction.  Its attributes record what was built:
 at least this strength, see \code{\link{oa_strength}}) and
 \code{"run.order"} (a data frame: \code{run.no.in.std.order},
 \code{run.no}, \code{rep}).  For one factor the first column of a
-two-column design is returned.
+two-column design is returned.  For a list of levels the attributes are
+\code{"levels"} (one per column), \code{"strength"}, \code{"plan"} (the
+plan of \code{\link{oa_choose}}: base array, methods, runs, strength,
+text) and \code{"run.order"}; relabelling draws s uniforms for a column of
+s levels.
 
 With \code{factor.names}: a data frame of factors of class
 \code{"oa_experiment"}, levels in the order given, with the attributes
@@ -101,6 +110,11 @@ e <- oa_design(levels = 3, seed = 7,
 e
 summary(e)
 oa_strength(e)
+# Mixed levels: a 6-level material with two 2-level switches.
+m <- oa_design(levels = c(6, 2, 2), seed = 3,
+               factor.names = list(material = LETTERS[1:6],
+                                   coat = c("no", "yes"), dry = c("air", "oven")))
+summary(m)
 A <- oa_design(6, 5, strength = 3, relabel = TRUE, seed = 1)
 dim(A)
 oa_strength(A, 5)

@@ -4,22 +4,35 @@
 \description{
 Finds by exhaustive counting the highest strength t of an array over the
 symbols 0, ..., q-1: every choice of t columns shows every t-tuple of
-symbols in the same number of rows, N / q^t.  The check climbs from
-strength 0 (all symbols lie in 0, ..., q-1) upwards and stops at the first
+symbols in the same number of rows, N / q^t.  For mixed levels, column j
+with s_j levels, every t columns j1, ..., jt must show every combination of
+their levels N / (s_j1 ... s_jt) times.  The check climbs from strength 0
+(all symbols lie in their columns' levels) upwards and stops at the first
 strength that fails.
 }
 \usage{
-oa_strength(A, q, verbose = FALSE)
+oa_strength(A, q, verbose = FALSE, levels = NULL, threads = 1)
 }
 \arguments{
   \item{A}{the design, one row per run, with at least one row and one
     column and no \code{NA}; what users hold is accepted (see Details).}
-  \item{q}{the number of symbols, a whole number 0 or more.  When left out,
-    the number of levels of the columns, which must be the same for all.}
+  \item{q}{the number of symbols of every column, a whole number 0 or more.
+    Give \code{q} or \code{levels}, not both.}
+  \item{levels}{\code{NULL}, or the number of levels of every column (one
+    number for all, or one per column).  With neither \code{q} nor
+    \code{levels}, the levels are the \code{"levels"} attribute of a design
+    from \code{\link{oa_design}}, or else read from the design (see
+    Details).  Equal levels take the symmetric check and its reports, as
+    \code{q} does; unequal ones the mixed-level check.}
+  \item{threads}{the number of worker threads that share the column
+    combinations: 1 (the default, as R packages use one core unless asked),
+    or more, or 0 for one per hardware thread.  The result and every line
+    of the report are the same for every number of threads.}
   \item{verbose}{\code{TRUE} to print the report of every strength that
     holds and of the first that fails: the first unbalanced tuple (columns
     and symbols counted from 0), a row count that is not a multiple of q^t,
-    or too few columns.}
+    or too few columns.  The mixed-level report names the columns of the
+    first unbalanced combination and its level counts.}
 }
 \details{
 An integer or numeric matrix holds codes.  They are read as 1-based, and
@@ -54,7 +67,7 @@ Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
 \emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
 Statistics.  New York: Springer.
 }
-\seealso{\code{\link{oa_agree}}, \code{\link{oa_triples}}, \code{\link{oa_design}},
+\seealso{\code{\link{oa_gwlp}}, \code{\link{oa_agree}}, \code{\link{oa_triples}}, \code{\link{oa_design}},
   \code{\link{oa_experiment}}, \code{\link{oa_export}}}
 \examples{
 A <- oa_bose(3)
@@ -63,6 +76,9 @@ oa_strength(A + 1)
 e <- oa_experiment(A, list(temp = c("low", "mid", "high"), time = 1:3,
                            catalyst = c("Pt", "Pd", "Ni"), stir = NULL))
 oa_strength(e)
+m <- oa_design(levels = c(2, 3, 3, 3), randomize = FALSE)
+oa_strength(m, verbose = TRUE)
+oa_strength(oa_bose(16), 16, threads = 2)
 oa_strength(A, 3, verbose = TRUE)
 A[1, 1] <- 1
 oa_strength(A, 3)

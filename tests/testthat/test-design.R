@@ -127,7 +127,8 @@ test_that("the checks read an experiment, 1-based codes and strings as they are"
   expect_identical(oa_strength(broken), 0L)
   expect_identical(oa_strength(broken), brute_strength(codes_by_levels(broken), 3))
   # A factor with an unused level is checked over all its levels.
+  # 18 runs do not split evenly over 4 levels: no strength 1.
   e$b <- factor(e$b, levels = c(levels(e$b), "spare"))
-  expect_error(oa_strength(e), "different numbers of levels (3, 4)", fixed = TRUE)
+  expect_identical(oa_strength(e), 0L)
   expect_identical(oa_strength(e, 4), 0L)
 })
