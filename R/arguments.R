@@ -53,3 +53,8 @@ library_warnings <- function(A, call = sys.call(-1L)) {
                     list(message = trimws(text, whitespace = "[\n]"), call = call)))
   A
 }
+
+# The value of expr, a routine's call; its R error is raised again as the
+# error of call, the function the user called.
+in_call <- function(expr, call)
+  tryCatch(expr, error = function(e) stop(simpleError(conditionMessage(e), call)))

@@ -25,11 +25,10 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
   if (missing(factors) && !is.null(factor.names))
     factors <- length(factor.names)
   strength <- as_whole_number(strength, "strength")
-  in_call <- function(e) stop(simpleError(conditionMessage(e), call))
   if (is_level_list(factors, levels)) {
     levels <- level_list(factors, levels)
     build <- function(relabel) {
-      design <- tryCatch(.Call(oa_levels_design, levels, strength), error = in_call)
+      design <- in_call(.Call(oa_levels_design, levels, strength), call)
       design <- library_warnings(design, call)
       if (relabel) relabel_columns(design) else design
     }
@@ -37,7 +36,7 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
     factors <- as_whole_number(factors, "factors")
     levels <- as_whole_number(levels, "levels")
     build <- function(relabel) {
-      design <- tryCatch(.Call(oa_design_build, factors, levels, strength, relabel), error = in_call)
+      design <- in_call(.Call(oa_design_build, factors, levels, strength, relabel), call)
       attr(design, "levels") <- levels
       attr(design, "strength") <- strength
       library_warnings(design, call)

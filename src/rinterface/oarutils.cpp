@@ -125,6 +125,15 @@ void convertToIntegerMatrix(const oalib::matrix<int> &A, Rcpp::IntegerMatrix &ta
   transposeInto(A.data(), nr, nc, INTEGER(target));
 }
 
+std::vector<int> integerVector(SEXP values, const char *naText) {
+  const int *first = INTEGER(values);
+  std::vector<int> list(first, first + Rf_xlength(values));
+  for (int value : list)
+    if (value == NA_INTEGER)
+      throw std::runtime_error(naText);
+  return list;
+}
+
 void randomizeOA(Rcpp::IntegerMatrix &A, int q) {
   Rcpp::RNGScope scope;
   const MatrixShape shape = matrixShape(A);

@@ -106,19 +106,12 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
   return result;
 }
 
-std::vector<int> levelList(SEXP levels) {
-  const int *values = INTEGER(levels);
-  std::vector<int> list(values, values + Rf_xlength(levels));
-  for (int value : list)
-    if (value == NA_INTEGER)
-      throw std::runtime_error("levels and t are not permitted to be NA");
-  return list;
-}
+const char *const levelsNaText = "levels and t are not permitted to be NA";
 
 int levelStrength(SEXP t) {
   const int value = oarutils::singleInteger(t);
   if (value == NA_INTEGER)
-    throw std::runtime_error("levels and t are not permitted to be NA");
+    throw std::runtime_error(levelsNaText);
   return value;
 }
 
@@ -156,7 +149,7 @@ SEXP planList(const oalib::select::LevelPlan &plan) {
 }
 
 SEXP levelPlanSteps(SEXP levels, SEXP t) {
-  const std::vector<int> list = levelList(levels);
+  const std::vector<int> list = oarutils::integerVector(levels, levelsNaText);
   return planList(oalib::select::planLevels(list, levelStrength(t)));
 }
 
@@ -174,7 +167,7 @@ void describePlan(SEXP design, SEXP plan, const oalib::select::LevelPlan &chosen
 }
 
 SEXP levelDesignSteps(SEXP levels, SEXP t) {
-  const std::vector<int> list = levelList(levels);
+  const std::vector<int> list = oarutils::integerVector(levels, levelsNaText);
   const int strength = levelStrength(t);
   Rcpp::IntegerMatrix result(1, 1);
   oalib::select::LevelPlan chosen;

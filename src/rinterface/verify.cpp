@@ -57,15 +57,7 @@ private:
   int previous;
 };
 
-// The levels of an R integer vector, none of them NA.
-std::vector<int> levelsFromR(SEXP levels) {
-  const int *values = INTEGER(levels);
-  std::vector<int> list(values, values + Rf_xlength(levels));
-  for (int value : list)
-    if (value == NA_INTEGER)
-      throw std::runtime_error("levels, verbose, and threads are not permitted to be NA");
-  return list;
-}
+const char *const naText = "levels, verbose, and threads are not permitted to be NA";
 
 // One number of levels: the symmetric check over the symbols 0 ... q-1; one
 // per column: the mixed-level check.
@@ -79,11 +71,11 @@ int climb(const std::vector<int> &levels, const oalib::matrix<int> &A, int verbo
 }
 
 int strengthSteps(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
-  const std::vector<int> list = levelsFromR(levels);
+  const std::vector<int> list = oarutils::integerVector(levels, naText);
   const int flag = oarutils::singleLogical(verbose);
   const int workers = oarutils::singleInteger(threads);
   if (flag == NA_LOGICAL || workers == NA_INTEGER)
-    throw std::runtime_error("levels, verbose, and threads are not permitted to be NA");
+    throw std::runtime_error(naText);
   if (workers < 0)
     throw std::runtime_error("threads is not permitted to be negative (0 asks for one per hardware thread)");
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
@@ -102,7 +94,7 @@ int strengthSteps(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
 }
 
 SEXP gwlpSteps(SEXP design, SEXP levels) {
-  const std::vector<int> list = levelsFromR(levels);
+  const std::vector<int> list = oarutils::integerVector(levels, naText);
   const std::vector<double> pattern = oalib::oastrength::gwlp(list, designFromR(design));
   return Rcpp::unwindProtect([&pattern] {
     SEXP result = Rf_allocVector(REALSXP, static_cast<R_xlen_t>(pattern.size()));
