@@ -16,7 +16,8 @@ namespace oaconstruct {
 int addelkempcheck(int q, int p, int ncol);
 // Writes the 2q^2 x ncol design into A (gf ready, A at least 2q^2 x ncol)
 // through the shared writer (akwriter.h) and returns 1; the check throws
-// and prints before any write.
+// and prints before any write; the writer polls pollCancel (Cancelled: A
+// partly written).
 int addelkemp(GF &gf, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

@@ -17,7 +17,7 @@ namespace oaaddelkemp {
 int addelkemp3check(int q, int p, int ncol);
 // Writes the 2q^3 x ncol design into A (gf ready, A at least 2q^3 x ncol)
 // through the shared writer (akwriter.h) and returns 1; the check throws
-// before any write.
+// before any write; the writer polls pollCancel (Cancelled: A partly written).
 int addelkemp3(GF &gf, matrix<int> &A, int ncol);
 
 } // namespace oaaddelkemp

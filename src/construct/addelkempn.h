@@ -18,7 +18,8 @@ namespace oaaddelkemp {
 int addelkempncheck(int q, int p, int akn, int ncol);
 // Writes the 2q^akn x ncol design into A (gf ready, A at least 2q^akn x
 // ncol) through the shared writer (akwriter.h), x0 first, and returns 1; the
-// check throws before any write.
+// check throws before any write; the writer polls pollCancel (Cancelled: A
+// partly written).
 int addelkempn(GF &gf, int akn, matrix<int> &A, int ncol);
 
 } // namespace oaaddelkemp

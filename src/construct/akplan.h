@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/cancel.h"
 #include "base/matrix.h"
 #include "galois/galoisfield.h"
 
@@ -171,7 +172,9 @@ void writeRows(matrix<int> &A, std::uint64_t first, std::uint64_t runs, const Ro
                const Sums &sums) {
   const int q = sums.order();
   std::vector<int> x(static_cast<std::size_t>(akn));
+  WorkMeter meter;
   for (std::uint64_t r = 0; r < runs; ++r) {
+    meter.add(A.getCols());
     int *out = A.row(first + r);
     for (const Stretch &stretch : plan.stretches()) {
       int base = x[stretch.f];

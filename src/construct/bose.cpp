@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/cancel.h"
+
 namespace oalib {
 namespace oaconstruct {
 
@@ -22,8 +24,10 @@ int bose(GF &gf, matrix<int> &A, int ncol) {
   if (bosecheck(q, ncol) != 1)
     return 0;
   // Row i*q + j: i, j, then j + (m-1)*i for m = 2 ... ncol-1, read from the
-  // addition row of j at the products of i.
+  // addition row of j at the products of i.  One poll per block of q rows.
+  WorkMeter meter;
   for (int i = 0; i < q; ++i) {
+    meter.add(static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(ncol));
     const int *times = gf.multiplication.row(static_cast<std::uint64_t>(i));
     for (int j = 0; j < q; ++j) {
       int *row = A.row(static_cast<std::uint64_t>(i) * q + j);

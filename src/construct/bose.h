@@ -14,7 +14,8 @@ namespace oaconstruct {
 // columns requested for Bose's design\n" for ncol <= 0; prints nothing.
 int bosecheck(int q, int ncol);
 // Writes the q^2 x ncol design into A (gf ready, A at least q^2 x ncol) and
-// returns 1; the failures of bosecheck are thrown before any write.
+// returns 1; the failures of bosecheck are thrown before any write; polls
+// pollCancel per block of q rows (Cancelled: A partly written).
 int bose(GF &gf, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

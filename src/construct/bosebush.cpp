@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cancel.h"
 #include "base/console.h"
 #include "galois/primes.h"
 
@@ -77,7 +78,9 @@ void writeBoseBush(const GF &gf, int s, int lam, matrix<int> &A, int ncol) {
   for (int v = 0, low = 0; v < gf.q; ++v, low = low + 1 == s ? 0 : low + 1)
     lowDigits[v] = low;
   std::vector<int> reduced(std::max(cols, 0));
+  WorkMeter meter; // one poll per block of s rows
   for (int i = 0; i < gf.q; ++i) {
+    meter.add(static_cast<std::uint64_t>(s) * A.getCols());
     int *block = A.row(static_cast<std::uint64_t>(i) * s);
     writeBlock(gf, s, gf.multiplication.row(i), lowDigits, reduced, cols, block, A.getCols());
     if (lastColumn)

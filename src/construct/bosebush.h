@@ -14,7 +14,8 @@ namespace oaconstruct {
 // needs ncol <= 2q+1.\n..."; prints the defect warning when ncol = 2q+1.
 int bosebushcheck(int q, int p, int ncol);
 // The OA(2q^2, ncol, q, 2) over GF(2q) (gf ready, A at least 2q^2 x ncol):
-// returns 1; the check (on q = gf.q / 2) throws and prints before any write.
+// returns 1; the check (on q = gf.q / 2) throws and prints before any write;
+// polls pollCancel per block of rows (Cancelled: A partly written).
 int bosebush(GF &gf, matrix<int> &A, int ncol);
 // Returns 1 or throws std::runtime_error: "Bose Bush routine given a
 // nonprime.\n" for a p that is no prime, then "The Bose-Bush construction

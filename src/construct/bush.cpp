@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/cancel.h"
 #include "base/console.h"
 #include "galois/primes.h"
 
@@ -89,7 +90,9 @@ int bush(GF &gf, matrix<int> &A, int str, int ncol) {
   std::vector<int> higher(points, 0);
   auto levelRow = [&](int k) { return level.data() + static_cast<std::size_t>(k) * points; };
 
+  WorkMeter meter; // one poll per block of q runs
   for (int r = 0; r < N; r += q) {
+    meter.add(static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(ncol));
     if (r > 0) {
       // Next h: add one to the digits c1, c2, ... with carry, then refresh
       // the levels from the highest changed digit down.

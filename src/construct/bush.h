@@ -30,7 +30,8 @@ int bushcheck(int q, int str, int ncol);
 // Writes the q^str x ncol design into A (gf ready, A large enough) and
 // returns 1; throws what bushcheck throws (and prints its warning), then
 // std::runtime_error "Bush designs need a positive strength; had str =
-// ....\n" for str <= 0, all before any write.
+// ....\n" for str <= 0, all before any write; polls pollCancel per block
+// of q runs (Cancelled: A partly written).
 int bush(GF &gf, matrix<int> &A, int str, int ncol);
 
 } // namespace oaconstruct

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cancel.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -46,8 +47,10 @@ int bushext(const GF &gf, matrix<int> &A, int ncol) {
   // added to higher[x] = c1 x + c2 x^2.
   std::vector<int> higher(static_cast<std::size_t>(q));
   std::uint64_t r = 0;
+  WorkMeter meter; // one poll per block of q runs
   for (int c2 = 0; c2 < q; ++c2)
     for (int c1 = 0; c1 < q; ++c1) {
+      meter.add(static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(ncol));
       for (int x = 0; x < points; ++x)
         higher[x] = gf.multiplication(gf.addition(c1, gf.multiplication(c2, x)), x);
       for (int c0 = 0; c0 < q; ++c0, ++r) {

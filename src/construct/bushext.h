@@ -21,7 +21,8 @@ namespace oaconstruct {
 int bushextcheck(const GF &gf, int ncol);
 
 // Writes the first ncol columns of the q^3 runs into A (q^3 rows, at least
-// ncol columns, cells unset).  Returns 1; errors of bushextcheck are thrown.
+// ncol columns, cells unset).  Returns 1; errors of bushextcheck are thrown;
+// polls pollCancel per block of q runs (Cancelled: A partly written).
 int bushext(const GF &gf, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

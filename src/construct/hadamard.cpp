@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cancel.h"
 #include "galois/catalogue.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"
@@ -236,7 +237,9 @@ private:
 template <class Write> void eachRow(int N, Write write) {
   HadamardRows rows(N);
   std::vector<int> code(static_cast<std::size_t>(N));
+  WorkMeter meter;
   for (int r = 0; r < N; ++r) {
+    meter.add(static_cast<std::uint64_t>(N));
     rows.row(r, code.data());
     write(r, code.data());
   }

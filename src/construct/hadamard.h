@@ -39,7 +39,7 @@ bool hadamardorder(int N);
 // Writes the normalized Hadamard matrix of order N (+1/-1, first row and
 // column all +1) into rows and columns 0 ... N-1 of H.  Returns 1, or 0 when
 // N is not reached (H untouched); an H smaller than N x N is refused with
-// std::invalid_argument.
+// std::invalid_argument; polls pollCancel per row (Cancelled).
 int hadamardmatrix(int N, matrix<int> &H);
 
 // Plackett and Burman (1946): OA(N, N-1, 2, 2) is the normalized H(N) with
@@ -50,7 +50,8 @@ int hadamardmatrix(int N, matrix<int> &H);
 // condition (in that order).
 int hadamardcheck(int N, int ncol);
 // Writes the first ncol columns of the N runs into A (N rows, at least ncol
-// columns, cells unset).  Returns 1; errors of hadamardcheck are thrown.
+// columns, cells unset).  Returns 1; errors of hadamardcheck are thrown;
+// polls pollCancel per row (Cancelled: A partly written).
 int hadamard(int N, matrix<int> &A, int ncol);
 
 // Foldover: OA(2N, N, 2, 3) from the rows of H(N) (runs 0 ... N-1) and of
@@ -61,7 +62,8 @@ int hadamard(int N, matrix<int> &A, int ncol);
 // condition.
 int foldovercheck(int N, int ncol);
 // Writes the first ncol columns of the 2N runs into A (2N rows, at least ncol
-// columns, cells unset).  Returns 1; errors of foldovercheck are thrown.
+// columns, cells unset).  Returns 1; errors of foldovercheck are thrown;
+// polls pollCancel per row (Cancelled: A partly written).
 int foldover(int N, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/cancel.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -78,7 +79,9 @@ int raohamming(const GF &gf, int n, matrix<int> &A, int ncol) {
   // block m + 1 at t' = d q^m + t equals block m at t plus
   // r_m (d - 1) + r_(m+1): each block is q shifted copies of the one before.
   std::vector<int> digit(n, 0);
+  WorkMeter meter;
   for (int r = 0; r < N; ++r) {
+    meter.add(static_cast<std::uint64_t>(ncol));
     int *row = A.row(static_cast<std::uint64_t>(r));
     row[0] = digit[0];
     int start = 0;   // first column of block m

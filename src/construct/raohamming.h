@@ -32,7 +32,8 @@ int raohammingcheck(const GF &gf, int n, int ncol);
 
 // Writes the first ncol columns of every one of the q^n runs into A (q^n
 // rows, at least ncol columns, cells unset).  Returns 1; errors of
-// raohammingcheck are thrown.
+// raohammingcheck are thrown; polls pollCancel per row (Cancelled: A partly
+// written).
 int raohamming(const GF &gf, int n, matrix<int> &A, int ncol);
 
 } // namespace oaconstruct

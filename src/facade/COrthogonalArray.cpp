@@ -4,6 +4,9 @@
 #include <climits>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+
+#include "base/admission.h"
 
 
 namespace oalib {
@@ -35,6 +38,11 @@ int fieldOrder(std::int64_t order, const char *formula) {
 } // namespace
 
 void COrthogonalArray::createGaloisField(int q) { galoisfield::GF_getfield(q, gf); }
+
+void COrthogonalArray::expectAlongside(std::uint64_t bytesPerCell, std::uint64_t bytes) {
+  alongsidePerCell = bytesPerCell;
+  alongsideBytes = bytes;
+}
 
 void COrthogonalArray::checkDesignMemory() {
   if (A.empty())
@@ -118,12 +126,26 @@ void COrthogonalArray::build(const registry::Family &family, int int1, int q, in
   int N = fieldless ? checkRowCount(family.runs(q, int1), family.runsFormula(q, int1)) : 0;
   if (family.checkAfterBound)
     family.checkAfterBound(q, int1, k);
-  if (family.field == registry::Field::q)
-    createGaloisField(q);
-  else if (family.field == registry::Field::derived)
-    createGaloisField(fieldOrder(family.fieldOrder(q, int1), family.fieldFormula));
-  if (!fieldless)
+  // The field is looked up (its errors first) and its tables admitted before
+  // the row count, as building them would; the design, with what the caller
+  // needs alongside, is admitted before the tables are built.
+  const int order = family.field == registry::Field::q         ? q
+                    : family.field == registry::Field::derived ? fieldOrder(family.fieldOrder(q, int1), family.fieldFormula)
+                                                               : 0;
+  std::uint64_t tables = 0;
+  if (!fieldless) {
+    galoisfield::GF_catalogued(order);
+    tables = galoisfield::GF_tableBytes(order);
+    admitMemory(tables, "The field GF(" + std::to_string(order) + ")");
     N = checkRowCount(family.runs(q, int1), family.runsFormula(q, int1));
+  }
+  // A negative count is no size: it saturates and is refused.
+  const std::uint64_t cells = mulBytes(N < 0 ? kSaturatedBytes : static_cast<std::uint64_t>(N),
+                                       k < 0 ? kSaturatedBytes : static_cast<std::uint64_t>(k));
+  admitMemory(addBytes(addBytes(tables, mulBytes(cells, sizeof(int) + alongsidePerCell)), alongsideBytes),
+              "The design");
+  if (!fieldless)
+    createGaloisField(order);
   construct(q, k, N, n, [&] { return family.construct(gf, A, k, q, int1); });
 }
 

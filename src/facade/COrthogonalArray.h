@@ -13,7 +13,13 @@
 // beyond the int range throws std::runtime_error "The design would have
 // <formula> rows, more than the largest int (2147483647) can count.", a field
 // order beyond it "The field order <formula> = <order> is larger than the
-// largest int (2147483647).".  Allocation failure throws std::bad_alloc (or
+// largest int (2147483647).".  Memory is admitted from the arguments alone
+// (base/admission.h): after the field lookup's own errors, tables that
+// cannot fit throw MemoryRefused "The field GF(<order>) needs <bytes> bytes
+// of memory, more than the <available> bytes available." before the row
+// count; after it, the tables, the N x k design and what expectAlongside
+// declared are admitted together ("The design needs ...") before any of
+// them is allocated.  Allocation failure throws std::bad_alloc (or
 // std::runtime_error "Could not allocate array for the design memory."), a
 // failed construction "Unable to construct design".  On success *n receives
 // the rows N, and getA() holds the N x k design over 0 ... q-1; after a
@@ -107,6 +113,11 @@ public:
   // the design changes.
   void oarand(int is, int js, int ks, int ls);
 
+  // Declares what the caller will allocate while the design is held, for the
+  // admission of every later construction operation: bytesPerCell for each
+  // cell of the design (an R copy: sizeof(int)) plus bytes.  Throws nothing.
+  void expectAlongside(std::uint64_t bytesPerCell, std::uint64_t bytes);
+
   // The design, its field and sizes after the last successful construction.
   const matrix<int> &getA() const { return A; }
   const GF &getGF() const { return gf; }
@@ -140,6 +151,8 @@ private:
   int ncol = 0;
   int q = 0;
   RUnif rng;
+  std::uint64_t alongsidePerCell = 0;
+  std::uint64_t alongsideBytes = 0;
 };
 
 } // namespace oalib

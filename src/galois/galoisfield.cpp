@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/admission.h"
+#include "base/cancel.h"
 #include "base/console.h"
 #include "galois/primes.h"
 
@@ -47,8 +49,10 @@ void fillCoefficients(GF &gf) {
 // complete before row i for every i >= 1, and row 0 is the identity.
 void fillAddition(GF &gf) {
   const int p = gf.p, q = gf.q;
+  WorkMeter meter;
   if (p == 2) {
     for (int i = 0; i < q; ++i) {
+      meter.add(static_cast<std::uint64_t>(q));
       int *row = gf.addition.row(static_cast<std::uint64_t>(i));
       for (int j = 0; j < q; ++j)
         row[j] = i ^ j;
@@ -57,6 +61,7 @@ void fillAddition(GF &gf) {
   }
   if (gf.n == 1) {
     for (int i = 0; i < q; ++i) {
+      meter.add(static_cast<std::uint64_t>(q));
       int *row = gf.addition.row(static_cast<std::uint64_t>(i));
       const int wrap = p - i;
       for (int j = 0; j < wrap; ++j)
@@ -75,6 +80,7 @@ void fillAddition(GF &gf) {
     identity[j] = j;
   const int blocks = q / p;
   for (int i = 1; i < q; ++i) {
+    meter.add(static_cast<std::uint64_t>(q));
     int *row = gf.addition.row(static_cast<std::uint64_t>(i));
     const int *low = lowSum.data() + static_cast<std::size_t>(i % p) * p;
     const int *high = gf.addition.row(static_cast<std::uint64_t>(i / p));
@@ -176,6 +182,7 @@ bool generatorPowers(const GF &gf, std::vector<int> &expo) {
 // exclusive-ors with the constant i*x^k.
 void fillFromGenerator(GF &gf, const std::vector<int> &expo) {
   const int q = gf.q, order = q - 1;
+  WorkMeter meter;
   std::vector<int> logs(static_cast<std::size_t>(q), 0);
   std::vector<int> expo2(static_cast<std::size_t>(2 * order));
   for (int k = 0; k < order; ++k) {
@@ -187,6 +194,7 @@ void fillFromGenerator(GF &gf, const std::vector<int> &expo) {
   for (int j = 0; j < q; ++j)
     zero[j] = 0;
   for (int i = 1; i < q; ++i) {
+    meter.add(static_cast<std::uint64_t>(q));
     int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
     row[0] = 0;
     if (gf.p == 2) {
@@ -220,8 +228,10 @@ void throwNoReciprocal(const GF &gf, int i) {
 // times; the reciprocals by search.
 void fillByProducts(GF &gf) {
   const int p = gf.p, q = gf.q, top = q / p;
+  WorkMeter meter;
   const std::vector<int> fold = foldedTopDigits(gf);
   for (int i = 0; i < q; ++i) {
+    meter.add(static_cast<std::uint64_t>(q));
     int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
     const int *plusI = gf.addition.row(static_cast<std::uint64_t>(i));
     row[0] = 0;
@@ -235,6 +245,7 @@ void fillByProducts(GF &gf) {
     }
   }
   for (int i = 0; i < q; ++i) {
+    meter.add(static_cast<std::uint64_t>(q));
     const int *row = gf.multiplication.row(static_cast<std::uint64_t>(i));
     int found = -1;
     for (int j = 0; j < q; ++j)
@@ -335,6 +346,14 @@ int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn) {
       throw std::runtime_error(msg.str());
     }
   const int q = static_cast<int>(order);
+  {
+    std::ostringstream subject;
+    subject << "The field GF(" << q << ")";
+    admitMemory(GF_tableBytes(q), subject.str());
+  }
+  // The old tables go before the new ones are made, so that the two never
+  // coexist.
+  gf = GF();
   gf.n = n;
   gf.p = p;
   gf.q = q;
@@ -369,7 +388,11 @@ void GF_set_fields() {
   fillCatalogue();
 }
 
-int GF_getfield(int q, GF &gf) {
+namespace {
+
+// The checks of the lookup, in order, filling the catalogue first; on
+// success p, n and the defining coefficients of GF(q).
+std::vector<int> lookUp(int q, int &p, int &n) {
   {
     const std::lock_guard<std::mutex> lock(catalogueLock);
     if (GF_fields_are_set == 0)
@@ -379,7 +402,7 @@ int GF_getfield(int q, GF &gf) {
     throw std::runtime_error("Field must have positive number of elements.\n");
   if (q == 1)
     throw std::runtime_error("Field with 1 element was requested. \n");
-  int p, n, isit;
+  int isit;
   primes::primepow(q, &p, &n, &isit);
   if (isit == 0) {
     std::ostringstream msg;
@@ -393,6 +416,38 @@ int GF_getfield(int q, GF &gf) {
         << "included in this program. To add it, consider modifying gfields.\n";
     throw std::runtime_error(msg.str());
   }
+  return xtn;
+}
+
+} // namespace
+
+int GF_catalogued(int q) {
+  int p, n;
+  lookUp(q, p, n);
+  return 1;
+}
+
+std::uint64_t GF_tableBytes(std::int64_t q) {
+  if (q < 1)
+    return 0;
+  // The degree: exact for a prime power, else the most any p^n = q allows.
+  int p = 0, n = 0, isit = 0;
+  if (q <= INT_MAX)
+    primes::primepow(static_cast<int>(q), &p, &n, &isit);
+  if (isit == 0)
+    for (n = 0; (std::int64_t{1} << n) < q && n < 62; ++n) {
+    }
+  const std::uint64_t uq = static_cast<std::uint64_t>(q), un = static_cast<std::uint64_t>(n);
+  std::uint64_t bytes = mulBytes(2, intBytes(uq, uq));   // addition, multiplication
+  bytes = addBytes(bytes, intBytes(uq, un));              // coefficients
+  bytes = addBytes(bytes, intBytes(mulBytes(3, uq)));     // reciprocals, negatives, square roots
+  bytes = addBytes(bytes, intBytes(un));                  // xtn
+  return addBytes(bytes, intBytes(mulBytes(4, uq)));      // powers and logarithms while filling
+}
+
+int GF_getfield(int q, GF &gf) {
+  int p, n;
+  std::vector<int> xtn = lookUp(q, p, n);
   return GF_ready(gf, p, n, xtn);
 }
 

@@ -10,6 +10,7 @@
 #ifndef OALIB_GALOIS_GALOISFIELD_H
 #define OALIB_GALOIS_GALOISFIELD_H
 
+#include <cstdint>
 #include <vector>
 
 #include "base/matrix.h"
@@ -39,16 +40,32 @@ namespace galoisfield {
 // order: "Field must have positive number of elements.\n" (q < 1), "Field
 // with 1 element was requested. \n", "q=... is not a prime power.\n",
 // "GF(q) = GF(p^n) is not\nincluded in this program. ..." (no entry), then
-// what GF_ready throws; std::bad_alloc when the tables do not fit.  Prints
-// nothing on the first use.
+// what GF_ready throws (MemoryRefused first, before any table is made, when
+// the tables cannot fit).  Prints nothing on the first use.  Polls
+// pollCancel while the tables are filled (Cancelled: gf then partly filled).
 int GF_getfield(int q, GF &gf);
+
+// The checks of GF_getfield alone, in its order and with its messages
+// (filling the catalogue first if need be): returns 1 when GF(q) can be
+// looked up, without building any table.
+int GF_catalogued(int q);
+
+// The bytes GF_ready uses for GF(q): the q x q addition and multiplication
+// tables, the q x n coefficients, the three vectors of q codes, xtn and the
+// 4q ints of powers and logarithms while the tables are filled; n is the
+// degree of q when q is a prime power, else the largest n with 2^n <= q.
+// Saturates at 2^64 - 1; 0 for q < 1.  Throws nothing.
+std::uint64_t GF_tableBytes(std::int64_t q);
 
 // Builds every table of GF(p^n) taken modulo x^n - a(n-1) x^(n-1) - ... - a0
 // into gf (replacing what it held) and returns 1.  Needs p >= 2, n >= 1,
 // p^n below 2^31 and n coefficients in 0 ... p-1, else std::runtime_error
-// "GF_ready needs ..."; a polynomial that defines no field throws "There is
-// something wrong with the Galois field\nused for q=....  Element ...has no
-// reciprocal.\n" (gf then partly filled).  Prints nothing.
+// "GF_ready needs ..."; then refuses tables that do not fit with
+// MemoryRefused (base/admission.h) "The field GF(q) needs ... bytes of
+// memory, more than the ... bytes available.", gf untouched; a polynomial
+// that defines no field throws "There is something wrong with the Galois
+// field\nused for q=....  Element ...has no reciprocal.\n" (gf then partly
+// filled); Cancelled when the poll says stop.  Prints nothing.
 int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn);
 
 // sum[0 ... n-1] = (p1[i] + p2[i]) mod p; throws std::runtime_error

@@ -1,165 +1,63 @@
 // oagen: builds, randomizes and verifies orthogonal arrays from the command
 // line.  The design goes to standard output as CSV, one run per line; every
 // console message of the library (warnings, reports) goes to standard error.
+// Exit status: 0 success, 1 a runtime failure, 2 an argument error, 130 SIGINT.
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <climits>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "oagen/args.h"
+#include "oagen/csv.h"
+#include "oagen/output.h"
 #include "oalib.h"
+#include "select/levels.h"
+#include "strength/gwlp.h"
+#include "strength/mixed.h"
+
+#ifndef OALIB_VERSION
+#error "OALIB_VERSION must name the version (CMake passes PROJECT_VERSION)"
+#endif
 
 namespace {
 
+using oagen::Options;
+using oagen::UsageError;
+
 void toStandardError(const char *text) { std::fputs(text, stderr); }
 
-std::string upper(std::string word) {
-  for (char &c : word)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return word;
+// SIGINT ends the program at once with status 130: nothing it computes is
+// worth keeping half done, and _exit is safe in a handler.  A SIGINT ignored
+// at start (a background job of a shell without job control) stays ignored.
+extern "C" void onInterrupt(int) { _exit(130); }
+
+void installInterruptHandler() {
+  struct sigaction previous;
+  if (sigaction(SIGINT, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+    return;
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
 }
 
-// The arguments of a construction's command: its int1, then Q unless its
-// levels are fixed.
-std::string arguments(const oalib::registry::Family &family) {
-  std::string words;
-  if (family.int1)
-    words += upper(family.int1) + " ";
-  if (family.fixedLevels == 0)
-    words += "Q ";
-  return words + "[NCOL]";
-}
-
-std::string usageText() {
-  std::string text = "usage: oagen <construction> [options]\n"
-                     "       oagen choose K Q [T] [--max-runs N]\n"
-                     "       oagen design K Q [T] [options]\n"
-                     "       oagen verify Q FILE [--agree] [--triple]\n"
-                     "\n"
-                     "constructions (NCOL 0 or 1, or left out, gives every column):\n";
-  for (const oalib::registry::Family &family : oalib::registry::families()) {
-    std::string command = std::string(family.name) + " " + arguments(family);
-    command.resize(std::max<std::size_t>(command.size() + 1, 28), ' ');
-    text += "  " + command + family.shape + ", " + family.admissible + "\n";
-    text += std::string("  ") + std::string(28, ' ') + family.description + "\n";
-  }
-  text += "\n"
-          "choose lists every construction that gives K factors at Q levels with\n"
-          "strength T (2 when left out): its extra integer, its runs and its most\n"
-          "columns, fewest runs first; at equal runs the higher strength, then the\n"
-          "order above (Rao-Hamming before Bose-Bush with lambda when Q is not a\n"
-          "prime).  --max-runs N keeps those of at most N runs.  design builds the\n"
-          "first of them with exactly K columns.\n"
-          "\n"
-          "options:\n"
-          "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
-          "                       generator before printing\n"
-          "  --strength           report the strength of the design on standard error\n"
-          "  --agree              report the largest agreement of two runs\n"
-          "  --triple             report the column triples that repeat a combination\n"
-          "\n"
-          "verify reads FILE (- for standard input), a CSV of integers, one run per\n"
-          "line, and reports its strength over Q symbols.\n";
-  return text;
-}
-
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-int parseInt(const std::string &text, const char *what) {
-  errno = 0;
-  char *end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-    throw UsageError(std::string(what) + " must be an integer within the int range; had '" + text + "'.");
-  return static_cast<int>(value);
-}
-
-struct Options {
-  bool strength = false;
-  bool agree = false;
-  bool triple = false;
-  bool seeded = false;
-  int seeds[4] = {0, 0, 0, 0};
-  int maxRuns = INT_MAX;
-  bool limited = false;
-  std::vector<std::string> positional;
-};
-
-Options parseOptions(int argc, char **argv, int first) {
-  Options options;
-  for (int i = first; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--strength")
-      options.strength = true;
-    else if (arg == "--agree")
-      options.agree = true;
-    else if (arg == "--triple")
-      options.triple = true;
-    else if (arg == "--max-runs") {
-      if (i + 1 >= argc)
-        throw UsageError("--max-runs needs a number of runs N.");
-      options.maxRuns = parseInt(argv[++i], "N");
-      options.limited = true;
-    } else if (arg == "--seed") {
-      if (i + 1 >= argc)
-        throw UsageError("--seed needs four seeds S1,S2,S3,S4.");
-      std::stringstream list(argv[++i]);
-      std::string piece;
-      int count = 0;
-      while (std::getline(list, piece, ',')) {
-        if (count == 4)
-          throw UsageError("--seed needs exactly four seeds S1,S2,S3,S4.");
-        options.seeds[count++] = parseInt(piece, "a seed");
-      }
-      if (count != 4)
-        throw UsageError("--seed needs exactly four seeds S1,S2,S3,S4.");
-      options.seeded = true;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-')
-      throw UsageError("unknown option " + arg + ".");
+// The reports asked for on the design oa holds, on standard error: its
+// strength over q symbols (over levels, when not empty) when --strength asks
+// or str wants it (*str receives it), the agreement and the triples.
+void reports(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Options &options, int *str) {
+  if (options.strengthReport || str) {
+    int found = -1;
+    if (levels.empty())
+      oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &found, 2);
     else
-      options.positional.push_back(arg);
-  }
-  return options;
-}
-
-void writeCsv(const oalib::matrix<int> &A) {
-  std::string out;
-  const std::uint64_t rows = A.getRows(), cols = A.getCols();
-  out.reserve(1 << 20);
-  char digits[16];
-  for (std::uint64_t i = 0; i < rows; ++i) {
-    const int *row = A.row(i);
-    for (std::uint64_t j = 0; j < cols; ++j) {
-      if (j > 0)
-        out.push_back(',');
-      const int length = std::snprintf(digits, sizeof digits, "%d", row[j]);
-      out.append(digits, static_cast<std::size_t>(length));
-    }
-    out.push_back('\n');
-    if (out.size() > (1 << 20) - 4096) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-    }
-  }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fflush(stdout);
-}
-
-void reports(oalib::COrthogonalArray &oa, const Options &options) {
-  if (options.strength) {
-    int str = -1;
-    oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &str, 2);
+      oalib::oastrength::OA_strength_mixed(levels, oa.getA(), &found, 2);
+    if (str)
+      *str = found;
   }
   if (options.agree)
     oa.oaagree(true);
@@ -167,140 +65,214 @@ void reports(oalib::COrthogonalArray &oa, const Options &options) {
     oa.oatriple(true);
 }
 
-// Reads a CSV of integers, one run per line; refuses ragged rows, values
-// that are not integers and an empty input, naming the line.
-oalib::matrix<int> readCsv(std::istream &in) {
-  std::vector<int> values;
-  std::uint64_t cols = 0, rows = 0;
-  std::string line;
-  long lineNumber = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos)
-      throw std::runtime_error("line " + std::to_string(lineNumber) + ": empty line.");
-    std::uint64_t count = 0;
-    std::stringstream fields(line);
-    std::string field;
-    while (std::getline(fields, field, ',')) {
-      const std::size_t start = field.find_first_not_of(" \t");
-      const std::size_t stop = field.find_last_not_of(" \t");
-      const std::string trimmed = start == std::string::npos ? "" : field.substr(start, stop - start + 1);
-      errno = 0;
-      char *end = nullptr;
-      const long value = std::strtol(trimmed.c_str(), &end, 10);
-      if (trimmed.empty() || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        throw std::runtime_error("line " + std::to_string(lineNumber) + ": '" + trimmed +
-                                 "' is not an integer.");
-      values.push_back(static_cast<int>(value));
-      ++count;
-    }
-    if (line.back() == ',')
-      throw std::runtime_error("line " + std::to_string(lineNumber) + ": '' is not an integer.");
-    if (rows == 0)
-      cols = count;
-    else if (count != cols)
-      throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + std::to_string(count) +
-                               " values where the first line has " + std::to_string(cols) + ".");
-    ++rows;
+// The header line asked for: --names, or V1 ... Vk for --header.
+std::vector<std::string> headerNames(const Options &options, std::uint64_t cols) {
+  if (!options.names.empty()) {
+    if (options.names.size() != cols)
+      throw UsageError("--names gives " + std::to_string(options.names.size()) + " names for " +
+                       std::to_string(cols) + " columns.");
+    return options.names;
   }
-  if (rows == 0)
-    throw std::runtime_error("the input holds no rows.");
-  oalib::matrix<int> A(rows, cols);
-  for (std::uint64_t i = 0; i < rows * cols; ++i)
-    A.data()[i] = values[static_cast<std::size_t>(i)];
-  return A;
+  std::vector<std::string> names;
+  if (options.header)
+    for (std::uint64_t j = 1; j <= cols; ++j)
+      names.push_back("V" + std::to_string(j));
+  return names;
 }
 
-int verify(const Options &options) {
-  if (options.limited)
-    throw UsageError("--max-runs belongs to choose.");
-  if (options.positional.size() != 3)
-    throw UsageError("verify needs Q and FILE.");
-  const int q = parseInt(options.positional[1], "Q");
-  const std::string &file = options.positional[2];
-  oalib::matrix<int> A;
-  if (file == "-")
-    A = readCsv(std::cin);
-  else {
-    std::ifstream in(file);
-    if (!in)
-      throw std::runtime_error("cannot open " + file + ".");
-    A = readCsv(in);
+// The design held, randomized when --seed asks, printed, then reported on.
+void emit(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Options &options) {
+  const std::vector<std::string> names = headerNames(options, oa.getA().getCols());
+  if (options.seeded)
+    oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
+  oagen::writeTable(oa.getA(), options.sep, names);
+  reports(oa, levels, options, nullptr);
+}
+
+const std::initializer_list<const char *> designOptions = {"--seed",  "--strength", "--agree", "--triple",
+                                                           "--header", "--names",   "--sep",   "--threads"};
+
+std::string levelWords(const std::vector<int> &levels) {
+  std::string words;
+  for (std::size_t j = 0; j < levels.size(); ++j)
+    words += (j > 0 ? "," : "") + std::to_string(levels[j]);
+  return words;
+}
+
+// "gwlp A0 A1 ... Ak" (15 significant digits; the pattern is exact within
+// one unit in the last place of a double) and "resolution R".
+void writePattern(const std::vector<int> &levels, const oalib::matrix<int> &A) {
+  const std::vector<double> pattern = oalib::oastrength::gwlp(levels, A);
+  std::string line = "gwlp";
+  char number[32];
+  for (double a : pattern) {
+    std::snprintf(number, sizeof number, " %.15g", a);
+    line += number;
   }
+  oagen::writeOut(line + "\nresolution " + std::to_string(oalib::oastrength::resolution(pattern)) + "\n");
+}
+
+// verify Q FILE checks over Q symbols; verify FILE over the levels of
+// --levels, or inferred from the array.
+int verify(const Options &options) {
+  oagen::allowOnly(options, {"--strength", "--levels", "--gwlp", "--sep", "--agree", "--triple", "--threads"});
+  const std::vector<std::string> &args = options.positional;
+  if (args.empty() || args.size() > 2)
+    throw UsageError("verify needs Q and FILE, or FILE alone.");
+  const bool symmetric = args.size() == 2;
+  if (symmetric && !options.levels.empty())
+    throw UsageError("verify takes Q or --levels L, not both.");
+  const int q = symmetric ? oagen::parseInt(args[0], "Q") : 0;
+  if (symmetric && q < 1)
+    throw UsageError("Q must be at least 1; had " + std::to_string(q) + ".");
+  const oalib::matrix<int> A = oagen::parseTable(oagen::readInput(args.back()), options.sep);
+  std::vector<int> levels = options.levels;
+  if (!symmetric && levels.empty())
+    levels = oalib::oastrength::inferLevels(A);
+  if (levels.size() != (symmetric ? 0 : A.getCols()))
+    throw UsageError("--levels gives " + std::to_string(levels.size()) + " levels for the " +
+                     std::to_string(A.getCols()) + " columns of the array.");
   oalib::COrthogonalArray oa;
-  oa.setDesign(A, q);
-  Options verifyOptions = options;
-  verifyOptions.strength = true;
-  reports(oa, verifyOptions);
-  return 0;
+  oa.setDesign(A, symmetric ? q : *std::max_element(levels.begin(), levels.end()));
+  int str = -1;
+  reports(oa, levels, options, &str);
+  oagen::writeOut("strength " + std::to_string(str) + "\n");
+  if (!symmetric)
+    oagen::writeOut("levels " + levelWords(levels) + "\n");
+  if (options.gwlp) {
+    if (str < 0)
+      std::fputs("oagen: no GWLP, since a symbol lies outside its levels.\n", stderr);
+    else
+      writePattern(symmetric ? std::vector<int>(A.getCols(), q) : levels, A);
+  }
+  if (str >= options.strength)
+    return 0;
+  std::fprintf(stderr, "oagen: the array has strength %d, less than %d.\n", str, options.strength);
+  return 1;
 }
 
 int construct(const Options &options) {
-  if (options.limited)
-    throw UsageError("--max-runs belongs to choose.");
+  oagen::allowOnly(options, designOptions);
   const std::vector<std::string> &args = options.positional;
-  const std::string &name = args[0];
-  const oalib::registry::Family *family = oalib::registry::find(name);
+  const oalib::registry::Family *family = oalib::registry::find(options.command);
   if (!family)
-    throw UsageError("unknown construction " + name + ".");
-  const std::size_t needed = 1 + (family->int1 ? 1 : 0) + (family->fixedLevels == 0 ? 1 : 0);
+    throw UsageError("unknown command " + oagen::printable(options.command) + ".");
+  const std::size_t needed = (family->int1 ? 1 : 0) + (family->fixedLevels == 0 ? 1 : 0);
   if (args.size() < needed || args.size() > needed + 1)
-    throw UsageError(name + " needs " + arguments(*family) + ".");
-  const int int1 = family->int1 ? parseInt(args[1], upper(family->int1).c_str()) : 0;
-  const int q = family->fixedLevels != 0 ? family->fixedLevels : parseInt(args[needed - 1], "Q");
-  const int ncol = args.size() > needed ? parseInt(args[needed], "NCOL") : 0;
+    throw UsageError(options.command + " needs " + oagen::familyArguments(*family) + ".");
+  const int int1 = family->int1 ? oagen::parseInt(args[0], oagen::int1Name(*family)) : 0;
+  const int q = family->fixedLevels != 0 ? family->fixedLevels : oagen::parseInt(args[needed - 1], "Q");
+  const int ncol = args.size() > needed ? oagen::parseInt(args[needed], "NCOL") : 0;
 
   oalib::COrthogonalArray oa;
   int n = 0;
   oa.build(*family, int1, q, ncol, &n);
-  if (options.seeded)
-    oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
-  writeCsv(oa.getA());
-  reports(oa, options);
+  emit(oa, {}, options);
   return 0;
 }
 
+// What choose and design are asked for: K factors at Q levels, or a level
+// list; and the strength.
 struct Selection {
-  int k, q, t;
+  int k = 0, q = 0;
+  std::vector<int> levels; // empty for K Q
+  int t = 2;
 };
 
 Selection parseSelection(const Options &options) {
   const std::vector<std::string> &args = options.positional;
-  if (args.size() < 3 || args.size() > 4)
-    throw UsageError(args[0] + " needs K Q [T].");
-  return {parseInt(args[1], "K"), parseInt(args[2], "Q"), args.size() > 3 ? parseInt(args[3], "T") : 2};
+  Selection s;
+  if (!args.empty() && oagen::isLevelList(args[0])) {
+    if (args.size() > 2)
+      throw UsageError(options.command + " needs a level list L and at most T.");
+    s.levels = oagen::parseLevels(args[0]);
+    if (args.size() == 2 && std::find(options.given.begin(), options.given.end(), "--strength") != options.given.end())
+      throw UsageError(options.command + " takes T or --strength T, not both.");
+    s.t = args.size() == 2 ? oagen::parseInt(args[1], "T") : options.strength;
+    return s;
+  }
+  if (args.size() < 2 || args.size() > 3)
+    throw UsageError(options.command + " needs K Q [T], or a level list L [T].");
+  if (std::find(options.given.begin(), options.given.end(), "--strength") != options.given.end() &&
+      options.command == "choose")
+    throw UsageError("choose K Q takes T, not --strength T.");
+  s.k = oagen::parseInt(args[0], "K");
+  s.q = oagen::parseInt(args[1], "Q");
+  s.t = args.size() > 2 ? oagen::parseInt(args[2], "T") : 2;
+  return s;
 }
 
 int choose(const Options &options) {
-  if (options.strength || options.agree || options.triple || options.seeded)
-    throw UsageError("choose takes no options but --max-runs.");
+  oagen::allowOnly(options, {"--max-runs", "--strength"});
   const Selection s = parseSelection(options);
+  if (!s.levels.empty()) {
+    const oalib::select::LevelPlan plan = oalib::select::planLevels(s.levels, s.t);
+    if (plan.runs > options.maxRuns)
+      throw std::runtime_error("No plan gives " + oalib::mixed::levelText(s.levels) + " with strength " +
+                               std::to_string(s.t) + " in at most " + std::to_string(options.maxRuns) +
+                               " runs: the fewest runs are " + std::to_string(plan.runs) + ".");
+    oagen::writeOut(oalib::select::planText(plan));
+    return 0;
+  }
   std::string reason;
   const std::vector<oalib::select::Candidate> list =
       oalib::select::candidates(s.k, s.q, s.t, &reason, options.maxRuns);
   if (list.empty())
     throw std::runtime_error(reason);
-  std::printf("%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
+  char line[128];
+  std::snprintf(line, sizeof line, "%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
+  oagen::writeOut(line);
   for (const oalib::select::Candidate &c : list) {
     const std::string extra = oalib::registry::int1Text(*oalib::registry::find(c.construction), c.int1);
-    std::printf("%-12s %-16s %11d %11d\n", c.construction.c_str(), extra.c_str(), c.runs, c.maxColumns);
+    std::snprintf(line, sizeof line, "%-12s %-16s %11d %11d\n", c.construction.c_str(), extra.c_str(), c.runs,
+                  c.maxColumns);
+    oagen::writeOut(line);
   }
   return 0;
 }
 
 int design(const Options &options) {
-  if (options.limited)
-    throw UsageError("--max-runs belongs to choose.");
+  oagen::allowOnly(options, designOptions);
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
-  oalib::select::buildDesign(oa, s.k, s.q, s.t);
+  if (s.levels.empty()) {
+    oalib::select::buildDesign(oa, s.k, s.q, s.t);
+    emit(oa, {}, options);
+    return 0;
+  }
   if (options.seeded)
-    oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
-  writeCsv(oa.getA());
-  reports(oa, options);
+    throw UsageError("--seed relabels designs of K factors at Q levels; a level list takes none.");
+  const oalib::select::LevelDesign made = oalib::select::designLevels(s.levels, s.t);
+  oa.setDesign(made.design.A, *std::max_element(s.levels.begin(), s.levels.end()));
+  emit(oa, s.levels, options);
   return 0;
+}
+
+int run(int argc, char **argv) {
+  if (argc < 2)
+    throw UsageError("a command is needed: a construction, choose, design or verify.");
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      oagen::writeOut(oagen::helpText());
+      return 0;
+    }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    if (argc > 2)
+      throw UsageError("--version takes no arguments.");
+    oagen::writeOut(std::string("oagen ") + OALIB_VERSION + "\n");
+    return 0;
+  }
+  if (argv[1][0] == '-')
+    throw UsageError("the first argument is the command, not " + oagen::printable(argv[1]) + ".");
+  const Options options = oagen::parseOptions(argc, argv);
+  oalib::oastrength::setThreads(options.threads);
+  if (options.command == "verify")
+    return verify(options);
+  if (options.command == "choose")
+    return choose(options);
+  if (options.command == "design")
+    return design(options);
+  return construct(options);
 }
 
 void printError(const char *text) {
@@ -313,27 +285,18 @@ void printError(const char *text) {
 } // namespace
 
 int main(int argc, char **argv) {
+  installInterruptHandler();
   oalib::setConsoleSink(toStandardError);
   try {
-    if (argc < 2)
-      throw UsageError("a construction or verify is needed.");
-    const std::string first = argv[1];
-    if (first == "--help" || first == "-h") {
-      std::fputs(usageText().c_str(), stdout);
-      return 0;
-    }
-    const Options options = parseOptions(argc, argv, 1);
-    if (options.positional.empty())
-      throw UsageError("a construction or verify is needed.");
-    if (options.positional[0] == "verify")
-      return verify(options);
-    if (options.positional[0] == "choose")
-      return choose(options);
-    if (options.positional[0] == "design")
-      return design(options);
-    return construct(options);
+    const int status = run(argc, argv);
+    oagen::finishOut();
+    return status;
   } catch (const UsageError &e) {
-    std::fprintf(stderr, "oagen: %s\n%s", e.what(), usageText().c_str());
+    std::fprintf(stderr, "oagen: %s\n%sRun 'oagen --help' for the constructions and every option.\n", e.what(),
+                 oagen::usageLines().c_str());
+    return 2;
+  } catch (const oagen::OutputError &e) {
+    std::fprintf(stderr, "oagen: %s\n", e.what());
     return 1;
   } catch (const std::exception &e) {
     printError(e.what());

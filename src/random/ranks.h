@@ -16,8 +16,8 @@ template <class T> bool findranksCompare(const std::pair<T, int> first, const st
 }
 
 // ranks (resized to values.size()) receives the zero-based ranks: equal
-// values take distinct consecutive ranks in an unspecified order, NaNs the
-// last ranks in input order.  Throws only std::bad_alloc.
+// values take distinct consecutive ranks in input order (the sort is
+// stable), NaNs the last ranks in input order.  Throws only std::bad_alloc.
 template <class T> void findranks_zero(const std::vector<T> &values, std::vector<int> &ranks) {
   const int n = static_cast<int>(values.size());
   std::vector<std::pair<T, int>> pairs(values.size());
@@ -28,7 +28,7 @@ template <class T> void findranks_zero(const std::vector<T> &values, std::vector
   // relies on; NaNs take the last ranks, in input order.
   const auto numbers = std::stable_partition(pairs.begin(), pairs.end(),
                                              [](const std::pair<T, int> &v) { return v.first == v.first; });
-  std::sort(pairs.begin(), numbers, findranksCompare<T>);
+  std::stable_sort(pairs.begin(), numbers, findranksCompare<T>);
   for (int i = 0; i < n; ++i)
     ranks[pairs[i].second] = i;
 }

@@ -1,5 +1,6 @@
 #include "random/relabel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -7,7 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "random/unifperm.h"
+#include "base/admission.h"
+#include "random/symbolranks.h"
 
 namespace oalib {
 namespace rutils {
@@ -29,6 +31,9 @@ void requireSymbols(const matrix<int> &A, int nrow, int ncol, int q) {
   }
 }
 
+// Draws handed to the ranker at a time.
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+
 } // namespace
 
 void relabelSymbols(matrix<int> &A, int nrow, int ncol, int q, RUnif &rng) {
@@ -37,17 +42,29 @@ void relabelSymbols(matrix<int> &A, int nrow, int ncol, int q, RUnif &rng) {
   if (q < 0)
     throw std::bad_alloc();
   requireSymbols(A, nrow, ncol, q);
-
-  // The permutations are drawn column after column, q values each, and then
-  // applied in one pass over the rows: permutations[c][s] is the new symbol
-  // of column c for the old symbol s.
-  std::vector<std::vector<int>> permutations(static_cast<std::size_t>(ncol > 0 ? ncol : 0));
-  for (auto &permutation : permutations)
-    unifperm(permutation, q, rng);
-  for (int r = 0; r < nrow; ++r) {
-    int *row = A.row(static_cast<std::uint64_t>(r));
+  const std::size_t rows = static_cast<std::size_t>(nrow > 0 ? nrow : 0);
+  int largest = -1;
+  for (std::size_t r = 0; r < rows; ++r) {
+    const int *row = A.row(r);
     for (int c = 0; c < ncol; ++c)
-      row[c] = permutations[static_cast<std::size_t>(c)][static_cast<std::size_t>(row[c])];
+      largest = std::max(largest, row[c]);
+  }
+  std::vector<double> block;
+  admitMemory(addBytes(ColumnRanker::bytesFor(static_cast<std::uint64_t>(largest + 1), rows),
+                       sizeof(double) * kBlock),
+              "The randomization");
+  block.resize(kBlock);
+
+  // Column after column, q values each: symbol s of column c becomes the
+  // rank of the column's draw s among its q draws.
+  ColumnRanker ranker;
+  for (int c = 0; c < ncol; ++c) {
+    int *cells = rows > 0 ? A.row(0) + c : nullptr;
+    const std::size_t stride = A.getCols();
+    ranker.start(cells, rows, stride, q);
+    rng.runifPieces(q, block, [&ranker](const double *draws, std::size_t n) { ranker.take(draws, n); });
+    for (std::size_t r = 0; r < rows; ++r)
+      cells[r * stride] = ranker.relabelled(cells[r * stride]);
   }
 }
 

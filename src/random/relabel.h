@@ -1,5 +1,6 @@
 // Relabelling the symbols of a design: each column's symbols 0 ... q-1 are
-// replaced through its own uniform random permutation (rutils::unifperm).
+// replaced through its own uniform random permutation (as rutils::unifperm
+// draws it).
 #ifndef OALIB_RANDOM_RELABEL_H
 #define OALIB_RANDOM_RELABEL_H
 
@@ -9,12 +10,16 @@
 namespace oalib {
 namespace rutils {
 
-// Draws ncol permutations of 0 ... q-1 from rng, column after column, q
-// values each, then replaces every symbol s of column c in the first nrow
-// rows of A by permutation c at s (nrow, ncol within A).  Throws
-// std::bad_alloc for q < 0 and std::runtime_error "oarand: the symbol ... is
-// outside 0 ... q-1 for q = ..." for a symbol outside 0 ... q-1, both before
-// any draw and with A untouched; prints only what rng prints.
+// Column after column draws q values from rng (as one runif call of q
+// values each) and replaces every symbol s of column c in the first nrow
+// rows of A by the rank of draw s among the column's q draws, ties by draw
+// order: the permutation rutils::unifperm would draw, applied.  Buffers are
+// sized by the largest symbol present, not by q (symbolranks.h).  Throws,
+// before any draw and with A untouched: std::bad_alloc for q < 0,
+// std::runtime_error "oarand: the symbol ... is outside 0 ... q-1 for q =
+// ..." for a symbol outside 0 ... q-1, MemoryRefused when the buffers cannot
+// fit; Cancelled when the poll says stop (A then partly relabelled).  Prints
+// only what rng prints.
 void relabelSymbols(matrix<int> &A, int nrow, int ncol, int q, RUnif &rng);
 
 } // namespace rutils

@@ -1,5 +1,6 @@
 #include "random/runif.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -116,14 +117,20 @@ double RUnif::draw() {
   return v;
 }
 
-void RUnif::ranums(std::vector<double> &x, int n) {
-  requireRoom(x, n);
+// What ranums does before its draws: the default seeds for held ones that
+// fail seedok, and the table built when it is not.
+void RUnif::prepare() {
   if (seedok(seed1, seed2, seed3, seed4) != 1) {
     useDefaultSeeds();
     initialize();
   } else if (initialized == 0) {
     initialize();
   }
+}
+
+void RUnif::ranums(std::vector<double> &x, int n) {
+  requireRoom(x, n);
+  prepare();
   for (int p = 0; p < n; ++p)
     x[static_cast<std::size_t>(p)] = draw();
 }
@@ -135,6 +142,23 @@ void RUnif::runif(std::vector<double> &x, int n) {
     useDefaultSeeds();
   }
   ranums(x, n);
+}
+
+void RUnif::runifPieces(int n, std::vector<double> &block,
+                        const std::function<void(const double *, std::size_t)> &take) {
+  requireRoom(block, n > 0 ? 1 : 0);
+  if (seedok(seed1, seed2, seed3, seed4) != 1) {
+    initialized = 0;
+    useDefaultSeeds();
+  }
+  prepare();
+  for (int done = 0; done < n;) {
+    const std::size_t piece = std::min<std::size_t>(block.size(), static_cast<std::size_t>(n - done));
+    for (std::size_t p = 0; p < piece; ++p)
+      block[p] = draw();
+    take(block.data(), piece);
+    done += static_cast<int>(piece);
+  }
 }
 
 } // namespace oalib

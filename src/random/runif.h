@@ -5,6 +5,8 @@
 #ifndef OALIB_RANDOM_RUNIF_H
 #define OALIB_RANDOM_RUNIF_H
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace oalib {
@@ -48,6 +50,13 @@ public:
   // default seeds' beginning.
   void runif(std::vector<double> &x, int n);
 
+  // The n values one runif call of n values would give, handed to take in
+  // order, piece by piece (each at most block.size() values, filled in
+  // block); for streams too long to hold at once.  Throws
+  // std::invalid_argument as runif for an empty block with n > 0, and what
+  // take throws.
+  void runifPieces(int n, std::vector<double> &block, const std::function<void(const double *, std::size_t)> &take);
+
   // 1 for four seeds in 1 ... 168, not all 1; else 0.
   static int seedok(int s1, int s2, int s3, int s4);
   // a mod b in 0 ... b-1; throws std::invalid_argument "RUnif::mod needs a
@@ -56,6 +65,7 @@ public:
 
 private:
   void useDefaultSeeds();
+  void prepare();
   void initialize();
   double draw();
 

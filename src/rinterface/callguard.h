@@ -13,6 +13,8 @@
 #include <string>
 #include <type_traits>
 
+#include "base/cancel.h"
+
 namespace oarutils {
 
 // More than R shows of an error message (options(warning.length) is at
@@ -23,20 +25,43 @@ constexpr std::size_t messageCapacity = 8192;
 // when R's error exit leaves the routine without running destructors.
 struct Failure {
   char message[messageCapacity] = {0};
-  SEXP jump = nullptr; // an R error met inside C++ code, to be resumed
+  SEXP jump = nullptr;      // an R error met inside C++ code, to be resumed
+  bool interrupted = false; // the user interrupted the call (oalib::Cancelled)
+};
+
+// For the life of one call: installs the library's cancellation poll
+// (base/cancel.h), which on R's main thread looks for a user interrupt at
+// most every 20 ms, inside R_ToplevelExec so that R never jumps over C++
+// frames, and says stop when there is one; in an interactive session
+// (unless options(oalib.progress = FALSE)) it also prints a dot each second
+// once the call has run 2 s, ended by a newline when the call ends.  Restores
+// the previous poll on exit.  Throws nothing.
+class InterruptScope {
+public:
+  InterruptScope();
+  ~InterruptScope();
+  InterruptScope(const InterruptScope &) = delete;
+  InterruptScope &operator=(const InterruptScope &) = delete;
+
+private:
+  oalib::CancelPoll previous;
+  bool outermost;
 };
 
 // Copies text, cut at a character boundary if it does not fit.
 void setMessage(Failure &failure, const char *text);
 
-// Runs the guarded steps of a routine.  Returns their result, or nullptr
-// with the failure recorded; every C++ object of the steps is gone by the
-// time this returns.
+// Runs the guarded steps of a routine under an InterruptScope.  Returns
+// their result, or nullptr with the failure recorded; every C++ object of
+// the steps is gone by the time this returns.
 template <class Steps> SEXP runGuarded(Steps steps, const char *unknownText, Failure &failure) {
+  InterruptScope interrupts;
   try {
     return steps();
   } catch (Rcpp::LongjumpException &jump) {
     failure.jump = jump.token;
+  } catch (oalib::Cancelled &) {
+    failure.interrupted = true;
   } catch (std::exception &error) {
     setMessage(failure, error.what());
   } catch (...) {
@@ -47,6 +72,9 @@ template <class Steps> SEXP runGuarded(Steps steps, const char *unknownText, Fai
 
 // The text is always an argument of a fixed format, never a format itself.
 [[noreturn]] void raise(const char *text);
+// Resumes an R error met inside C++, signals R's interrupt for an
+// interrupted call (as Ctrl-C in R code would: tryCatch(interrupt = ) sees
+// it), or raises the message.
 [[noreturn]] void raise(const Failure &failure);
 
 // Runs the steps under the guard and returns their result, or ends the

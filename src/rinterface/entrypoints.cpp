@@ -27,8 +27,9 @@ std::string unrecognized(const std::string &name) {
 
 // The facade lives only while the design is built and copied, so that its
 // storage is released before any randomization.
-void buildType1(const std::string &name, int q, int ncol, Rcpp::IntegerMatrix &result) {
+void buildType1(const std::string &name, int q, int ncol, bool randomize, Rcpp::IntegerMatrix &result) {
   oalib::COrthogonalArray oa;
+  oarutils::expectRCopy(oa, q, randomize);
   int n = 0;
   if (name == typeConstants::BOSE)
     oa.bose(q, ncol, &n);
@@ -45,8 +46,9 @@ void buildType1(const std::string &name, int q, int ncol, Rcpp::IntegerMatrix &r
   oarutils::convertToIntegerMatrix(oa.getA(), result);
 }
 
-void buildType2(const std::string &name, int int1, int q, int ncol, Rcpp::IntegerMatrix &result) {
+void buildType2(const std::string &name, int int1, int q, int ncol, bool randomize, Rcpp::IntegerMatrix &result) {
   oalib::COrthogonalArray oa;
+  oarutils::expectRCopy(oa, q, randomize);
   int n = 0;
   if (name == typeConstants::BOSEBUSHL)
     oa.bosebushl(int1, q, ncol, &n);
@@ -69,7 +71,7 @@ SEXP type1Steps(SEXP type, SEXP q, SEXP ncol, SEXP bRandom) {
   const int flag = singleLogical(bRandom);
   if (qValue == NA_INTEGER || ncolValue == NA_INTEGER || flag == NA_LOGICAL)
     throw std::runtime_error("q, ncol, and bRandom are not permitted to be NA");
-  buildType1(name, qValue, ncolValue, result);
+  buildType1(name, qValue, ncolValue, flag == TRUE, result);
   if (flag == TRUE)
     oarutils::randomizeOA(result, qValue);
   return result;
@@ -98,7 +100,7 @@ SEXP type2Steps(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom) {
   const std::string name = singleString(type);
   if (qValue == NA_INTEGER || ncolValue == NA_INTEGER || int1Value == NA_INTEGER || flag == NA_LOGICAL)
     throw std::runtime_error(naMessage(name));
-  buildType2(name, int1Value, qValue, ncolValue, result);
+  buildType2(name, int1Value, qValue, ncolValue, flag == TRUE, result);
   if (flag == TRUE)
     oarutils::randomizeOA(result, qValue);
   return result;
@@ -121,6 +123,7 @@ SEXP buildSteps(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize) {
   {
     oarutils::ConsoleCapture capture;
     oalib::COrthogonalArray oa;
+    oarutils::expectRCopy(oa, family->fixedLevels != 0 ? family->fixedLevels : qValue, flag == TRUE);
     int n = 0;
     oa.build(*family, int1Value, qValue, ncolValue, &n);
     warnings = capture.text();

@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/admission.h"
 #include "base/pages.h"
-#include "random/ranks.h"
+#include "random/symbolranks.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,6 +19,9 @@
 namespace oarutils {
 
 namespace {
+
+// Draws handed to the ranker at a time.
+constexpr std::size_t drawBlock = std::size_t{1} << 16;
 
 int toRDimension(std::uint64_t count) {
   if (count > static_cast<std::uint64_t>(INT_MAX))
@@ -139,20 +143,40 @@ void randomizeOA(Rcpp::IntegerMatrix &A, int q) {
   const MatrixShape shape = matrixShape(A);
   if (q < 0)
     throw std::bad_alloc();
-  std::vector<int> ranks(static_cast<std::size_t>(q));
   int *cells = INTEGER(A);
-  checkSymbols(cells, static_cast<R_xlen_t>(shape.rows) * shape.cols, q);
+  const std::size_t rows = static_cast<std::size_t>(shape.rows);
+  const R_xlen_t count = static_cast<R_xlen_t>(shape.rows) * shape.cols;
+  checkSymbols(cells, count, q);
+  const int largest = count > 0 ? *std::max_element(cells, cells + count) : -1;
+  oalib::admitMemory(randomizationBytes(static_cast<std::uint64_t>(largest + 1), rows), "The randomization");
 
+  // Column after column, q draws each, in blocks: symbol s becomes the rank
+  // of the column's draw s among its q draws.
   Rcpp::stats::UnifGenerator__0__1 uniform;
-  std::vector<double> draws(static_cast<std::size_t>(q));
+  std::vector<double> block(drawBlock);
+  oalib::rutils::ColumnRanker ranker;
   for (int c = 0; c < shape.cols; ++c) {
-    for (double &draw : draws)
-      draw = uniform();
-    oalib::rutils::findranks_zero(draws, ranks);
     int *column = cells + static_cast<R_xlen_t>(c) * shape.rows;
-    for (int r = 0; r < shape.rows; ++r)
-      column[r] = ranks[static_cast<std::size_t>(column[r])];
+    ranker.start(column, rows, 1, q);
+    for (int done = 0; done < q;) {
+      const int piece = std::min(q - done, static_cast<int>(block.size()));
+      for (int i = 0; i < piece; ++i)
+        block[static_cast<std::size_t>(i)] = uniform();
+      ranker.take(block.data(), static_cast<std::size_t>(piece));
+      done += piece;
+    }
+    for (std::size_t r = 0; r < rows; ++r)
+      column[r] = ranker.relabelled(column[r]);
   }
+}
+
+std::uint64_t randomizationBytes(std::uint64_t top, std::uint64_t rows) {
+  return oalib::addBytes(oalib::rutils::ColumnRanker::bytesFor(top, rows), sizeof(double) * drawBlock);
+}
+
+void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize) {
+  const std::uint64_t symbols = q > 0 ? static_cast<std::uint64_t>(q) : 0;
+  oa.expectAlongside(sizeof(int), randomize ? randomizationBytes(symbols, symbols) : 0);
 }
 
 } // namespace oarutils

@@ -5,9 +5,11 @@
 
 #include <Rcpp.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "base/matrix.h"
+#include "facade/COrthogonalArray.h"
 
 namespace oarutils {
 
@@ -35,12 +37,25 @@ void convertToIntegerMatrix(const oalib::matrix<int> &A, Rcpp::IntegerMatrix &ta
 // with naText.  The storage type is the caller's to check.
 std::vector<int> integerVector(SEXP values, const char *naText);
 
-// Replaces, column by column, each symbol s by its rank among q uniforms
-// drawn from R's generator (q draws per column, in column order).  Refuses,
-// before any draw and leaving the matrix unchanged: an object that is not a
-// matrix (not_a_matrix), a negative q (std::bad_alloc) and a cell outside
-// 0 ... q-1 (std::runtime_error).
+// Replaces, column by column, each symbol s by the rank of draw s among q
+// uniforms drawn from R's generator (q draws per column, in column order;
+// equal draws rank in draw order), with buffers sized by the largest symbol
+// present, not by q (random/symbolranks.h).  Refuses, before any draw and
+// leaving the matrix unchanged: an object that is not a matrix
+// (not_a_matrix), a negative q (std::bad_alloc), a cell outside 0 ... q-1
+// (std::runtime_error) and buffers that cannot fit (oalib::MemoryRefused
+// "The randomization needs ..."); polls pollCancel per block of draws
+// (oalib::Cancelled: the matrix then partly relabelled).
 void randomizeOA(Rcpp::IntegerMatrix &A, int q);
+
+// The bytes randomizeOA allocates for a design of rows rows whose largest
+// symbol is top - 1 (top = q for a design of every symbol); throws nothing.
+std::uint64_t randomizationBytes(std::uint64_t top, std::uint64_t rows);
+
+// Declares to oa what an R builder allocates while its design is held: the
+// R matrix (an int per cell) and, when randomize, randomizeOA's buffers for
+// q symbols; throws nothing.
+void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize);
 
 } // namespace oarutils
 

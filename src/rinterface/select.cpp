@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/admission.h"
 #include "rinterface/callguard.h"
 #include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
@@ -95,6 +97,7 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
   {
     oarutils::ConsoleCapture capture;
     oalib::COrthogonalArray oa;
+    oarutils::expectRCopy(oa, r.q, flag == TRUE);
     chosen = oalib::select::buildDesign(oa, r.k, r.q, r.t);
     warnings = capture.text();
     oarutils::convertToIntegerMatrix(oa.getA(), result);
@@ -173,6 +176,11 @@ SEXP levelDesignSteps(SEXP levels, SEXP t) {
   oalib::select::LevelPlan chosen;
   std::string warnings;
   {
+    // The methods hold the design and one array they start from at a time;
+    // the R matrix is one more copy.  Refused before anything is built.
+    const oalib::select::LevelPlan plan = oalib::select::planLevels(list, strength);
+    oalib::admitMemory(oalib::mulBytes(oalib::intBytes(static_cast<std::uint64_t>(plan.runs), list.size()), 3),
+                       "The design");
     oarutils::ConsoleCapture capture;
     oalib::select::LevelDesign built = oalib::select::designLevels(list, strength);
     warnings = capture.text();

@@ -38,6 +38,8 @@ SEXP oa_levels_plan(SEXP levels, SEXP t);
 // levels: an R integer matrix with the attributes "levels" (integer, one per
 // column), "strength" and "plan" (the list of oa_levels_plan), and
 // "warnings" when the build printed anything (nothing reaches the console).
+// A design whose arrays would not fit in memory is refused before it is
+// built (oalib::MemoryRefused "The design needs ... bytes ...").
 SEXP oa_levels_design(SEXP levels, SEXP t);
 }
 

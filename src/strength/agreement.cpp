@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/cancel.h"
 #include "base/console.h"
 #include "strength/coder.h"
 
@@ -128,7 +129,10 @@ private:
 
   std::size_t bucket(std::uint32_t c, std::uint32_t code) const { return base[c] - c + code; }
 
-  void progress(std::uint32_t i) const {
+  // After row i: polls, counting the cells of the later rows as the work
+  // the row took, and prints the progress line.
+  void progress(std::uint32_t i) {
+    meter.add(std::uint64_t{N - i} * k);
     if (verbose && i > 0 && i % 50 == 0)
       oaprintf("Checked rows <= %u vs all other rows.\n", i);
   }
@@ -299,6 +303,7 @@ private:
   std::vector<std::uint32_t> candidates; // rows of the batch still to be counted out
   std::vector<char> marked;
   std::vector<std::uint32_t> order, start, next, from, to;
+  WorkMeter meter;
   bool verbose = false;
   int best = 0;
   std::uint32_t besti = 0, bestj = 0;

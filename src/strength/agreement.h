@@ -18,7 +18,8 @@ namespace diagnostics {
 // values, compared for equality only); 0 when no pair agrees anywhere.
 // When verbose, prints "New max %u %u %d" for each pair (i, j), i < j, that
 // raises the maximum, in order, "Checked rows <= %u vs all other rows." every
-// 50 rows, and the closing lines.  Throws only std::bad_alloc.
+// 50 rows, and the closing lines.  Throws std::bad_alloc, and Cancelled
+// when pollCancel, asked after every row, says stop.
 int mostAgreement(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose);
 
 } // namespace diagnostics

@@ -3,6 +3,8 @@
 // BM_oatriple in bench/bench_strength.cpp).
 #include "strength/coder.h"
 
+#include "base/cancel.h"
+
 namespace oalib {
 namespace diagnostics {
 
@@ -10,10 +12,12 @@ ColumnCoder::ColumnCoder(const matrix<int> &A, std::uint32_t rows, std::uint32_t
     : N(rows), k(cols), low(cols, 0), table(cols, nullptr), tables(cols), sorted(cols), distincts(cols, 0) {
   if (N == 0)
     return;
+  WorkMeter meter; // a row of a pass is k units
   std::vector<std::int64_t> high(k);
   for (std::uint32_t c = 0; c < k; ++c)
     low[c] = high[c] = A(0, c);
   for (std::uint32_t r = 1; r < N; ++r) {
+    meter.add(k);
     const int *row = A.row(r);
     for (std::uint32_t c = 0; c < k; ++c) {
       low[c] = std::min<std::int64_t>(low[c], row[c]);
@@ -31,6 +35,7 @@ ColumnCoder::ColumnCoder(const matrix<int> &A, std::uint32_t rows, std::uint32_t
   }
   // Table columns: the counts of the values first, then their ranks.
   for (std::uint32_t r = 0; r < N; ++r) {
+    meter.add(k);
     const int *row = A.row(r);
     for (std::uint32_t c = 0; c < k; ++c)
       if (allTables || table[c])

@@ -21,8 +21,8 @@ namespace diagnostics {
 class ColumnCoder {
 public:
   // Codes the first cols columns of A over its first rows rows (rows <= the
-  // rows of A, cols <= its columns); prints nothing, throws only
-  // std::bad_alloc.
+  // rows of A, cols <= its columns); prints nothing, throws std::bad_alloc
+  // and Cancelled (pollCancel is asked per row).
   ColumnCoder(const matrix<int> &A, std::uint32_t rows, std::uint32_t cols);
 
   // The code of value in column c: the rank of value among the column's

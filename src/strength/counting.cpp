@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <deque>
@@ -42,6 +43,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/cancel.h"
 #include "strength/oastrength.h"
 
 namespace oalib {
@@ -481,6 +483,7 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     ChunkState c;
     typename ScanT::Workspace space = scan.workspace();
     while (!chunks.exhausted()) {
+      pollCancel();
       chunks.take(c.prefix, c.single);
       const long long result = scan.run(space, c.prefix, c.single, never);
       if (result != kBalanced) {
@@ -561,7 +564,20 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
       }
       if (pending.empty() && running == 0)
         break;
-      changed.wait(lock);
+      // The calling thread asks the cancellation poll between reports (the
+      // poll may only be answerable on this thread); a stop ends the workers.
+      lock.unlock();
+      try {
+        pollCancel();
+      } catch (...) {
+        lock.lock();
+        if (!error)
+          error = std::current_exception();
+        stop = true;
+        break;
+      }
+      lock.lock();
+      changed.wait_for(lock, std::chrono::milliseconds(20));
     }
   }
   for (std::thread &th : pool)

@@ -28,7 +28,9 @@ int workers();
 // is balanced; otherwise false, and columns receives the first unbalanced
 // one.  groupDone(c0) runs, on the calling thread and in increasing c0, once
 // all combinations beginning with column c0 (t >= 2), or the column c0 itself
-// (t = 1), are balanced.  Throws only std::bad_alloc.
+// (t = 1), are balanced.  Throws std::bad_alloc, and Cancelled when
+// pollCancel, asked by the calling thread between chunks (at least every
+// 20 ms while workers run), says stop; the workers are then stopped first.
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone);
 

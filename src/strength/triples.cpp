@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cancel.h"
 #include "base/console.h"
 #include "strength/coder.h"
 
@@ -126,10 +127,12 @@ int countTriples(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool ve
   RowGrouper grouper(N);
   std::vector<std::uint64_t> pairKey(N), pairGroup(N), key(N);
   std::uint64_t count = 0;
+  WorkMeter meter; // a row of a key is a unit
   for (std::uint32_t c1 = 0; c1 < k; ++c1)
     for (std::uint32_t c2 = c1 + 1; c2 + 1 < k; ++c2) {
       const std::uint32_t *x1 = design.column(c1), *x2 = design.column(c2);
       const std::uint64_t d2 = design.distinct[c2];
+      meter.add(N);
       for (std::uint32_t r = 0; r < N; ++r)
         pairKey[r] = x1[r] * d2 + x2[r];
       // Rows that agree in no pair of these two columns agree in no triple
@@ -146,6 +149,7 @@ int countTriples(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool ve
       for (std::uint32_t c3 = c2 + 1; c3 < k; ++c3) {
         const std::uint32_t *x3 = design.column(c3);
         const std::uint64_t d3 = design.distinct[c3];
+        meter.add(N);
         for (std::uint32_t r = 0; r < N; ++r)
           key[r] = pair[r] * d3 + x3[r];
         const std::uint64_t matches = grouper.pairs(key.data(), pairCodes * d3, nullptr);

@@ -17,8 +17,9 @@ namespace diagnostics {
 // A in which two distinct rows of the first N agree (N <= rows, k <= columns
 // of A; any int values, compared for equality only), saturated at INT_MAX.
 // When verbose, prints "Cols %u %u %u match in %llu distinct pairs of rows."
-// per such triple and the two closing lines with the count.  Throws only
-// std::bad_alloc.
+// per such triple and the two closing lines with the count.  Throws
+// std::bad_alloc, and Cancelled when pollCancel, asked per pair and triple
+// of columns, says stop.
 int countTriples(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose);
 
 } // namespace diagnostics

@@ -1,0 +1,102 @@
+// Eight threads on a cold catalogue, each building every construction (its
+// field through GF_getfield, then its design) and randomizing it with its own
+// generator: every design must equal the single-threaded build.  Run under
+// ThreadSanitizer (make tsan) it shows any race in the lookup or the writers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "base/cancel.h"
+#include "construction_cases.h"
+#include "galois/catalogue.h"
+#include "random/relabel.h"
+#include "random/runif.h"
+#include "strength/oastrength.h"
+
+using namespace oalib;
+
+namespace {
+
+// Small sizes: q = 7, 5, 4; bosebush q = 4; bosebushl lambda 3, q 9;
+// addelkemp 5, addelkemp3 3, addelkempn 3^4; Rao-Hamming 3^3 with 13
+// columns; Hadamard and foldover N = 12; bushext q = 4.
+std::vector<ConstructionCase> smallCases() {
+  return constructionCases(CaseSizes{7, 5, 4, 4, 3, 9, 5, 3, 4, 3, 3, 3, 13, 12, 4});
+}
+
+matrix<int> buildAndRandomize(const ConstructionCase &c, int q) {
+  matrix<int> A = build(c);
+  RUnif rng(12, 34, 56, 78);
+  rutils::relabelSymbols(A, static_cast<int>(A.getRows()), static_cast<int>(A.getCols()), q, rng);
+  return A;
+}
+
+int symbols(const ConstructionCase &c) {
+  if (c.order == 0)
+    return 2;
+  return c.name == "bosebush" || c.name == "bosebushl" ? static_cast<int>(c.rows / c.cols) : c.order;
+}
+
+} // namespace
+
+TEST(ThreadSafety, EightThreadsBuildEveryConstructionOnAColdCatalogue) {
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    entry.xtn->clear();
+  xtnpt1.clear();
+  GF_fields_are_set = 0;
+
+  const std::vector<ConstructionCase> cases = smallCases();
+  constexpr int workers = 8;
+  std::vector<std::vector<matrix<int>>> built(workers, std::vector<matrix<int>>(cases.size()));
+  std::vector<std::thread> threads;
+  for (int w = 0; w < workers; ++w)
+    threads.emplace_back([&cases, &built, w] {
+      // Each thread starts at another case, so that different fields and
+      // constructions overlap.
+      for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::size_t k = (i + static_cast<std::size_t>(w)) % cases.size();
+        built[w][k] = buildAndRandomize(cases[k], symbols(cases[k]));
+      }
+    });
+  for (std::thread &thread : threads)
+    thread.join();
+
+  EXPECT_EQ(GF_fields_are_set, 1);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const matrix<int> reference = buildAndRandomize(cases[k], symbols(cases[k]));
+    for (int w = 0; w < workers; ++w) {
+      ASSERT_EQ(built[w][k].size(), reference.size()) << cases[k].name;
+      EXPECT_TRUE(std::equal(reference.data(), reference.data() + reference.size(), built[w][k].data()))
+          << cases[k].name << " in thread " << w;
+    }
+  }
+}
+
+namespace {
+std::atomic<int> asked{0};
+bool stopAtOnce() {
+  ++asked;
+  return true;
+}
+} // namespace
+
+// A stop reaches the workers of a threaded strength check: the calling thread
+// polls while four workers count OA(31^2, 32, 31, 2)'s triples of columns,
+// and the check ends with Cancelled, every worker joined.
+TEST(ThreadSafety, AStopEndsAThreadedStrengthCheck) {
+  GF gf;
+  galoisfield::GF_getfield(31, gf);
+  matrix<int> A(961, 32, uninitialized);
+  ASSERT_EQ(oaconstruct::bose(gf, A, 32), 1);
+  const int before = oastrength::setThreads(4);
+  const CancelPoll previous = setCancelPoll(&stopAtOnce);
+  EXPECT_THROW(oastrength::OA_strt(31, A, 2, 0), Cancelled);
+  setCancelPoll(previous);
+  oastrength::setThreads(before);
+  EXPECT_GE(asked.load(), 1);
+  EXPECT_EQ(oastrength::OA_strt(31, A, 2, 0), 1);
+}
