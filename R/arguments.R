@@ -38,3 +38,23 @@ as_design <- function(A) {
   storage.mode(A) <- "integer"
   A
 }
+
+# The warnings a construction printed, held back by the routine as the
+# attribute "warnings" of its result, signalled as one R warning of class
+# "oalib_warning" with the library's text (its surrounding blank lines
+# trimmed) and the call of the function that called this one (or call).
+# Returns the result without the attribute.
+library_warnings <- function(A, call = sys.call(-1L)) {
+  text <- attr(A, "warnings", exact = TRUE)
+  if (is.null(text))
+    return(A)
+  attr(A, "warnings") <- NULL
+  warning(structure(class = c("oalib_warning", "warning", "condition"),
+                    list(message = trimws(text, whitespace = "[\n]"), call = call)))
+  A
+}
+
+# The value of expr, a routine's call; its R error is raised again as the
+# error of call, the function the user called.
+in_call <- function(expr, call)
+  tryCatch(expr, error = function(e) stop(simpleError(conditionMessage(e), call)))

@@ -3,52 +3,52 @@
 # asks for every column the construction can give.
 
 oa_bose <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bose", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("bose", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_bush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("bush", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_busht <- function(str, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  build_family("busht", as_whole_number(str, "str"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_bosebush <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bosebush", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("bosebush", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_bosebushl <- function(lambda, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  build_family("bosebushl", as_whole_number(lambda, "lambda"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_addelkemp <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkemp", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("addelkemp", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_addelkemp3 <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkemp3", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("addelkemp3", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_addelkempn <- function(akn, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  build_family("addelkempn", as_whole_number(akn, "akn"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_raohamming <- function(n, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "raohamming", as_whole_number(n, "n"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  build_family("raohamming", as_whole_number(n, "n"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_hadamard <- function(N, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "hadamard", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("hadamard", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+               as_flag(randomize, "randomize"))
 
 oa_foldover <- function(N, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "foldover", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("foldover", as_whole_number(N, "N"), 2L, as_whole_number(ncol, "ncol"),
+               as_flag(randomize, "randomize"))
 
 oa_bushext <- function(q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "bushext", 0L, as_whole_number(q, "q"), as_whole_number(ncol, "ncol"),
-        as_flag(randomize, "randomize"))
+  build_family("bushext", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
   .Call(oa_build, "diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
@@ -77,7 +77,7 @@ oa_construct <- function(type, q, ncol = 0, int1 = NULL, randomize = FALSE) {
          call. = FALSE)
   } else
     int1 <- 0L
-  .Call(oa_build, type, int1, q, ncol, randomize)
+  build_family(type, int1, q, ncol, randomize)
 }
 
 oa_randomize <- function(design, q = max(design) + 1L) {
@@ -85,4 +85,15 @@ oa_randomize <- function(design, q = max(design) + 1L) {
       isTRUE(all(abs(design) <= .Machine$integer.max)))
     storage.mode(design) <- "integer"
   .Call(oa_randomize_levels, design, as_whole_number(q, "q"))
+}
+
+# The design of the family name from oa_build.  What the construction prints
+# comes back from the routine and is signalled as an R warning; the warning
+# and the routine's errors name call, the function the user called.  The
+# arguments are evaluated first, so that their own errors stay as they are.
+build_family <- function(name, int1, q, ncol, randomize, call = sys.call(-1L)) {
+  force(call)
+  force(int1); force(q); force(ncol); force(randomize)
+  A <- in_call(.Call(oa_build, name, int1, q, ncol, randomize), call)
+  library_warnings(A, call)
 }

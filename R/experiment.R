@@ -120,6 +120,7 @@ experiment_plan <- function(design, relabel, randomize, seed, replications) {
     factors = ncol(design),
     levels = levels,
     strength = if (is.null(strength)) NA_integer_ else as.integer(strength),
+    array = base_array_name(nrow(design), levels, strength),
     base = base_array_name(nrow(design), levels, strength))
   plan <- c(plan, defaults[setdiff(names(defaults), names(plan))])
   plan$relabelled <- relabel
@@ -136,9 +137,13 @@ base_array_name <- function(runs, levels, strength) {
   t <- if (is.null(strength)) "t" else as.character(strength)
   if (all(levels == levels[[1L]]))
     return(sprintf("OA(%d, %d, %d, %s)", runs, length(levels), levels[[1L]], t))
-  counts <- table(factor(levels, levels = unique(levels)))
-  sprintf("OA(%d, %s, %s)", runs,
-          paste0(names(counts), "^", as.integer(counts), collapse = " "), t)
+  sprintf("OA(%d, %s, %s)", runs, level_text(levels), t)
+}
+
+# "2^1 3^3" for the levels 2, 3, 3, 3: runs of equal neighbours collected.
+level_text <- function(levels) {
+  runs <- rle(as.integer(levels))
+  paste0(runs$values, "^", runs$lengths, collapse = " ")
 }
 
 # The level labels of every factor from factor.names: a character vector of
@@ -190,7 +195,8 @@ build_experiment <- function(design, std, order, plan, factor.names) {
   labels <- factor_labels(factor.names, plan$levels)
   gwlp <- attr(design, "gwlp", exact = TRUE)
   if (is.null(labels)) {
-    result <- design[std, , drop = FALSE]
+    # The standard order of one copy is the design itself, without a copy.
+    result <- if (identical(std, seq_len(nrow(design)))) design else design[std, , drop = FALSE]
     kept <- attributes(design)
     kept$dim <- dim(result)
     kept$dimnames <- if (!is.null(colnames(design))) list(NULL, colnames(design))
@@ -219,8 +225,9 @@ print.oa_experiment <- function(x, ...) {
 
 # One line: runs, factors, strength, the base array and the run order.
 experiment_heading <- function(x, plan) {
-  built <- if (is.na(plan$construction)) plan$base
-           else sprintf("%s, %s", plan$base, plan$construction)
+  built <- if (!is.na(plan$construction)) sprintf("%s, %s", plan$base, plan$construction)
+           else if (identical(plan$base, plan$array)) plan$base
+           else sprintf("%s from %s", plan$array, plan$base)
   sprintf("%d runs, %d factors, strength %s (%s)%s%s", nrow(x), ncol(x),
           if (is.na(plan$strength)) "unknown" else plan$strength, built,
           if (plan$replications > 1L) sprintf(", %d replicates", plan$replications) else "",
@@ -249,7 +256,7 @@ summary.oa_experiment <- function(object, ...) {
     levels = vapply(object, nlevels, integer(1)),
     labels = vapply(object, function(f) paste(levels(f), collapse = ", "), character(1)),
     row.names = NULL, stringsAsFactors = FALSE)
-  gwlp <- attr(object, "gwlp", exact = TRUE)
+  gwlp <- attr(object, "gwlp", exact = TRUE) %||% oa_gwlp(unclass_experiment(object))
   structure(list(runs = nrow(object), plan = plan, factors = factors,
                  gwlp = gwlp, resolution = gwlp_resolution(gwlp)),
             class = "summary.oa_experiment")
@@ -260,7 +267,9 @@ summary.oa_experiment <- function(object, ...) {
 gwlp_resolution <- function(gwlp) {
   if (is.null(gwlp))
     return(NULL)
-  nonzero <- which(abs(gwlp[-1L]) > sqrt(.Machine$double.eps))
+  # The entries are exact rationals rounded to doubles: zero is exactly 0,
+  # and the smallest nonzero entry, 1 / N^2, is far above the rounding.
+  nonzero <- which(gwlp[-1L] != 0)
   if (length(nonzero) == 0L) Inf else nonzero[[1L]]
 }
 
@@ -273,12 +282,16 @@ print.summary.oa_experiment <- function(x, ...) {
   cat("\n")
   if (!is.null(plan)) {
     cat(sprintf("  strength:  %s\n", if (is.na(plan$strength)) "unknown" else plan$strength))
+    if (!identical(plan$array, plan$base))
+      cat(sprintf("  array:     %s\n", plan$array))
     cat(sprintf("  plan:      %s", plan$base))
     if (!is.na(plan$construction))
       cat(sprintf(", construction \"%s\"", plan$construction))
     if (!is.na(plan$int1) && plan$int1 != 0L)
       cat(sprintf(", int1 = %d", plan$int1))
     cat("\n")
+    for (method in plan$methods)
+      cat(sprintf("    then:    %s\n", method))
     cat(sprintf("  run order: %s%s\n",
                 if (plan$randomized) "randomized" else "standard",
                 if (is.null(plan$seed)) "" else sprintf(" (seed %d)", plan$seed)))

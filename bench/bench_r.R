@@ -1,14 +1,17 @@
 # Speed of the R entry point against R's own allocation of a matrix of the
-# same size: oa_type1("bose", 256L, 0L, bRandom) builds a 65536 x 257 design.
+# same size: oa_type1("bose", 256L, 0L, bRandom) builds a 65536 x 257 design
+# (67 MB), row by row in C++, and transposes it once into the R matrix.
 # Run with the package installed, e.g. R_LIBS=rlib Rscript bench/bench_r.R
 library(oalib)
 
-repetitions <- 15L
-seconds <- function(expr) {
+repetitions <- 31L
+seconds <- function(f) {
   invisible(gc())
   start <- proc.time()[["elapsed"]]
-  force(expr)
-  proc.time()[["elapsed"]] - start
+  value <- f()
+  elapsed <- proc.time()[["elapsed"]] - start
+  rm(value)
+  elapsed
 }
 
 cases <- list(
@@ -19,17 +22,21 @@ cases <- list(
 set.seed(1)
 for (f in cases) f() # warm-up: field catalogue, page cache
 times <- matrix(NA_real_, repetitions, length(cases), dimnames = list(NULL, names(cases)))
-for (r in seq_len(repetitions))
-  for (name in names(cases))
-    times[r, name] <- seconds(cases[[name]]())
+# Interleaved, each repetition in a rotated order, so that a slow spell of
+# the machine falls on every case alike.
+for (r in seq_len(repetitions)) {
+  rotated <- (seq_along(cases) + r - 2L) %% length(cases) + 1L
+  for (name in names(cases)[rotated])
+    times[r, name] <- seconds(cases[[name]])
+}
 median_ms <- apply(times, 2, stats::median) * 1000
 
-cat(sprintf("%-40s %10s\n", "median of 15 runs", "ms"))
+cat(sprintf("%-40s %10s\n", sprintf("median of %d interleaved runs", repetitions), "ms"))
 cat(sprintf("%-40s %10.1f\n", "matrix(0L, 65536L, 257L)", median_ms[["reference"]]))
 cat(sprintf("%-40s %10.1f\n", "oa_type1(\"bose\", 256L, 0L, FALSE)", median_ms[["bose"]]))
 cat(sprintf("%-40s %10.1f\n", "oa_type1(\"bose\", 256L, 0L, TRUE)", median_ms[["randomized"]]))
 report <- function(label, ratio, goal)
   cat(sprintf("%-40s %9.2fx  goal <= %gx: %s\n", label, ratio, goal,
               if (ratio <= goal) "met" else "MISSED"))
-report("bose / reference", median_ms[["bose"]] / median_ms[["reference"]], 3)
-report("bose randomized / reference", median_ms[["randomized"]] / median_ms[["reference"]], 4)
+report("bose / reference", median_ms[["bose"]] / median_ms[["reference"]], 1.5)
+report("bose randomized / reference", median_ms[["randomized"]] / median_ms[["reference"]], 2)

@@ -52,6 +52,7 @@ plausible <- function(p) runif(1) < p
 an_int <- function(pool = ints) if (plausible(0.7)) sample(pool, 1) else random_value()
 a_flag <- function() if (plausible(0.8)) runif(1) < 0.5 else random_value()
 a_design <- function() if (plausible(0.8)) random_design() else random_value()
+a_levels <- function() if (plausible(0.8)) sample(c(1:8, 10L, 12L), sample.int(9, 1), TRUE) else random_value()
 
 # Bytes of the design a construction call would allocate, roughly; calls the
 # library would admit but that take long (a few hundred MB and more) are
@@ -87,7 +88,11 @@ arguments <- function(name, n) {
     oa_candidates = list(an_int(), an_int(), an_int(1:5)),
     oa_candidates_within = list(an_int(), an_int(), an_int(1:5), an_int()),
     oa_design_build = list(an_int(1:40), an_int(), an_int(1:5), a_flag()),
-    oa_verify_strength = list(a_design(), an_int(c(0:8, 1L, 1L)), a_flag()),
+    oa_verify_strength = list(a_design(), if (plausible(0.8)) an_int(c(0:8, 1L, 1L)) else a_levels(),
+                              a_flag(), an_int(c(0:4, -1L))),
+    oa_verify_gwlp = list(a_design(), a_levels()),
+    oa_levels_plan = list(a_levels(), an_int(1:4)),
+    oa_levels_design = list(a_levels(), an_int(1:4)),
     oa_verify_agree = list(a_design()),
     oa_verify_triples = list(a_design()),
     NULL)

@@ -6,7 +6,8 @@
 \description{
 The Addelman-Kempthorne arrays of strength 2 for odd prime powers q and for
 q = 2 and 4: \code{oa_addelkemp} builds OA(2q^2, ncol, q, 2) with up to 2q + 1
-columns (all 2q + 1 print a warning about triple coincidences),
+columns (all 2q + 1 give an R warning of class \code{"oalib_warning"} about
+triple coincidences),
 \code{oa_addelkemp3} builds OA(2q^3, ncol, q, 2) with up to 2q^2 + 2q + 1
 columns and \code{oa_addelkempn} builds OA(2q^akn, ncol, q, 2) with up to
 2(q^akn - 1)/(q - 1) - 1 columns.

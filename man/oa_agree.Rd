@@ -10,8 +10,13 @@ t-tuple no two rows agree in t columns.
 oa_agree(A)
 }
 \arguments{
-  \item{A}{a matrix of whole numbers (integer or double) with at least one
-    row and one column and no \code{NA}.}
+  \item{A}{a design with at least one row and one column and no \code{NA},
+    one row per run: an integer or numeric matrix of whole numbers (codes,
+    read as 1-based and shifted to 0-based when the smallest value of every
+    column is 1, as they are otherwise), or a data frame (factors, strings,
+    numbers or logicals) or a character or logical matrix, whose columns are
+    coded 0, 1, ... by their levels in order (a factor's declared levels,
+    otherwise its sorted distinct values).  See \code{\link{oa_strength}}.}
 }
 \value{
 An integer: 0 for a single row or for rows that never agree.

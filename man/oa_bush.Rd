@@ -7,7 +7,8 @@ Builds the Bush array OA(q^str, ncol, q, str) with up to q + 1 columns: each
 run is a polynomial of degree below \code{str} over GF(q); the first column
 holds its leading coefficient and the others its values at the field
 elements.  \code{oa_bush} has strength 3.  A strength above q is allowed with
-a warning on the console.
+an R warning of class \code{"oalib_warning"} (silenced by
+\code{\link{suppressWarnings}}).
 }
 \usage{
 oa_bush(q, ncol = 0, randomize = FALSE)

@@ -1,40 +1,121 @@
 \name{oa_design}
 \alias{oa_design}
-\title{An Orthogonal Array for a Number of Factors}
+\title{An Orthogonal-Array Experiment for a Number of Factors}
 \description{
 Builds the first construction \code{\link{oa_choose}} lists for
 \code{factors} factors at \code{levels} levels and strength
 \code{strength}, with exactly \code{factors} columns: the design with the
-fewest runs the package can give.  Selection, construction and
-relabelling run in one call of the library.
+fewest runs the package can give.  Selection, construction and the
+relabelling of the symbols run in one call of the library; factor names,
+level labels, a random run order and replicates are then added as
+\code{\link{oa_experiment}} adds them, all drawn from one random stream.
 }
 \usage{
-oa_design(factors, levels, strength = 2, randomize = FALSE)
+oa_design(factors, levels, strength = 2, randomize = TRUE,
+          factor.names = NULL, seed = NULL, replications = 1,
+          relabel = FALSE)
 }
 \arguments{
-  \item{factors}{the number of factors (columns), at least 1.}
-  \item{levels}{the number of levels q of every factor.}
+  \item{factors}{the number of factors (columns), at least 1; may be left
+    out when \code{factor.names} names the factors.}
+  \item{levels}{the number of levels q of every factor (with
+    \code{factors}); or a list of levels, one per factor (for example
+    \code{c(2, 3, 3, 3)}), served by the level-list selector of
+    \code{\link{oa_choose}}: the design is built, verified by the
+    mixed-level count and returned with its columns in the order of the
+    list.}
   \item{strength}{the strength t, at least 1.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
-    random permutation drawn from R's generator, reproducibly after
-    \code{\link{set.seed}}.}
+  \item{randomize}{\code{TRUE} (the default) to put the runs in a random
+    order drawn with \code{\link{sample.int}}; \code{FALSE} keeps the
+    standard order of the construction.  The default is the experimenter's
+    safeguard against trends over time, as in the other design packages
+    for R.}
+  \item{factor.names}{\code{NULL} for the integer matrix; a character
+    vector of factor names (labels 1, ..., q); or a list, named by the
+    factors, whose elements are the level labels of each factor in order
+    (\code{NULL} for 1, ..., q).}
+  \item{seed}{\code{NULL} to draw from R's current stream (reproducible after
+    \code{\link{set.seed}}); a whole number to draw from
+    \code{set.seed(seed)} and leave the caller's stream as it was.}
+  \item{replications}{the number of complete copies of the design, at least
+    1; each copy is a block of its own with its own run order.}
+  \item{relabel}{\code{TRUE} to relabel the symbols of every column by a
+    random permutation drawn from R's generator (q uniforms per column),
+    before the run order is drawn.  Before version 1.0.0 this was what
+    \code{randomize = TRUE} did.}
 }
 \value{
-An integer matrix with one row per run and \code{factors} columns holding
-the symbols 0, ..., q-1, the same as \code{\link{oa_construct}} gives for
-the chosen construction.  Its attributes record what was built:
+Without \code{factor.names}: an integer matrix with one row per run (in run
+order) and \code{factors} columns holding the symbols 0, ..., q-1; in the
+standard order without relabelling, the same as \code{\link{oa_construct}}
+gives for the chosen construction.  Its attributes record what was built:
 \code{"construction"} and \code{"int1"} (as in \code{\link{oa_choose}}),
-\code{"levels"} and \code{"strength"} (the strength asked for; the design
-has at least this strength, see \code{\link{oa_strength}}).  The
-Addelman-Kempthorne design with all its 2q + 1 columns prints a warning
-about the rows that agree in three columns (\code{\link{oa_triples}}).
-For one factor the first column of a two-column design is returned.
+\code{"levels"}, \code{"strength"} (the strength asked for; the design has
+at least this strength, see \code{\link{oa_strength}}) and
+\code{"run.order"} (a data frame: \code{run.no.in.std.order},
+\code{run.no}, \code{rep}).  For one factor the first column of a
+two-column design is returned.  For a list of levels the attributes are
+\code{"levels"} (one per column), \code{"strength"}, \code{"plan"} (the
+plan of \code{\link{oa_choose}}: base array, methods, runs, strength,
+text) and \code{"run.order"}; relabelling draws s uniforms for a column of
+s levels.
+
+With \code{factor.names}: a data frame of factors of class
+\code{"oa_experiment"}, levels in the order given, with the attributes
+\code{"run.order"} and \code{"plan"} (construction, base array, runs,
+factors, levels, strength, relabelling, run order, seed, replications);
+\code{print} and \code{summary} show them.
+
+What the chosen construction warns about (for example the
+Addelman-Kempthorne design with all its 2q + 1 columns, whose rows agree
+in three columns, see \code{\link{oa_triples}}) is signalled as an R
+warning of class \code{"oalib_warning"} with the library's text;
+\code{\link{suppressWarnings}} silences it and nothing is printed.
 }
-\seealso{\code{\link{oa_choose}}, \code{\link{oa_strength}}}
+\references{
+Bose, R. C. (1938).  On the application of the properties of Galois
+fields to the problem of construction of hyper-Graeco-Latin squares.
+\emph{Sankhya}, \bold{3}(4), 323--338.
+
+Bush, K. A. (1952).  Orthogonal arrays of index unity.  \emph{The Annals
+of Mathematical Statistics}, \bold{23}(3), 426--434.
+
+Bose, R. C. and Bush, K. A. (1952).  Orthogonal arrays of strength two
+and three.  \emph{The Annals of Mathematical Statistics}, \bold{23}(4),
+508--524.
+
+Addelman, S. and Kempthorne, O. (1961).  Some main-effect plans and
+orthogonal arrays of strength two.  \emph{The Annals of Mathematical
+Statistics}, \bold{32}(4), 1167--1176.
+
+Rao, C. R. (1947).  Factorial experiments derivable from combinatorial
+arrangements of arrays.  \emph{Supplement to the Journal of the Royal
+Statistical Society}, \bold{9}(1), 128--139.
+
+Plackett, R. L. and Burman, J. P. (1946).  The design of optimum
+multifactorial experiments.  \emph{Biometrika}, \bold{33}(4), 305--325.
+
+Hedayat, A. S., Sloane, N. J. A. and Stufken, J. (1999).
+\emph{Orthogonal Arrays: Theory and Applications}.  Springer Series in
+Statistics.  New York: Springer.
+}
+\seealso{\code{\link{oa_choose}}, \code{\link{oa_experiment}},
+  \code{\link{oa_strength}}, \code{\link{oa_export}}}
 \examples{
-oa_design(4, 3)
-set.seed(1)
-A <- oa_design(6, 5, strength = 3, randomize = TRUE)
+oa_design(4, 3, randomize = FALSE)
+e <- oa_design(levels = 3, seed = 7,
+               factor.names = list(temp = c("low", "mid", "high"),
+                                   time = c(10, 20, 30),
+                                   catalyst = c("Pt", "Pd", "Ni")))
+e
+summary(e)
+oa_strength(e)
+# Mixed levels: a 6-level material with two 2-level switches.
+m <- oa_design(levels = c(6, 2, 2), seed = 3,
+               factor.names = list(material = LETTERS[1:6],
+                                   coat = c("no", "yes"), dry = c("air", "oven")))
+summary(m)
+A <- oa_design(6, 5, strength = 3, relabel = TRUE, seed = 1)
 dim(A)
 oa_strength(A, 5)
 }

@@ -66,13 +66,16 @@ columns \code{run.no.in.std.order} (the row of \code{design} each run comes
 from), \code{run.no} (1, 2, ...) and \code{rep} (the replicate).  The data
 frame also carries \code{"plan"}, a list with \code{construction},
 \code{int1}, \code{runs} (of the base array), \code{factors},
-\code{levels}, \code{strength}, \code{base} (such as
-\code{"OA(9, 4, 3, 2)"}), \code{relabelled}, \code{randomized},
-\code{seed} and \code{replications}; a \code{"plan"} attribute of
-\code{design} is kept and completed.  An attribute \code{"gwlp"} of
-\code{design} (the generalized word-length pattern A_0, A_1, ...) is kept,
-and \code{summary} then shows it with the resolution, the first i > 0 with
-A_i != 0 (Xu and Wu 2001).
+\code{levels}, \code{strength}, \code{array} (such as
+\code{"OA(9, 4, 3, 2)"} or \code{"OA(18, 2^1 3^3, 2)"}), \code{base} (the
+same, or the array a level-list plan starts from), \code{relabelled},
+\code{randomized}, \code{seed} and \code{replications}; a \code{"plan"}
+attribute of \code{design} is kept and completed (the level-list plans of
+\code{\link{oa_design}} add \code{methods} and \code{text}).
+\code{summary} shows the generalized word-length pattern A_0, A_1, ...
+(\code{\link{oa_gwlp}}; an attribute \code{"gwlp"} of \code{design} is
+used as it is) with the resolution, the first i > 0 with A_i != 0 (Xu and
+Wu 2001), \code{Inf} when there is none.
 
 \code{print} shows one line with the runs, factors, strength and the base
 array, then the runs; \code{summary} returns an object whose print shows

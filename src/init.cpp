@@ -30,7 +30,10 @@ extern "C" void R_init_oalib(DllInfo *dll) {
                                                 {"oa_candidates", routine(&oa_candidates), 3},
                                                 {"oa_candidates_within", routine(&oa_candidates_within), 4},
                                                 {"oa_design_build", routine(&oa_design_build), 4},
-                                                {"oa_verify_strength", routine(&oa_verify_strength), 3},
+                                                {"oa_levels_plan", routine(&oa_levels_plan), 2},
+                                                {"oa_levels_design", routine(&oa_levels_design), 2},
+                                                {"oa_verify_strength", routine(&oa_verify_strength), 4},
+                                                {"oa_verify_gwlp", routine(&oa_verify_gwlp), 2},
                                                 {"oa_verify_agree", routine(&oa_verify_agree), 1},
                                                 {"oa_verify_triples", routine(&oa_verify_triples), 1},
                                                 {nullptr, nullptr, 0}};

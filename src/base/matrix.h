@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/pages.h"
+
 namespace oalib {
 
 // Allocator that hands out zero-filled storage from calloc and leaves
@@ -18,7 +20,9 @@ namespace oalib {
 // from fresh zero pages: a new matrix is all zeros without a separate pass
 // that writes them, so a construction writes each cell of its design once.
 // An allocator made with zeroed = false takes plain malloc storage instead,
-// for tables whose every element is written right after allocation.
+// for tables whose every element is written right after allocation.  Blocks
+// of 2 MB and more are advised to be backed by huge pages before their first
+// write, which makes the page faults of a large design nearly free.
 template <class T> struct zeroed_allocator {
   using value_type = T;
   zeroed_allocator() noexcept = default;
@@ -33,6 +37,8 @@ template <class T> struct zeroed_allocator {
     void *block = zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T));
     if (block == nullptr)
       throw std::bad_alloc();
+    if (n * sizeof(T) >= hugePageBytes)
+      adviseHugePages(block, n * sizeof(T));
     return static_cast<T *>(block);
   }
   void deallocate(T *block, std::size_t) noexcept { std::free(block); }

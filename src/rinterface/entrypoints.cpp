@@ -9,6 +9,7 @@
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "rinterface/callguard.h"
+#include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
 #include "rinterface/typeConstants.h"
 
@@ -118,16 +119,20 @@ SEXP buildSteps(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize) {
   if (!family)
     throw std::runtime_error(unrecognized(nameValue));
   int levels = 0;
+  std::string warnings;
   {
+    oarutils::ConsoleCapture capture;
     oalib::COrthogonalArray oa;
     oarutils::expectRCopy(oa, family->fixedLevels != 0 ? family->fixedLevels : qValue, flag == TRUE);
     int n = 0;
     oa.build(*family, int1Value, qValue, ncolValue, &n);
-    oarutils::convertToIntegerMatrix(oa.getA(), result);
+    warnings = capture.text();
     levels = oa.getq();
+    oarutils::convertToIntegerMatrix(oa.getA(), result);
   }
   if (flag == TRUE)
     oarutils::randomizeOA(result, levels);
+  oarutils::attachWarnings(result, warnings);
   return result;
 }
 

@@ -17,6 +17,9 @@ SEXP oa_type2(SEXP type, SEXP int1, SEXP q, SEXP ncol, SEXP bRandom);
 // extra integer int1 (ignored by a family without one), q (the fixed levels
 // of a family that has them: 2 for hadamard and foldover), ncol (ncol <= 1
 // for every column) and the randomize flag; the facade's texts as R errors.
+// What the construction prints (its warnings) is held back from the console
+// and returned as the attribute "warnings" (one string; absent when nothing
+// was printed).
 SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize);
 
 // The registry as a named list of equally long vectors: name, int1 (the

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "base/admission.h"
+#include "base/pages.h"
 #include "random/symbolranks.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace oarutils {
@@ -28,46 +29,69 @@ int toRDimension(std::uint64_t count) {
   return static_cast<int>(count);
 }
 
-// Asks the kernel to back the untouched block with huge pages, so that the
-// first writes to a large matrix fault once per 2 MB instead of once per 4 KB.
-// Only the whole huge pages inside the block are advised; this is advice and
-// changes no contents.
-void adviseHugePages(void *block, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t huge = std::uintptr_t{1} << 21;
-  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(block) + huge - 1) & ~(huge - 1);
-  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(huge - 1);
-  if (end > begin)
-    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)block;
-  (void)bytes;
-#endif
-}
-
 // An R integer matrix with uninitialised cells.  An R error raised by the
 // allocation is turned into Rcpp::LongjumpException so that the C++ frames
 // above unwind normally.
 SEXP allocateIntegerMatrix(int rows, int cols) {
   SEXP fresh = Rcpp::unwindProtect([rows, cols] { return Rf_allocMatrix(INTSXP, rows, cols); });
-  adviseHugePages(INTEGER(fresh), static_cast<std::size_t>(XLENGTH(fresh)) * sizeof(int));
+  oalib::adviseHugePages(INTEGER(fresh), static_cast<std::size_t>(XLENGTH(fresh)) * sizeof(int));
   return fresh;
 }
 
-// to[i + rows * j] = from[i * cols + j], in square tiles that fit the cache,
-// so that neither the strided reads nor the strided writes miss on every cell.
+// to[i + rows * j] = from[i * cols + j] for the rows i0 ... i1-1 and the
+// columns j0 ... j1-1, cell by cell.
+void transposeCells(const int *from, R_xlen_t rows, R_xlen_t cols, int *to, R_xlen_t i0, R_xlen_t i1,
+                    R_xlen_t j0, R_xlen_t j1) {
+  for (R_xlen_t j = j0; j < j1; ++j) {
+    const int *source = from + i0 * cols + j;
+    int *target = to + j * rows;
+    for (R_xlen_t i = i0; i < i1; ++i, source += cols)
+      target[i] = *source;
+  }
+}
+
+#if defined(__SSE2__)
+// The 4 x 4 block at (i, j) of from, transposed in registers into to.
+inline void transposeBlock4(const int *from, R_xlen_t rows, R_xlen_t cols, int *to, R_xlen_t i, R_xlen_t j) {
+  const int *source = from + i * cols + j;
+  const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source));
+  const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + cols));
+  const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + 2 * cols));
+  const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + 3 * cols));
+  const __m128i low01 = _mm_unpacklo_epi32(r0, r1);  // r0[0] r1[0] r0[1] r1[1]
+  const __m128i low23 = _mm_unpacklo_epi32(r2, r3);
+  const __m128i high01 = _mm_unpackhi_epi32(r0, r1); // r0[2] r1[2] r0[3] r1[3]
+  const __m128i high23 = _mm_unpackhi_epi32(r2, r3);
+  int *target = to + j * rows + i;
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(target), _mm_unpacklo_epi64(low01, low23));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(target + rows), _mm_unpackhi_epi64(low01, low23));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(target + 2 * rows), _mm_unpacklo_epi64(high01, high23));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(target + 3 * rows), _mm_unpackhi_epi64(high01, high23));
+}
+#endif
+
+// to[i + rows * j] = from[i * cols + j], in square tiles of 16 x 16 cells
+// (two 1 KB halves that stay in the first-level cache), so that neither the
+// strided reads nor the strided writes miss on every cell.  Inside a tile,
+// 4 x 4 blocks are transposed in SSE2 registers where the processor has
+// them; the ragged edges go cell by cell.
 void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
   constexpr R_xlen_t tile = 16;
   for (R_xlen_t i0 = 0; i0 < rows; i0 += tile) {
     const R_xlen_t i1 = std::min(i0 + tile, rows);
     for (R_xlen_t j0 = 0; j0 < cols; j0 += tile) {
       const R_xlen_t j1 = std::min(j0 + tile, cols);
-      for (R_xlen_t j = j0; j < j1; ++j) {
-        const int *source = from + i0 * cols + j;
-        int *target = to + j * rows;
-        for (R_xlen_t i = i0; i < i1; ++i, source += cols)
-          target[i] = *source;
-      }
+#if defined(__SSE2__)
+      const R_xlen_t i4 = i0 + (i1 - i0) / 4 * 4;
+      const R_xlen_t j4 = j0 + (j1 - j0) / 4 * 4;
+      for (R_xlen_t i = i0; i < i4; i += 4)
+        for (R_xlen_t j = j0; j < j4; j += 4)
+          transposeBlock4(from, rows, cols, to, i, j);
+      transposeCells(from, rows, cols, to, i0, i4, j4, j1);
+      transposeCells(from, rows, cols, to, i4, i1, j0, j1);
+#else
+      transposeCells(from, rows, cols, to, i0, i1, j0, j1);
+#endif
     }
   }
 }
@@ -103,6 +127,15 @@ void convertToIntegerMatrix(const oalib::matrix<int> &A, Rcpp::IntegerMatrix &ta
   if (shape.rows != nr || shape.cols != nc)
     target = Rcpp::IntegerMatrix(allocateIntegerMatrix(nr, nc));
   transposeInto(A.data(), nr, nc, INTEGER(target));
+}
+
+std::vector<int> integerVector(SEXP values, const char *naText) {
+  const int *first = INTEGER(values);
+  std::vector<int> list(first, first + Rf_xlength(values));
+  for (int value : list)
+    if (value == NA_INTEGER)
+      throw std::runtime_error(naText);
+  return list;
 }
 
 void randomizeOA(Rcpp::IntegerMatrix &A, int q) {

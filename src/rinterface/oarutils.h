@@ -6,6 +6,7 @@
 #include <Rcpp.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "base/matrix.h"
 #include "facade/COrthogonalArray.h"
@@ -31,6 +32,10 @@ MatrixShape matrixShape(SEXP object);
 // integer matrix of the design's shape; one of the same shape is reused.  An
 // R allocation failure travels as Rcpp::LongjumpException.
 void convertToIntegerMatrix(const oalib::matrix<int> &A, Rcpp::IntegerMatrix &target);
+
+// The elements of an R integer vector; an NA raises std::runtime_error
+// with naText.  The storage type is the caller's to check.
+std::vector<int> integerVector(SEXP values, const char *naText);
 
 // Replaces, column by column, each symbol s by the rank of draw s among q
 // uniforms drawn from R's generator (q draws per column, in column order;

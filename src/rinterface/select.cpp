@@ -2,13 +2,18 @@
 
 #include "rinterface/select.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/admission.h"
 #include "rinterface/callguard.h"
+#include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
+#include "select/levels.h"
 #include "select/selector.h"
 
 namespace {
@@ -88,19 +93,122 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
     throw std::runtime_error("randomize is not permitted to be NA");
   Rcpp::IntegerMatrix result(1, 1);
   Candidate chosen;
+  std::string warnings;
   {
+    oarutils::ConsoleCapture capture;
     oalib::COrthogonalArray oa;
     oarutils::expectRCopy(oa, r.q, flag == TRUE);
     chosen = oalib::select::buildDesign(oa, r.k, r.q, r.t);
+    warnings = capture.text();
     oarutils::convertToIntegerMatrix(oa.getA(), result);
   }
   if (flag == TRUE)
     oarutils::randomizeOA(result, r.q);
   describeChoice(result, chosen);
+  oarutils::attachWarnings(result, warnings);
   return result;
 }
 
+const char *const levelsNaText = "levels and t are not permitted to be NA";
+
+int levelStrength(SEXP t) {
+  const int value = oarutils::singleInteger(t);
+  if (value == NA_INTEGER)
+    throw std::runtime_error(levelsNaText);
+  return value;
+}
+
+SEXP strings(const std::vector<std::string> &texts) {
+  SEXP result = PROTECT(Rf_allocVector(STRSXP, static_cast<R_xlen_t>(texts.size())));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    SET_STRING_ELT(result, static_cast<R_xlen_t>(i), Rf_mkChar(texts[i].c_str()));
+  UNPROTECT(1);
+  return result;
+}
+
+const char *const planNames[] = {"levels", "base", "methods", "runs", "strength", "text"};
+
+// The plan as a named R list: levels (integer), base (character), methods
+// (character, in order), runs and strength (integers) and text (planText).
+SEXP planList(const oalib::select::LevelPlan &plan) {
+  const std::string text = oalib::select::planText(plan);
+  return Rcpp::unwindProtect([&] {
+    SEXP result = PROTECT(Rf_allocVector(VECSXP, 6));
+    SEXP names = Rf_allocVector(STRSXP, 6);
+    Rf_setAttrib(result, R_NamesSymbol, names);
+    for (int i = 0; i < 6; ++i)
+      SET_STRING_ELT(names, i, Rf_mkChar(planNames[i]));
+    SEXP levels = Rf_allocVector(INTSXP, static_cast<R_xlen_t>(plan.levels.size()));
+    SET_VECTOR_ELT(result, 0, levels);
+    std::copy(plan.levels.begin(), plan.levels.end(), INTEGER(levels));
+    SET_VECTOR_ELT(result, 1, Rf_mkString(plan.base.c_str()));
+    SET_VECTOR_ELT(result, 2, strings(plan.methods));
+    SET_VECTOR_ELT(result, 3, Rf_ScalarInteger(plan.runs));
+    SET_VECTOR_ELT(result, 4, Rf_ScalarInteger(plan.strength));
+    SET_VECTOR_ELT(result, 5, Rf_mkString(text.c_str()));
+    UNPROTECT(1);
+    return result;
+  });
+}
+
+SEXP levelPlanSteps(SEXP levels, SEXP t) {
+  const std::vector<int> list = oarutils::integerVector(levels, levelsNaText);
+  return planList(oalib::select::planLevels(list, levelStrength(t)));
+}
+
+// The design's levels and strength, and its plan, as attributes.
+void describePlan(SEXP design, SEXP plan, const oalib::select::LevelPlan &chosen) {
+  Rcpp::unwindProtect([&] {
+    SEXP levels = PROTECT(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(chosen.levels.size())));
+    std::copy(chosen.levels.begin(), chosen.levels.end(), INTEGER(levels));
+    Rf_setAttrib(design, Rf_install("levels"), levels);
+    Rf_setAttrib(design, Rf_install("strength"), Rf_ScalarInteger(chosen.strength));
+    Rf_setAttrib(design, Rf_install("plan"), plan);
+    UNPROTECT(1);
+    return R_NilValue;
+  });
+}
+
+SEXP levelDesignSteps(SEXP levels, SEXP t) {
+  const std::vector<int> list = oarutils::integerVector(levels, levelsNaText);
+  const int strength = levelStrength(t);
+  Rcpp::IntegerMatrix result(1, 1);
+  oalib::select::LevelPlan chosen;
+  std::string warnings;
+  {
+    // The methods hold the design and one array they start from at a time;
+    // the R matrix is one more copy.  Refused before anything is built.
+    const oalib::select::LevelPlan plan = oalib::select::planLevels(list, strength);
+    oalib::admitMemory(oalib::mulBytes(oalib::intBytes(static_cast<std::uint64_t>(plan.runs), list.size()), 3),
+                       "The design");
+    oarutils::ConsoleCapture capture;
+    oalib::select::LevelDesign built = oalib::select::designLevels(list, strength);
+    warnings = capture.text();
+    chosen = built.plan;
+    oarutils::convertToIntegerMatrix(built.design.A, result);
+  }
+  Rcpp::RObject plan(planList(chosen));
+  describePlan(result, plan, chosen);
+  oarutils::attachWarnings(result, warnings);
+  return result;
+}
+
+void requireLevelRequest(SEXP levels, SEXP t) {
+  if (TYPEOF(levels) != INTSXP || TYPEOF(t) != INTSXP)
+    oarutils::raise("levels and t should be integers");
+}
+
 } // namespace
+
+extern "C" SEXP oa_levels_plan(SEXP levels, SEXP t) {
+  requireLevelRequest(levels, t);
+  return oarutils::guardedCall([&] { return levelPlanSteps(levels, t); }, "Unknown Exception in oa_levels_plan");
+}
+
+extern "C" SEXP oa_levels_design(SEXP levels, SEXP t) {
+  requireLevelRequest(levels, t);
+  return oarutils::guardedCall([&] { return levelDesignSteps(levels, t); }, "Unknown Exception in oa_levels_design");
+}
 
 extern "C" SEXP oa_candidates(SEXP k, SEXP q, SEXP t) {
   if (TYPEOF(k) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(t) != INTSXP)

@@ -22,8 +22,25 @@ SEXP oa_candidates_within(SEXP k, SEXP q, SEXP t, SEXP max_runs);
 // first candidate built with exactly k columns, copied into an R integer
 // matrix with the attributes "construction" (character) and "int1"
 // (integer), its symbols relabelled from R's generator when randomize is
-// TRUE.  No candidate is an R error with the reason.
+// TRUE; what the construction prints is held back from the console and
+// returned as the attribute "warnings" (absent when nothing was printed).
+// No candidate is an R error with the reason.
 SEXP oa_design_build(SEXP k, SEXP q, SEXP t, SEXP randomize);
+
+// The plan with the fewest runs for the factor levels (integers >= 2, any
+// order) with strength t (select/levels.h), nothing built: a named list of
+// levels (integer), base (character), methods (character, in order), runs,
+// strength (integers) and text (the plan in lines).  No plan is an R error
+// with the reason.
+SEXP oa_levels_plan(SEXP levels, SEXP t);
+
+// The design of that plan, built and verified, columns in the order of the
+// levels: an R integer matrix with the attributes "levels" (integer, one per
+// column), "strength" and "plan" (the list of oa_levels_plan), and
+// "warnings" when the build printed anything (nothing reaches the console).
+// A design whose arrays would not fit in memory is refused before it is
+// built (oalib::MemoryRefused "The design needs ... bytes ...").
+SEXP oa_levels_design(SEXP levels, SEXP t);
 }
 
 #endif

@@ -2,13 +2,18 @@
 
 #include "rinterface/verify.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "facade/COrthogonalArray.h"
 #include "base/matrix.h"
 #include "rinterface/callguard.h"
+#include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
+#include "strength/gwlp.h"
+#include "strength/mixed.h"
 #include "strength/oastrength.h"
 
 namespace {
@@ -39,16 +44,63 @@ template <class Diagnostic> int diagnose(SEXP design, Diagnostic diagnostic) {
   return diagnostic(oa);
 }
 
-int strengthSteps(SEXP design, SEXP q, SEXP verbose) {
-  const int qValue = oarutils::singleInteger(q);
-  const int flag = oarutils::singleLogical(verbose);
-  if (qValue == NA_INTEGER || flag == NA_LOGICAL)
-    throw std::runtime_error("q and verbose are not permitted to be NA");
-  if (qValue < 0)
-    throw std::runtime_error("q, the number of symbols, is not permitted to be negative");
+// Sets the worker threads of the strength checks for one call and restores
+// the previous setting after it (the setting is the process's).
+class ThreadSetting {
+public:
+  explicit ThreadSetting(int n) : previous(oalib::oastrength::setThreads(n)) {}
+  ~ThreadSetting() { oalib::oastrength::setThreads(previous); }
+  ThreadSetting(const ThreadSetting &) = delete;
+  ThreadSetting &operator=(const ThreadSetting &) = delete;
+
+private:
+  int previous;
+};
+
+const char *const naText = "levels, verbose, and threads are not permitted to be NA";
+
+// One number of levels: the symmetric check over the symbols 0 ... q-1; one
+// per column: the mixed-level check.
+int climb(const std::vector<int> &levels, const oalib::matrix<int> &A, int verbose) {
   int str = -1;
-  oalib::oastrength::OA_strength(qValue, designFromR(design), &str, flag == TRUE ? 2 : 0);
+  if (levels.size() == 1)
+    oalib::oastrength::OA_strength(levels[0], A, &str, verbose);
+  else
+    oalib::oastrength::OA_strength_mixed(levels, A, &str, verbose);
   return str;
+}
+
+int strengthSteps(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
+  const std::vector<int> list = oarutils::integerVector(levels, naText);
+  const int flag = oarutils::singleLogical(verbose);
+  const int workers = oarutils::singleInteger(threads);
+  if (flag == NA_LOGICAL || workers == NA_INTEGER)
+    throw std::runtime_error(naText);
+  if (workers < 0)
+    throw std::runtime_error("threads is not permitted to be negative (0 asks for one per hardware thread)");
+  const oarutils::MatrixShape shape = oarutils::matrixShape(design);
+  if (list.size() != 1 && list.size() != static_cast<std::size_t>(shape.cols))
+    throw std::runtime_error("levels must hold one number for every column or a single one for all");
+  for (int value : list)
+    if (value < 0)
+      throw std::runtime_error("q, the number of symbols, is not permitted to be negative");
+  const oalib::matrix<int> A = designFromR(design);
+  ThreadSetting setting(workers);
+  if (flag == TRUE)
+    return climb(list, A, 2);
+  // Silence means silence: the work warnings too are held back and dropped.
+  oarutils::ConsoleCapture capture;
+  return climb(list, A, 0);
+}
+
+SEXP gwlpSteps(SEXP design, SEXP levels) {
+  const std::vector<int> list = oarutils::integerVector(levels, naText);
+  const std::vector<double> pattern = oalib::oastrength::gwlp(list, designFromR(design));
+  return Rcpp::unwindProtect([&pattern] {
+    SEXP result = Rf_allocVector(REALSXP, static_cast<R_xlen_t>(pattern.size()));
+    std::copy(pattern.begin(), pattern.end(), REAL(result));
+    return result;
+  });
 }
 
 // Runs the steps that give the one integer of a verification routine into a
@@ -72,11 +124,19 @@ void requireIntegerDesign(SEXP design) {
 
 } // namespace
 
-extern "C" SEXP oa_verify_strength(SEXP design, SEXP q, SEXP verbose) {
+extern "C" SEXP oa_verify_strength(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
   requireIntegerDesign(design);
-  if (TYPEOF(q) != INTSXP || TYPEOF(verbose) != LGLSXP)
-    oarutils::raise("q should be an integer and verbose a logical");
-  return integerResult([&] { return strengthSteps(design, q, verbose); }, "Unknown Exception in oa_verify_strength");
+  if (TYPEOF(levels) != INTSXP || TYPEOF(verbose) != LGLSXP || TYPEOF(threads) != INTSXP)
+    oarutils::raise("levels and threads should be integers and verbose a logical");
+  return integerResult([&] { return strengthSteps(design, levels, verbose, threads); },
+                       "Unknown Exception in oa_verify_strength");
+}
+
+extern "C" SEXP oa_verify_gwlp(SEXP design, SEXP levels) {
+  requireIntegerDesign(design);
+  if (TYPEOF(levels) != INTSXP)
+    oarutils::raise("levels should be integers");
+  return oarutils::guardedCall([&] { return gwlpSteps(design, levels); }, "Unknown Exception in oa_verify_gwlp");
 }
 
 extern "C" SEXP oa_verify_agree(SEXP design) {

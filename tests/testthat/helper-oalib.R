@@ -7,11 +7,19 @@ call2 <- function(type, int1, q, ncol, bRandom)
 call_build <- function(name, int1, q, ncol, randomize)
   .Call("oa_build", name, int1, q, ncol, randomize, PACKAGE = "oalib")
 
-# The value of expr, with what it prints on the console (the warnings of the
-# Addelman-Kempthorne design with 2q + 1 columns) held back.
+# The value of expr, with the warnings of the Addelman-Kempthorne design
+# with 2q + 1 columns held back: what the entry points print on the console
+# and the R warnings of the R-level functions.
 quietly <- function(expr) {
-  utils::capture.output(value <- expr)
+  utils::capture.output(value <- suppressWarnings(expr))
   value
+}
+
+# The design a routine of the R-level functions returns, without the
+# warnings it held back from the console.
+without_warnings <- function(A) {
+  attr(A, "warnings") <- NULL
+  A
 }
 
 # The message of the error raised by expr (NA when there is none), for
@@ -85,4 +93,15 @@ matrix_rows <- function(rows) {
   A <- do.call(rbind, rows)
   storage.mode(A) <- "integer"
   A
+}
+
+# The highest t for which every t columns are balanced, -1 for a symbol
+# outside 0 ... q-1: counted by brute force.
+brute_strength <- function(A, q) {
+  if (any(A < 0 | A >= q))
+    return(-1L)
+  t <- 0L
+  while (t < ncol(A) && has_strength(A, t + 1L, q))
+    t <- t + 1L
+  t
 }

@@ -41,7 +41,9 @@ test_that("every construction builds an orthogonal array of its strength", {
 })
 
 test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
-  for (q in c(2, 3, 5, 7))
+  # Shapes on both sides of the 4 x 4 blocks and 16 x 16 tiles in which the
+  # R boundary transposes the design: 4 x 3 ... 961 x 32.
+  for (q in c(2, 3, 5, 7, 13, 17, 31))
     expect_identical(oa_bose(q), bose_mod_p(q), label = paste("bose", q))
   expect_identical(oa_busht(3, 5), bush_mod_p(5, 3))
   expect_identical(oa_busht(2, 7), bush_mod_p(7, 2))
@@ -49,11 +51,11 @@ test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
 })
 
 test_that("Addelman-Kempthorne arrays match their published rows", {
-  expect_output(A <- oa_addelkemp(2), "Warning: The Addelman-Kempthorne")
+  expect_warning(A <- oa_addelkemp(2), "Warning: The Addelman-Kempthorne", class = "oalib_warning")
   expect_identical(A, matrix_rows(list(
     c(0, 0, 0, 0, 0), c(1, 1, 1, 1, 0), c(0, 1, 1, 0, 1), c(1, 0, 0, 1, 1),
     c(0, 1, 0, 1, 0), c(1, 0, 1, 0, 0), c(0, 0, 1, 1, 1), c(1, 1, 0, 0, 1))))
-  expect_output(A <- oa_addelkemp(3, 7), "triple coincidences")
+  expect_warning(A <- oa_addelkemp(3, 7), "triple coincidences", class = "oalib_warning")
   expect_identical(A, matrix_rows(list(
     c(0, 0, 0, 0, 0, 0, 0), c(1, 1, 2, 1, 1, 1, 0), c(2, 2, 1, 2, 2, 2, 0),
     c(0, 1, 1, 1, 2, 0, 1), c(1, 2, 0, 2, 0, 1, 1), c(2, 0, 2, 0, 1, 2, 1),
@@ -67,7 +69,7 @@ test_that("Addelman-Kempthorne arrays match their published rows", {
 test_that("Addelman-Kempthorne of exponent n moves the last column of n = 2, 3 to the front", {
   for (q in c(2, 3, 4, 5)) {
     k <- 2 * q + 1
-    capture.output(two <- oa_addelkemp(q))
+    two <- quietly(oa_addelkemp(q))
     expect_identical(oa_addelkempn(2, q), two[, c(k, 1:(k - 1))], label = paste("n = 2, q =", q))
   }
   for (q in c(2, 3)) {

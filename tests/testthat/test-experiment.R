@@ -161,10 +161,12 @@ test_that("print and summary show runs, factors, levels, strength and the plan",
     "  run order: randomized (seed 1)",
     "  symbols:   as constructed"))
   expect_match(out, "^ temp +3 +low, mid, high", all = FALSE)
-  expect_false(any(grepl("GWLP", out)))
-  # The word-length pattern, when a builder attaches it, and its resolution:
-  # OA(9, 4, 3, 2) is the 3^(4-2) fraction whose four defining words all
-  # have length 3, each counted q - 1 = 2 times.
+  # The word-length pattern and its resolution: OA(9, 4, 3, 2) is the
+  # 3^(4-2) fraction whose four defining words all have length 3, each
+  # counted q - 1 = 2 times.
+  expect_true("  resolution: 3" %in% out)
+  expect_match(out, "^  GWLP: +1 0 0 8 0$", all = FALSE)
+  # A pattern a builder attaches is shown as it is.
   attr(A, "gwlp") <- c(1, 0, 0, 8, 0)
   out <- capture.output(print(summary(oa_experiment(A, labels4, randomize = FALSE))))
   expect_true("  run order: standard" %in% out)

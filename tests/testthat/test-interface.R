@@ -98,7 +98,7 @@ test_that("oa_build serves every family of the registry and refuses bad argument
   expect_true(all(grepl("19[0-9][0-9]", families$description)))
   # The five old names give what the old entry points give.
   for (name in c("bose", "bush", "bosebush", "addelkemp", "addelkemp3"))
-    expect_identical(quietly(call_build(name, 0L, 4L, 0L, FALSE)), quietly(call1(name, 4L, 0L, FALSE)),
+    expect_identical(without_warnings(call_build(name, 0L, 4L, 0L, FALSE)), quietly(call1(name, 4L, 0L, FALSE)),
                      label = name)
   for (name in c("bosebushl", "busht", "addelkempn"))
     expect_identical(call_build(name, 2L, 4L, 0L, FALSE), call2(name, 2L, 4L, 0L, FALSE), label = name)

@@ -97,7 +97,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
   for (case in cases) {
     k <- case[[1]]; q <- case[[2]]; t <- case[[3]]
     label <- paste(k, q, t)
-    A <- quietly(oa_design(k, q, t))
+    A <- quietly(oa_design(k, q, t, randomize = FALSE))
     expect_identical(attr(A, "construction"), case[[4]], label = label)
     expect_identical(attr(A, "int1"), as.integer(case[[5]]), label = label)
     expect_identical(attr(A, "levels"), as.integer(q), label = label)
@@ -115,7 +115,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     attributes(plain) <- list(dim = dim(A))
     expect_identical(plain, built[, seq_len(k), drop = FALSE], label = label)
     set.seed(21)
-    R <- quietly(oa_design(k, q, t, randomize = TRUE))
+    R <- quietly(oa_design(k, q, t, randomize = FALSE, relabel = TRUE))
     set.seed(21)
     want <- relabel_with_runif(built, q)[, seq_len(k), drop = FALSE]
     attributes(want) <- attributes(A)
@@ -124,14 +124,14 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
   }
 })
 
-test_that("set.seed reproduces a randomized design", {
+test_that("set.seed reproduces a relabelled design", {
   set.seed(4)
-  first <- oa_design(4, 3, randomize = TRUE)
-  second <- oa_design(4, 3, randomize = TRUE)
+  first <- oa_design(4, 3, randomize = FALSE, relabel = TRUE)
+  second <- oa_design(4, 3, randomize = FALSE, relabel = TRUE)
   set.seed(4)
-  expect_identical(oa_design(4, 3, randomize = TRUE), first)
+  expect_identical(oa_design(4, 3, randomize = FALSE, relabel = TRUE), first)
   expect_false(identical(first, second))
-  expect_identical(draws_made(oa_design(4, 3, randomize = TRUE)), 4L * 3L)
+  expect_identical(draws_made(oa_design(4, 3, randomize = FALSE, relabel = TRUE)), 4L * 3L)
 })
 
 test_that("a request no construction serves is refused with the selector's reason", {

@@ -1,16 +1,5 @@
 # Brute-force counterparts of the three verifications.
 
-# -1 when a symbol lies outside 0 ... q-1, else the highest t for which every
-# t columns are balanced.
-brute_strength <- function(A, q) {
-  if (any(A < 0 | A >= q))
-    return(-1L)
-  t <- 0L
-  while (t < ncol(A) && has_strength(A, t + 1L, q))
-    t <- t + 1L
-  t
-}
-
 # The most columns in which two distinct rows agree, over all pairs.
 brute_agree <- function(A) {
   if (nrow(A) < 2)
@@ -125,16 +114,28 @@ test_that("whole doubles are accepted as the design and as q", {
 
 test_that("anything but a matrix of whole numbers, and a bad q, is refused", {
   A <- oa_bose(3)
-  shape <- "'A' must be a numeric matrix with at least one row and one column"
+  shape <- "'A' must be a matrix or a data frame with at least one row and one column"
   cells <- "'A' must hold whole numbers between -2147483647 and 2147483647 and no NA"
   whole <- "'q' must be a single whole number between -2147483647 and 2147483647"
+  whole_threads <- "'threads' must be a single whole number between -2147483647 and 2147483647"
+  levels <- "'levels' must be whole numbers 0 or more, one for every column of 'A' or one for all"
   cases <- list(
     list(quote(oa_strength(c(0, 1, 2), 3)), shape),
-    list(quote(oa_strength(data.frame(a = 0:2), 3)), shape),
+    list(quote(oa_strength(list(a = 0:2), 3)), shape),
     list(quote(oa_agree(matrix(integer(0), 0, 3))), shape),
     list(quote(oa_triples(matrix(0L, 3, 0))), shape),
-    list(quote(oa_strength(matrix(c("0", "1"), 1), 2)), shape),
-    list(quote(oa_agree(matrix(TRUE, 2, 2))), shape),
+    list(quote(oa_strength(matrix(0i, 1, 1), 2)), shape),
+    list(quote(oa_agree(data.frame(a = c(1, NA)))), "column 1 of 'A' holds NA"),
+    list(quote(oa_strength(A, 3, levels = 3)), "give 'q' or 'levels', not both"),
+    list(quote(oa_strength(A, levels = c(3, 3))), levels),
+    list(quote(oa_strength(A, levels = c(3, NA, 3, 3))), levels),
+    list(quote(oa_strength(A, levels = -1)), levels),
+    list(quote(oa_strength(A, threads = -1)), "'threads' must be 1 or more, or 0 for one per hardware thread"),
+    list(quote(oa_strength(A, threads = 1.5)), whole_threads),
+    list(quote(oa_gwlp(A, levels = 2)),
+         "gwlp: the element A[2,1] = 2 lies outside the levels 0 through 1 of its column"),
+    list(quote(oa_gwlp(A, levels = "3")),
+         "'levels' must be whole numbers 0 or more, one for every column of 'design' or one for all"),
     list(quote(oa_strength(matrix(c(0, 0.5), 1), 2)), cells),
     list(quote(oa_strength(matrix(c(0, NA), 1), 2)), cells),
     list(quote(oa_agree(matrix(c(0L, NA), 1))), cells),
@@ -146,18 +147,32 @@ test_that("anything but a matrix of whole numbers, and a bad q, is refused", {
     list(quote(oa_strength(A, c(3, 4))), whole),
     list(quote(oa_strength(A, 3, verbose = NA)), "'verbose' must be TRUE or FALSE"),
     # The routines themselves, called directly.
-    list(quote(.Call("oa_verify_strength", A + 0, 3L, FALSE, PACKAGE = "oalib")),
+    list(quote(.Call("oa_verify_strength", A + 0, 3L, FALSE, 1L, PACKAGE = "oalib")),
          "the design should be an integer matrix"),
-    list(quote(.Call("oa_verify_strength", 0:8, 3L, FALSE, PACKAGE = "oalib")), "not a matrix"),
-    list(quote(.Call("oa_verify_strength", A, 3, FALSE, PACKAGE = "oalib")),
-         "q should be an integer and verbose a logical"),
-    list(quote(.Call("oa_verify_strength", A, NA_integer_, FALSE, PACKAGE = "oalib")),
-         "q and verbose are not permitted to be NA"),
-    list(quote(.Call("oa_verify_strength", A, 3L, NA, PACKAGE = "oalib")),
-         "q and verbose are not permitted to be NA"),
-    list(quote(.Call("oa_verify_strength", A, c(3L, 4L), FALSE, PACKAGE = "oalib")), "expecting a single value"),
-    list(quote(.Call("oa_verify_strength", A, -1L, FALSE, PACKAGE = "oalib")),
+    list(quote(.Call("oa_verify_strength", 0:8, 3L, FALSE, 1L, PACKAGE = "oalib")), "not a matrix"),
+    list(quote(.Call("oa_verify_strength", A, 3, FALSE, 1L, PACKAGE = "oalib")),
+         "levels and threads should be integers and verbose a logical"),
+    list(quote(.Call("oa_verify_strength", A, 3L, FALSE, 1, PACKAGE = "oalib")),
+         "levels and threads should be integers and verbose a logical"),
+    list(quote(.Call("oa_verify_strength", A, NA_integer_, FALSE, 1L, PACKAGE = "oalib")),
+         "levels, verbose, and threads are not permitted to be NA"),
+    list(quote(.Call("oa_verify_strength", A, 3L, NA, 1L, PACKAGE = "oalib")),
+         "levels, verbose, and threads are not permitted to be NA"),
+    list(quote(.Call("oa_verify_strength", A, 3L, FALSE, NA_integer_, PACKAGE = "oalib")),
+         "levels, verbose, and threads are not permitted to be NA"),
+    list(quote(.Call("oa_verify_strength", A, 3L, FALSE, -1L, PACKAGE = "oalib")),
+         "threads is not permitted to be negative (0 asks for one per hardware thread)"),
+    list(quote(.Call("oa_verify_strength", A, c(3L, 4L), FALSE, 1L, PACKAGE = "oalib")),
+         "levels must hold one number for every column or a single one for all"),
+    list(quote(.Call("oa_verify_strength", A, 3L, c(TRUE, FALSE), 1L, PACKAGE = "oalib")),
+         "expecting a single value"),
+    list(quote(.Call("oa_verify_strength", A, -1L, FALSE, 1L, PACKAGE = "oalib")),
          "q, the number of symbols, is not permitted to be negative"),
+    list(quote(.Call("oa_verify_strength", A, c(3L, 3L, -1L, 3L), FALSE, 1L, PACKAGE = "oalib")),
+         "q, the number of symbols, is not permitted to be negative"),
+    list(quote(.Call("oa_verify_gwlp", A, 3, PACKAGE = "oalib")), "levels should be integers"),
+    list(quote(.Call("oa_verify_gwlp", A + 0, rep(3L, 4), PACKAGE = "oalib")),
+         "the design should be an integer matrix"),
     list(quote(.Call("oa_verify_agree", matrix(c(0L, NA), 1), PACKAGE = "oalib")),
          "the design is not permitted to hold NA"),
     list(quote(.Call("oa_verify_triples", matrix(integer(0), 0, 2), PACKAGE = "oalib")),
