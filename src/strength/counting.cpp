@@ -495,6 +495,10 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     return true;
   }
 
+  // One poll before any worker starts, as the single-threaded scan polls
+  // before its first chunk: a check that ends before the calling thread
+  // waits for a report still asks it once.
+  pollCancel();
   std::mutex m;
   std::condition_variable changed;
   std::deque<ChunkState> pending; // claimed, not yet reported; front is the oldest

@@ -82,7 +82,7 @@ bool stopAtOnce() {
 } // namespace
 
 // A stop reaches the workers of a threaded strength check: the calling thread
-// polls while four workers count OA(31^2, 32, 31, 2)'s triples of columns,
+// polls while four workers count the column pairs of OA(31^2, 32, 31, 2),
 // and the check ends with Cancelled, every worker joined.
 TEST(ThreadSafety, AStopEndsAThreadedStrengthCheck) {
   GF gf;
