@@ -114,7 +114,7 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 
 # Every construction prints its design; warnings go to standard error only.
 for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3" \
-            "raohamming 3 2" "hadamard 12" "foldover 12" "bushext 4"; do
+            "raohamming 3 2" "hadamard 12" "foldover 12" "bushext 4" "diffscheme 12 4"; do
   rows=$("$OAGEN" $args 2>/dev/null | wc -l)
   [ "$rows" -gt 0 ]; check "oagen $args prints rows" "0" "$?"
 done
@@ -122,6 +122,7 @@ check "raohamming 3 2 size" "8 7" "$("$OAGEN" raohamming 3 2 2>/dev/null | awk -
 check "hadamard 12 5 size" "12 5" "$("$OAGEN" hadamard 12 5 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "foldover 12 size" "24 12" "$("$OAGEN" foldover 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "bushext 4 size" "64 6" "$("$OAGEN" bushext 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "diffscheme 12 4 size" "48 13" "$("$OAGEN" diffscheme 12 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
 err=$("$OAGEN" hadamard 12 12 2>&1 >/dev/null); rc=$?
 check "hadamard 12 12 message" "At most 11columns are possible for the design." "$err"
 check "hadamard 12 12 status" "1" "$rc"
