@@ -24,6 +24,13 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
   call <- sys.call()
   if (missing(factors) && !is.null(factor.names))
     factors <- length(factor.names)
+  # A list of level labels for every factor gives the levels too.
+  if (missing(levels)) {
+    if (!is.list(factor.names) || length(factor.names) == 0L || any(lengths(factor.names) < 2L))
+      stop("'levels' is missing: give the levels, or 'factor.names' as a list of the level labels of every factor",
+           call. = FALSE)
+    levels <- lengths(factor.names)
+  }
   strength <- as_whole_number(strength, "strength")
   if (is_level_list(factors, levels)) {
     levels <- level_list(factors, levels)

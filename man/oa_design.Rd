@@ -23,7 +23,8 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     \code{c(2, 3, 3, 3)}), served by the level-list selector of
     \code{\link{oa_choose}}: the design is built, verified by the
     mixed-level count and returned with its columns in the order of the
-    list.}
+    list.  May be left out when \code{factor.names} is a list of the level
+    labels of every factor: their numbers are the levels.}
   \item{strength}{the strength t, at least 1.}
   \item{randomize}{\code{TRUE} (the default) to put the runs in a random
     order drawn with \code{\link{sample.int}}; \code{FALSE} keeps the

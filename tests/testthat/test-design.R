@@ -132,3 +132,13 @@ test_that("the checks read an experiment, 1-based codes and strings as they are"
   expect_identical(oa_strength(e), 0L)
   expect_identical(oa_strength(e, 4), 0L)
 })
+
+test_that("a list of level labels for every factor gives the levels", {
+  labels <- list(temp = c("lo", "hi"), speed = c("a", "b", "c"), feed = c("x", "y", "z"))
+  d <- oa_design(factor.names = labels, seed = 3)
+  expect_s3_class(d, "data.frame")
+  expect_equal(unname(lapply(d, levels)), unname(labels))
+  expect_gte(oa_strength(d, verbose = FALSE), 2L)
+  expect_error(oa_design(factor.names = c("a", "b")), "'levels' is missing")
+  expect_error(oa_design(factor.names = list(a = NULL, b = 1:2)), "'levels' is missing")
+})
