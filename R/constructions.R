@@ -51,8 +51,8 @@ oa_bushext <- function(q, ncol = 0, randomize = FALSE)
                as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
-  .Call(oa_build, "diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
-        as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+  build_family("diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the

@@ -1,8 +1,15 @@
 // oalib: orthogonal arrays OA(N, k, q, t) over tabulated Galois fields.
-// Including this header reaches every public name of the object interface.
+// Including this header reaches every public name of the object interface:
+// the constructions, the mixed-level methods, the strength checks, the
+// selectors and their supports (memory admission, cancellation, console).
+// The engines behind them (the Addelman-Kempthorne writer, the agreement,
+// triple and counting scans, the symbol relabelling, the page advice) are
+// internal and not included.
 #ifndef OALIB_H
 #define OALIB_H
 
+#include "base/admission.h"
+#include "base/cancel.h"
 #include "base/console.h"
 #include "base/matrix.h"
 #include "facade/COrthogonalArray.h"
@@ -21,8 +28,19 @@
 #include "construct/bushext.h"
 #include "construct/diffscheme.h"
 #include "construct/registry.h"
+#include "mixed/mixedarray.h"
+#include "mixed/balance.h"
+#include "mixed/blockcolumn.h"
+#include "mixed/collapse.h"
+#include "mixed/expand.h"
+#include "mixed/merge.h"
+#include "mixed/product.h"
+#include "mixed/replace.h"
 #include "strength/oastrength.h"
+#include "strength/mixed.h"
+#include "strength/gwlp.h"
 #include "select/selector.h"
+#include "select/levels.h"
 #include "random/runif.h"
 #include "random/ranks.h"
 #include "random/unifperm.h"

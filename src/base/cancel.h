@@ -47,6 +47,7 @@ class WorkMeter {
 public:
   static constexpr std::uint64_t kDefaultInterval = std::uint64_t{1} << 22;
 
+  // interval: the units between polls (the first poll after interval units).
   explicit WorkMeter(std::uint64_t interval = kDefaultInterval) noexcept : every(interval), next(interval) {}
 
   // Adds units done; polls (and may throw Cancelled) when the interval is full.

@@ -20,6 +20,14 @@ MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by) {
                                 std::to_string(s) + " runs; the array given has " + std::to_string(by.A.getRows()) +
                                 ".");
   const std::size_t c = static_cast<std::size_t>(col);
+  // Each symbol of the column picks a row of by: one outside 0 ... s-1 would
+  // be read out of bounds.
+  for (std::uint64_t i = 0; i < N; ++i) {
+    const int x = in.A(i, c);
+    if (x < 0 || x >= s)
+      throw std::invalid_argument("Symbol " + std::to_string(x) + " in run " + std::to_string(i) + " of column " +
+                                  std::to_string(col) + " lies outside its " + std::to_string(s) + " levels.");
+  }
   MixedArray out{matrix<int>(N, k - 1 + kb, uninitialized), {}};
   out.levels.assign(in.levels.begin(), in.levels.begin() + col);
   out.levels.insert(out.levels.end(), by.levels.begin(), by.levels.end());

@@ -18,7 +18,8 @@ struct MixedArray {
   std::vector<int> levels; // k entries, the symbol count of each column
 };
 
-// The q-level array A as a mixed array (every column at q levels).
+// The q-level array A as a mixed array (every column at q levels), A copied
+// as it is (its symbols unchecked); throws only std::bad_alloc.
 MixedArray symmetric(const matrix<int> &A, int q);
 
 // The full factorial of levels (every combination once, the last column
@@ -31,10 +32,12 @@ MixedArray fullFactorial(const std::vector<int> &levels);
 MixedArray selectColumns(const MixedArray &m, const std::vector<int> &cols);
 
 // The level list in exponent form, runs of equal neighbours collected:
-// {2, 3, 3, 3} gives "2^1 3^3".
+// {2, 3, 3, 3} gives "2^1 3^3" ("" for an empty list); throws only
+// std::bad_alloc.
 std::string levelText(const std::vector<int> &levels);
 
-// "(0, 4, 7)": a column list for messages.
+// "(0, 4, 7)": a column list for messages ("()" when empty); throws only
+// std::bad_alloc.
 std::string columnText(const std::vector<int> &cols);
 
 } // namespace mixed

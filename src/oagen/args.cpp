@@ -78,14 +78,14 @@ int readThreads(const std::string &text) {
 }
 
 // The options: their names and the word for their value (nullptr: a flag).
-struct Spec {
+struct KnownOption {
   const char *name;
   const char *value;
 };
-const Spec specs[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
-                      {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
-                      {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
-                      {"--levels", "L"},       {"--gwlp", nullptr}};
+const KnownOption known[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
+                             {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
+                             {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
+                             {"--levels", "L"},       {"--gwlp", nullptr}};
 
 } // namespace
 
@@ -108,14 +108,14 @@ Options parseOptions(int argc, char **argv) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const Spec *spec = std::find_if(std::begin(specs), std::end(specs),
-                                    [&name](const Spec &s) { return name == s.name; });
-    if (spec == std::end(specs))
+    const KnownOption *option = std::find_if(std::begin(known), std::end(known),
+                                             [&name](const KnownOption &o) { return name == o.name; });
+    if (option == std::end(known))
       throw UsageError("unknown option " + printable(name) + ".");
     if (std::find(options.given.begin(), options.given.end(), name) != options.given.end())
       throw UsageError(name + " is given twice.");
     options.given.push_back(name);
-    const char *valueWord = name == "--strength" && strengthValue ? "T" : spec->value;
+    const char *valueWord = name == "--strength" && strengthValue ? "T" : option->value;
     std::string value;
     if (valueWord == nullptr) {
       if (equals != std::string::npos)

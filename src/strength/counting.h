@@ -34,7 +34,8 @@ int workers();
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone);
 
-// The product of the levels of the given columns, saturated at cap + 1.
+// The product of the levels of the given columns, saturated at cap + 1;
+// throws nothing.
 std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long long> &columns, std::uint64_t cap);
 
 // The first tuple (in code order, last column fastest) whose count differs from
@@ -47,7 +48,8 @@ struct TupleCount {
 };
 TupleCount firstUnequalTuple(const matrix<int> &A, const std::vector<int> &levels, const std::vector<long long> &columns);
 
-// The decimal digits of the product of the factors, exact at any size.
+// The decimal digits of the product of the factors, exact at any size ("1"
+// for none); throws only std::bad_alloc.
 std::string productDigits(const std::vector<std::uint64_t> &factors);
 
 } // namespace counting

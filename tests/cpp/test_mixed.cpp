@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "facade/COrthogonalArray.h"
 #include "strength/mixed.h"
 #include "strength/oastrength.h"
+#include "test_mixed_support.h"
 #include "test_support.h"
 
 using namespace oalib;
@@ -22,52 +22,13 @@ using namespace oalib::oastrength;
 
 namespace {
 
-// Strength t by counting with maps: every t columns show every combination of
-// their levels N / (product) times, every element within its column's levels.
+// Strength t by the independent counter of test_mixed_support.h; none above
+// the number of columns.
 bool mixedStrengthHolds(const std::vector<int> &levels, const matrix<int> &A, int t) {
-  const int k = static_cast<int>(A.getCols());
-  const long long N = static_cast<long long>(A.getRows());
-  for (int j = 0; j < k; ++j)
-    for (long long r = 0; r < N; ++r)
-      if (A(r, j) < 0 || A(r, j) >= levels[j])
-        return false;
-  if (t == 0)
-    return true;
-  if (t > k)
-    return false;
-  std::vector<int> cols(t);
-  for (int i = 0; i < t; ++i)
-    cols[i] = i;
-  for (;;) {
-    long long cells = 1;
-    for (int c : cols)
-      cells *= levels[c];
-    if (N % cells != 0)
-      return false;
-    std::map<std::vector<int>, long long> counts;
-    for (long long r = 0; r < N; ++r) {
-      std::vector<int> key;
-      for (int c : cols)
-        key.push_back(A(r, c));
-      ++counts[key];
-    }
-    if (static_cast<long long>(counts.size()) != cells)
-      return false;
-    for (const auto &entry : counts)
-      if (entry.second != N / cells)
-        return false;
-    int i = t - 1;
-    while (i >= 0 && cols[i] == k - t + i)
-      --i;
-    if (i < 0)
-      return true;
-    ++cols[i];
-    for (int j = i + 1; j < t; ++j)
-      cols[j] = cols[j - 1] + 1;
-  }
+  return t <= static_cast<int>(A.getCols()) && mixedStrength(mixed::MixedArray{A, levels}, t);
 }
 
-int mixedStrength(const std::vector<int> &levels, const matrix<int> &A) {
+int countedStrength(const std::vector<int> &levels, const matrix<int> &A) {
   if (!mixedStrengthHolds(levels, A, 0))
     return -1;
   int t = 0;
@@ -212,7 +173,7 @@ TEST(MixedCounting, AgreesWithAnIndependentCounter) {
   }
   for (const auto &[levels, A] : arrays) {
     ConsoleCapture quiet;
-    EXPECT_EQ(strengthOf(levels, A), mixedStrength(levels, A));
+    EXPECT_EQ(strengthOf(levels, A), countedStrength(levels, A));
     for (int t = 0; t <= 4; ++t)
       EXPECT_EQ(OA_strt_mixed(levels, A, t, 0), mixedStrengthHolds(levels, A, t) ? 1 : 0) << t;
   }

@@ -193,6 +193,14 @@ TEST(MixedExpand, SaturatedArraysAndExpansions) {
       [&] { expandColumn(boseArray(3, 4), 1, by); },
       "A column of 3 levels expands only by an array of 3 runs; the array given has 4."));
   EXPECT_THROW(expandColumn(boseArray(3, 4), 4, fullFactorial({3})), std::invalid_argument);
+  // A symbol outside its column's levels names no row of the expanding array.
+  for (int symbol : {-1, 3}) {
+    MixedArray stray = boseArray(3, 4);
+    stray.A(5, 2) = symbol;
+    EXPECT_TRUE(throwsWith<std::invalid_argument>(
+        [&] { expandColumn(stray, 2, fullFactorial({3})); },
+        "Symbol " + std::to_string(symbol) + " in run 5 of column 2 lies outside its 3 levels."));
+  }
   EXPECT_THROW(saturatedArray(field(2), 0), std::invalid_argument);
 }
 

@@ -1,5 +1,5 @@
-// Helpers of the mixed-level tests: an independent mixed-level strength
-// counter (a map per column set, no library code), arrays of the library's
+// Helpers of the mixed-level tests: the independent counter of
+// test_support.h as a strength assertion, arrays of the library's
 // constructions as mixed arrays, and the Rao-Hamming array built straight
 // from the field tables.
 #ifndef OALIB_TESTS_MIXED_SUPPORT_H
@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,49 +18,12 @@
 
 // Success when every t columns of A (all of them when t > k) show every
 // combination of their levels exactly N / prod times and every symbol lies
-// within its column's levels.
+// within its column's levels (unbalancedByCounting).
 inline ::testing::AssertionResult mixedStrength(const oalib::mixed::MixedArray &m, int t) {
-  const oalib::matrix<int> &A = m.A;
-  const int N = static_cast<int>(A.getRows()), k = static_cast<int>(A.getCols());
-  if (static_cast<int>(m.levels.size()) != k)
-    return ::testing::AssertionFailure() << "levels has " << m.levels.size() << " entries for " << k << " columns";
-  for (int i = 0; i < N; ++i)
-    for (int j = 0; j < k; ++j)
-      if (A(i, j) < 0 || A(i, j) >= m.levels[j])
-        return ::testing::AssertionFailure() << "symbol " << A(i, j) << " at (" << i << ", " << j << ")";
-  const int u = t < k ? t : k;
-  std::vector<int> cols(u);
-  for (int i = 0; i < u; ++i)
-    cols[i] = i;
-  for (;;) {
-    long cells = 1;
-    for (int c : cols)
-      cells *= m.levels[c];
-    std::map<std::vector<int>, int> counts;
-    for (int i = 0; i < N; ++i) {
-      std::vector<int> key;
-      for (int c : cols)
-        key.push_back(A(i, c));
-      ++counts[key];
-    }
-    bool ok = N % cells == 0 && static_cast<long>(counts.size()) == cells;
-    for (const auto &entry : counts)
-      ok = ok && entry.second == N / cells;
-    if (!ok) {
-      std::string which;
-      for (int c : cols)
-        which += " " + std::to_string(c);
-      return ::testing::AssertionFailure() << "columns" << which << " are not balanced";
-    }
-    int i = u - 1;
-    while (i >= 0 && cols[i] == k - u + i)
-      --i;
-    if (i < 0)
-      return ::testing::AssertionSuccess();
-    ++cols[i];
-    for (int j = i + 1; j < u; ++j)
-      cols[j] = cols[j - 1] + 1;
-  }
+  const std::string failure = unbalancedByCounting(m.levels, m.A, t);
+  if (failure.empty())
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << failure;
 }
 
 inline std::vector<int> repeated(int s, int count) { return std::vector<int>(count, s); }

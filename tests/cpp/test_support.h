@@ -109,43 +109,62 @@ inline std::vector<std::vector<int>> rowsOf(const oalib::matrix<int> &A) {
   return rows;
 }
 
-// True when every choice of t columns shows every t-tuple over 0 ... q-1
-// exactly lambda times; counted with a map, independently of the library.
-inline bool everyTupleExactly(const oalib::matrix<int> &A, int q, int t, int lambda) {
-  const int k = static_cast<int>(A.getCols());
-  std::vector<int> cols(t);
-  for (int i = 0; i < t; ++i)
+// The independent counter of the tests (a map per column set, no library
+// code): "" when every symbol of A lies within its column's levels and every
+// t columns (all of them when t > k) show every combination of their levels
+// exactly N / prod times; otherwise what fails first.
+inline std::string unbalancedByCounting(const std::vector<int> &levels, const oalib::matrix<int> &A, int t) {
+  const int N = static_cast<int>(A.getRows()), k = static_cast<int>(A.getCols());
+  if (static_cast<int>(levels.size()) != k)
+    return "levels has " + std::to_string(levels.size()) + " entries for " + std::to_string(k) + " columns";
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < k; ++j)
+      if (A(i, j) < 0 || A(i, j) >= levels[j])
+        return "symbol " + std::to_string(A(i, j)) + " at (" + std::to_string(i) + ", " + std::to_string(j) + ")";
+  const int u = t < k ? t : k;
+  std::vector<int> cols(u);
+  for (int i = 0; i < u; ++i)
     cols[i] = i;
-  if (t > k)
-    return false;
   for (;;) {
+    long cells = 1;
+    for (int c : cols)
+      cells *= levels[c];
     std::map<std::vector<int>, int> counts;
-    for (std::uint64_t r = 0; r < A.getRows(); ++r) {
-      std::vector<int> key(t);
-      for (int i = 0; i < t; ++i) {
-        key[i] = A(r, cols[i]);
-        if (key[i] < 0 || key[i] >= q)
-          return false;
-      }
+    for (int i = 0; i < N; ++i) {
+      std::vector<int> key;
+      for (int c : cols)
+        key.push_back(A(i, c));
       ++counts[key];
     }
-    long tuples = 1;
-    for (int i = 0; i < t; ++i)
-      tuples *= q;
-    if (static_cast<long>(counts.size()) != tuples)
-      return false;
+    bool ok = N % cells == 0 && static_cast<long>(counts.size()) == cells;
     for (const auto &entry : counts)
-      if (entry.second != lambda)
-        return false;
-    int i = t - 1;
-    while (i >= 0 && cols[i] == k - t + i)
+      ok = ok && entry.second == N / cells;
+    if (!ok) {
+      std::string which;
+      for (int c : cols)
+        which += " " + std::to_string(c);
+      return "columns" + which + " are not balanced";
+    }
+    int i = u - 1;
+    while (i >= 0 && cols[i] == k - u + i)
       --i;
     if (i < 0)
-      return true;
+      return "";
     ++cols[i];
-    for (int j = i + 1; j < t; ++j)
+    for (int j = i + 1; j < u; ++j)
       cols[j] = cols[j - 1] + 1;
   }
+}
+
+// True when every choice of t columns (t <= k) shows every t-tuple over
+// 0 ... q-1 exactly lambda times (by unbalancedByCounting).
+inline bool everyTupleExactly(const oalib::matrix<int> &A, int q, int t, int lambda) {
+  const int k = static_cast<int>(A.getCols());
+  long long runs = lambda;
+  for (int i = 0; i < t && runs <= static_cast<long long>(A.getRows()); ++i)
+    runs *= q;
+  return t <= k && runs == static_cast<long long>(A.getRows()) &&
+         unbalancedByCounting(std::vector<int>(static_cast<std::size_t>(k), q), A, t).empty();
 }
 
 #endif

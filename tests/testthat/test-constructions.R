@@ -50,7 +50,7 @@ test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
   expect_identical(oa_bush(5), oa_busht(3, 5))
 })
 
-test_that("Addelman-Kempthorne arrays match their published rows", {
+test_that("Addelman-Kempthorne arrays match their tabulated rows", {
   expect_warning(A <- oa_addelkemp(2), "Warning: The Addelman-Kempthorne", class = "oalib_warning")
   expect_identical(A, matrix_rows(list(
     c(0, 0, 0, 0, 0), c(1, 1, 1, 1, 0), c(0, 1, 1, 0, 1), c(1, 0, 0, 1, 1),
