@@ -8,6 +8,8 @@ namespace oalib {
 namespace mixed {
 
 MixedArray addBlockColumn(const MixedArray &in, int blocks, int t) {
+  checkArray(in);
+
   const std::uint64_t N = in.A.getRows(), k = in.A.getCols();
   if (t < 1)
     throw std::invalid_argument("A block column keeps a strength of at least 1; t = " + std::to_string(t) +

@@ -6,6 +6,8 @@ namespace oalib {
 namespace mixed {
 
 MixedArray collapseColumn(const MixedArray &in, int col, int levels) {
+  checkArray(in);
+
   const std::uint64_t N = in.A.getRows(), k = in.A.getCols();
   if (col < 0 || static_cast<std::uint64_t>(col) >= k)
     throw std::invalid_argument("Column " + std::to_string(col) + " is not among the " + std::to_string(k) +

@@ -10,6 +10,8 @@ namespace oalib {
 namespace mixed {
 
 MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by) {
+  checkArray(in);
+  checkArray(by);
   const std::uint64_t N = in.A.getRows(), k = in.A.getCols(), kb = by.A.getCols();
   if (col < 0 || static_cast<std::uint64_t>(col) >= k)
     throw std::invalid_argument("Column " + std::to_string(col) + " is not among the " + std::to_string(k) +
@@ -20,14 +22,6 @@ MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by) {
                                 std::to_string(s) + " runs; the array given has " + std::to_string(by.A.getRows()) +
                                 ".");
   const std::size_t c = static_cast<std::size_t>(col);
-  // Each symbol of the column picks a row of by: one outside 0 ... s-1 would
-  // be read out of bounds.
-  for (std::uint64_t i = 0; i < N; ++i) {
-    const int x = in.A(i, c);
-    if (x < 0 || x >= s)
-      throw std::invalid_argument("Symbol " + std::to_string(x) + " in run " + std::to_string(i) + " of column " +
-                                  std::to_string(col) + " lies outside its " + std::to_string(s) + " levels.");
-  }
   MixedArray out{matrix<int>(N, k - 1 + kb, uninitialized), {}};
   out.levels.assign(in.levels.begin(), in.levels.begin() + col);
   out.levels.insert(out.levels.end(), by.levels.begin(), by.levels.end());

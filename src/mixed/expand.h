@@ -17,7 +17,7 @@ namespace mixed {
 // combination of columns meets only one expanded column).  Column col of in
 // is replaced in place by the columns of by.  Throws std::invalid_argument
 // when col is not a column of in, by does not have exactly as many runs as
-// col has levels, or a symbol of col lies outside its levels.
+// col has levels, or either array fails checkArray.
 MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by);
 
 // The saturated OA(q^m, (q^m-1)/(q-1), q, 2) over gf (order q), m >= 1:

@@ -11,6 +11,8 @@ namespace oalib {
 namespace mixed {
 
 MixedArray mergeColumns(const MixedArray &in, const std::vector<int> &cols, int t) {
+  checkArray(in);
+
   const std::uint64_t N = in.A.getRows(), k = in.A.getCols();
   if (cols.size() < 2)
     throw std::invalid_argument("Merging needs at least 2 columns; " + std::to_string(cols.size()) + " were given.");

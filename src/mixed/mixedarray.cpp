@@ -8,6 +8,25 @@
 namespace oalib {
 namespace mixed {
 
+void checkArray(const MixedArray &m) {
+  const std::uint64_t N = m.A.getRows(), k = m.A.getCols();
+  if (m.levels.size() != k)
+    throw std::invalid_argument("The design has " + std::to_string(k) + " columns but " +
+                                std::to_string(m.levels.size()) + " level counts.");
+  for (std::uint64_t j = 0; j < k; ++j)
+    if (m.levels[j] < 1)
+      throw std::invalid_argument("Column " + std::to_string(j) + " has " + std::to_string(m.levels[j]) +
+                                  " levels; a column needs at least 1.");
+  for (std::uint64_t i = 0; i < N; ++i) {
+    const int *row = m.A.row(i);
+    for (std::uint64_t j = 0; j < k; ++j)
+      if (row[j] < 0 || row[j] >= m.levels[j])
+        throw std::invalid_argument("Symbol " + std::to_string(row[j]) + " in run " + std::to_string(i) +
+                                    " of column " + std::to_string(j) + " lies outside its " +
+                                    std::to_string(m.levels[j]) + " levels.");
+  }
+}
+
 MixedArray symmetric(const matrix<int> &A, int q) {
   return MixedArray{A, std::vector<int>(static_cast<std::size_t>(A.getCols()), q)};
 }
@@ -41,6 +60,8 @@ MixedArray fullFactorial(const std::vector<int> &levels) {
 }
 
 MixedArray selectColumns(const MixedArray &m, const std::vector<int> &cols) {
+  checkArray(m);
+
   if (cols.empty())
     throw std::invalid_argument("A design needs at least one column.");
   const std::uint64_t k = m.A.getCols(), N = m.A.getRows();

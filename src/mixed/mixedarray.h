@@ -18,6 +18,13 @@ struct MixedArray {
   std::vector<int> levels; // k entries, the symbol count of each column
 };
 
+// Returns when m is a well-formed mixed array: one level count (at least 1)
+// per column, every symbol of column j in 0 ... levels[j]-1; otherwise throws
+// std::invalid_argument naming the first fault ("Symbol 3 in run 5 of column
+// 2 lies outside its 3 levels.").  Every method of this folder that takes
+// arrays checks them with it before it reads them.
+void checkArray(const MixedArray &m);
+
 // The q-level array A as a mixed array (every column at q levels), A copied
 // as it is (its symbols unchecked); throws only std::bad_alloc.
 MixedArray symmetric(const matrix<int> &A, int q);

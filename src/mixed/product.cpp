@@ -20,6 +20,8 @@ std::uint64_t productRuns(const MixedArray &a, const MixedArray &b) {
 } // namespace
 
 MixedArray levelProduct(const MixedArray &a, const MixedArray &b) {
+  checkArray(a);
+  checkArray(b);
   const std::uint64_t k = a.A.getCols(), N2 = b.A.getRows();
   if (b.A.getCols() != k)
     throw std::invalid_argument("A level product needs arrays with equal column counts; they have " +
@@ -45,6 +47,9 @@ MixedArray levelProduct(const MixedArray &a, const MixedArray &b) {
 }
 
 MixedArray directProduct(const MixedArray &a, const MixedArray &b) {
+  checkArray(a);
+  checkArray(b);
+
   const std::uint64_t k1 = a.A.getCols(), k2 = b.A.getCols(), N2 = b.A.getRows();
   const std::uint64_t runs = productRuns(a, b);
   MixedArray out{matrix<int>(runs, k1 + k2, uninitialized), a.levels};

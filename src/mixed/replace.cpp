@@ -35,6 +35,8 @@ bool functionOf(const MixedArray &m, const std::vector<int> &basis, int c, std::
 } // namespace
 
 MixedArray replaceColumns(const MixedArray &in, const std::vector<int> &basis, int t) {
+  checkArray(in);
+
   const int k = static_cast<int>(in.A.getCols());
   std::uint64_t combinations = 1;
   for (int b : basis) {

@@ -339,21 +339,32 @@ private:
     }
   }
 
+  // The first listed OA(N, N-1, 2, 2) of every order N = 4, 8, ..., 1024 that
+  // has one; worked out once, since it depends on the registry alone.
+  static const std::map<int, Candidate> &saturatedBinary() {
+    static const std::map<int, Candidate> orders = [] {
+      std::map<int, Candidate> found;
+      for (int N = 4; N <= 1024; N += 4)
+        for (const Candidate &c : candidates(N - 1, 2, 2, nullptr, N))
+          if (c.runs == N) {
+            found.emplace(N, c);
+            break;
+          }
+      return found;
+    }();
+    return orders;
+  }
+
   // D(N, N, 2): a zero column beside any OA(N, N-1, 2, 2) (every column and
   // every sum of two columns is balanced), developed into OA(2N, N^1 2^N),
   // for the orders N <= 1024 that a listed construction reaches.
   void hadamardSchemes(Search &s) {
+    const std::map<int, Candidate> &saturated = saturatedBinary();
     for (int N = 4; N <= 1024 && 2 * N <= bound(s); N += 4) {
-      auto known = saturatedBinary.find(N);
-      if (known == saturatedBinary.end()) {
-        std::vector<Candidate> list = candidates(N - 1, 2, 2, nullptr, N);
-        list.erase(std::remove_if(list.begin(), list.end(), [N](const Candidate &c) { return c.runs != N; }),
-                   list.end());
-        known = saturatedBinary.emplace(N, list).first;
-      }
-      if (known->second.empty())
+      const auto known = saturated.find(N);
+      if (known == saturated.end())
         continue;
-      const Candidate c = known->second.front();
+      const Candidate c = known->second;
       cover(s, {2 * N,
                   "the scheme D(" + str(N) + ", " + str(N) + ", 2) of a zero column and " +
                       registry::describe(*registry::find(c.construction), c.int1) + ", developed, its " + str(N) +
@@ -566,7 +577,6 @@ private:
 
   int t;
   std::map<std::pair<Request, std::int64_t>, NodePtr> memo;
-  std::map<int, std::vector<Candidate>> saturatedBinary; // OA(N, N-1, 2, 2) by N
 };
 
 void checkRequest(const std::vector<int> &levels, int t) {

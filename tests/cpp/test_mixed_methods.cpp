@@ -3,6 +3,7 @@
 // each refuses what would break it with a clear text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -296,4 +297,39 @@ TEST(MixedArrays, FullFactorialAndSelection) {
   EXPECT_THROW(fullFactorial({2, 1}), std::invalid_argument);
   EXPECT_THROW(fullFactorial(repeated(2, 31)), std::invalid_argument);
   EXPECT_THROW(selectColumns(ff, {3}), std::invalid_argument);
+}
+
+// Every method refuses a malformed array before reading it: a level list of
+// the wrong length, a level below 1, a symbol outside its levels.
+TEST(MixedMethods, EveryMethodRefusesAMalformedArray) {
+  using namespace oalib::mixed;
+  const MixedArray good = fullFactorial({2, 3, 3});
+  MixedArray shortLevels = good;
+  shortLevels.levels.pop_back();
+  MixedArray zeroLevel = good;
+  zeroLevel.levels[1] = 0;
+  MixedArray outside = good;
+  outside.A(4, 2) = 7;
+  const std::vector<std::pair<MixedArray, std::string>> bad = {
+      {shortLevels, "The design has 3 columns but 2 level counts."},
+      {zeroLevel, "Column 1 has 0 levels; a column needs at least 1."},
+      {outside, "Symbol 7 in run 4 of column 2 lies outside its 3 levels."}};
+  const std::vector<std::pair<std::string, std::function<void(const MixedArray &)>>> methods = {
+      {"addBlockColumn", [](const MixedArray &m) { addBlockColumn(m, 2, 2); }},
+      {"collapseColumn", [](const MixedArray &m) { collapseColumn(m, 0, 1); }},
+      {"mergeColumns", [](const MixedArray &m) { mergeColumns(m, {0, 1}, 2); }},
+      {"replaceColumns", [](const MixedArray &m) { replaceColumns(m, {0}, 2); }},
+      {"levelProduct", [&good](const MixedArray &m) { levelProduct(m, good); }},
+      {"directProduct", [&good](const MixedArray &m) { directProduct(good, m); }},
+      {"expandColumn", [](const MixedArray &m) { expandColumn(m, 0, fullFactorial({2})); }},
+      {"selectColumns", [](const MixedArray &m) { selectColumns(m, {0}); }}};
+  for (const auto &method : methods)
+    for (const auto &[array, message] : bad) {
+      try {
+        method.second(array);
+        ADD_FAILURE() << method.first << " accepted a malformed array";
+      } catch (const std::invalid_argument &e) {
+        EXPECT_EQ(std::string(e.what()), message) << method.first;
+      }
+    }
 }
