@@ -4,6 +4,7 @@
 #include <climits>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 #include "base/admission.h"
@@ -103,10 +104,10 @@ void COrthogonalArray::construct(int q, int k, int N, int *n, Construction const
   nrow = *n;
 }
 
-void COrthogonalArray::setDesign(const matrix<int> &design, int q) {
-  A = design;
-  nrow = static_cast<int>(design.getRows());
-  ncol = static_cast<int>(design.getCols());
+void COrthogonalArray::setDesign(matrix<int> design, int q) {
+  A = std::move(design);
+  nrow = static_cast<int>(A.getRows());
+  ncol = static_cast<int>(A.getCols());
   this->q = q;
 }
 

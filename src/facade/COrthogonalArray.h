@@ -141,8 +141,9 @@ public:
   void checkResult(int status, int value, int *n);
 
   // Places a design made elsewhere (for example read from a file) in the
-  // facade, so that the diagnostics and oarand can work on it.
-  void setDesign(const matrix<int> &design, int q);
+  // facade, so that the diagnostics and oarand can work on it; a design
+  // handed over as an rvalue is moved in, not copied.
+  void setDesign(matrix<int> design, int q);
 
 private:
   // Refuses a row count that does not fit in an int; formula names it in

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "oagen/args.h"
@@ -125,15 +126,16 @@ int verify(const Options &options) {
   const int q = symmetric ? oagen::parseInt(args[0], "Q") : 0;
   if (symmetric && q < 1)
     throw UsageError("Q must be at least 1; had " + std::to_string(q) + ".");
-  const oalib::matrix<int> A = oagen::parseTable(oagen::readInput(args.back()), options.sep);
+  oalib::matrix<int> table = oagen::parseTable(oagen::readInput(args.back()), options.sep);
   std::vector<int> levels = options.levels;
   if (!symmetric && levels.empty())
-    levels = oalib::oastrength::inferLevels(A);
-  if (levels.size() != (symmetric ? 0 : A.getCols()))
+    levels = oalib::oastrength::inferLevels(table);
+  if (levels.size() != (symmetric ? 0 : table.getCols()))
     throw UsageError("--levels gives " + std::to_string(levels.size()) + " levels for the " +
-                     std::to_string(A.getCols()) + " columns of the array.");
+                     std::to_string(table.getCols()) + " columns of the array.");
   oalib::COrthogonalArray oa;
-  oa.setDesign(A, symmetric ? q : *std::max_element(levels.begin(), levels.end()));
+  oa.setDesign(std::move(table), symmetric ? q : *std::max_element(levels.begin(), levels.end()));
+  const oalib::matrix<int> &A = oa.getA();
   int str = -1;
   reports(oa, levels, options, &str);
   oagen::writeOut("strength " + std::to_string(str) + "\n");
