@@ -12,12 +12,14 @@
 #include <utility>
 
 #include "construct/diffscheme.h"
+#include "construct/hadamard.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
 #include "mixed/expand.h"
+#include "mixed/groups.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
 #include "select/selector.h"
@@ -144,6 +146,7 @@ public:
     if (t <= 2) {
       blockBases(s);
       schemeBases(s);
+      groupedHadamardBases(s);
     }
     memo[key] = s.found;
     return s.found;
@@ -378,6 +381,34 @@ private:
                         D(i, j) = oa.getA()(i, j - 1);
                     return mixed::addBlockColumn(mixed::symmetric(oaconstruct::developScheme(D, fieldOf(2)), 2), N, 2);
                   }});
+    }
+  }
+
+  // Plackett and Burman's OA(N, N-1, 2, 2) with its runs in the stored groups
+  // of N/g, the columns balanced in every group kept and the group number as
+  // one more column: OA(N, g^1 2^|S|).
+  void groupedHadamardBases(Search &s) {
+    if (std::find(s.R.begin(), s.R.end(), 2) == s.R.end())
+      return;
+    for (const mixed::RowGroups &groups : mixed::hadamardRowGroups()) {
+      if (groups.runs > bound(s))
+        break;
+      const int N = groups.runs;
+      cover(s, {N,
+                "Plackett and Burman's OA(" + str(N) + ", " + str(N - 1) + ", 2, 2), its runs in " + str(groups.groups) +
+                    " groups of " + str(N / groups.groups) + " balancing " + str(groups.columns.size()) +
+                    " columns, the groups as one more column",
+                groups.groups, 2, static_cast<std::int64_t>(groups.columns.size()), [groups](int) {
+                  const int n = groups.runs;
+                  matrix<int> H(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n - 1));
+                  oaconstruct::hadamard(n, H, n - 1);
+                  matrix<int> A(static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n - 1));
+                  for (int r = 0; r < n; ++r)
+                    for (int c = 0; c < n - 1; ++c)
+                      A(r, c) = H(groups.order[r], c);
+                  return mixed::addBlockColumn(mixed::selectColumns(mixed::symmetric(A, 2), groups.columns),
+                                               groups.groups, 2);
+                }});
     }
   }
 

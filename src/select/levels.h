@@ -11,7 +11,10 @@
 // (fields, D(6, 6, 3), D(12, 12, 3) and their Kronecker sums with
 // D(3, 3, 3), and D(N, N, 2) from a zero column beside any listed
 // OA(N, N-1, 2, 2), N <= 1024) whose block column is collapsed or expanded
-// by a design for the factors the other columns do not serve; and the product of designs
+// by a design for the factors the other columns do not serve; Plackett and
+// Burman's OA(12, 11, 2, 2) and OA(20, 19, 2, 2) with their runs in groups
+// balancing some columns, the groups as a 3- or 5-level column (OA(12,
+// 3^1 2^4), OA(20, 5^1 2^6)); and the product of designs
 // for the prime-power parts of the levels, merged back into each factor.
 // Strength 3 and above is kept only by the full factorial, the symmetric
 // constructions of that strength with collapsing, and the products.

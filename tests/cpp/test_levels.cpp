@@ -40,7 +40,9 @@ TEST(Levels, RunsForLevelLists) {
       {{{3, 3}, {4, 3}}, 2, 144},           // the catalogue's full factorial has 1728
       {{{4, 1}, {3, 1}, {2, 1}}, 2, 24},
       {{{2, 2}, {4, 6}}, 2, 32},
-      {{{5, 1}, {2, 5}}, 2, 40},
+      {{{5, 1}, {2, 5}}, 2, 20},            // OA(20, 19, 2, 2) in 5 groups balancing 6 columns
+      {{{2, 3}, {5, 1}, {2, 3}}, 2, 20},    // 5^1 2^6
+      {{{2, 4}, {3, 1}}, 2, 12},            // OA(12, 11, 2, 2) in 3 groups balancing 4 columns
       {{{3, 5}, {2, 5}}, 2, 36},
       {{{2, 5}, {3, 3}, {4, 1}}, 2, 72},
       {{{2, 10}, {3, 1}}, 2, 24},           // D(12, 12, 2) developed, 12 levels collapsed to 3
