@@ -44,6 +44,7 @@
 #endif
 
 #include "base/cancel.h"
+#include "base/console.h"
 #include "strength/oastrength.h"
 
 namespace oalib {
@@ -630,6 +631,14 @@ bool withCodes(const matrix<int> &A, const std::vector<int> &levels, int t, int 
 }
 
 } // namespace
+
+int closeBalanced(long long k, int t, int verbose, const std::function<void(long long)> &groupDone) {
+  for (long long c = k - t + 1; c < k; ++c)
+    groupDone(c);
+  if (verbose >= 2)
+    oaprintf("The array has strength (at least) %d.\n", t);
+  return 1;
+}
 
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone) {

@@ -34,6 +34,12 @@ int workers();
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone);
 
+// The close of a check whose t-column combinations of k columns are all
+// balanced: groupDone for the last t - 1 columns (they begin no
+// combination), then at verbose >= 2 "The array has strength (at least) t.";
+// returns 1.
+int closeBalanced(long long k, int t, int verbose, const std::function<void(long long)> &groupDone);
+
 // The product of the levels of the given columns, saturated at cap + 1;
 // throws nothing.
 std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long long> &columns, std::uint64_t cap);

@@ -137,12 +137,7 @@ int OA_strt_mixed(const std::vector<int> &levels, const matrix<int> &A, int t, i
       reportUnbalanced(levels, A, t, columns);
     return 0;
   }
-  // The last columns begin no combination of t columns.
-  for (long long c = k - t + 1; c < k; ++c)
-    columnDone(c);
-  if (verbose >= 2)
-    oaprintf("The array has strength (at least) %d.\n", t);
-  return 1;
+  return counting::closeBalanced(k, t, verbose, columnDone);
 }
 
 void OA_strength_mixed(const std::vector<int> &levels, const matrix<int> &A, int *str, int verbose) {

@@ -163,12 +163,7 @@ int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const cha
       reportViolation(t, found, lambda, "[", "]");
     return 0;
   }
-  // The last columns begin no combination of t columns.
-  for (long long c1 = k - t + 1; c1 < k; ++c1)
-    columnDone(c1);
-  if (verbose >= 2)
-    oaprintf("The array has strength (at least) %d.\n", t);
-  return 1;
+  return counting::closeBalanced(k, t, verbose, columnDone);
 }
 
 } // namespace
