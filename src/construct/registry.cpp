@@ -89,10 +89,13 @@ std::int64_t twiceQPlusOne(int q, int) { return 2 * std::int64_t{q} + 1; }
 std::int64_t addelkemp3Columns(int q, int) {
   return addSaturated(mulSaturated(2 * std::int64_t{q} + 2, q), 1);
 }
-// 2(q^akn - 1)/(q - 1) - 1 for q != 1.  When 2q^akn saturates, the true
-// quotient is beyond the int range (|q - 1| <= 2^31), with the sign of
+// 2(1 + q + ... + q^(akn-1)) - 1, which is 2(q^akn - 1)/(q - 1) - 1 for
+// q != 1 and 2 akn - 1 at q = 1.  When 2q^akn saturates, the true quotient
+// is beyond the int range (|q - 1| <= 2^31), with the sign of
 // q^akn / (q - 1).
 std::int64_t addelkempnColumns(int q, int akn) {
+  if (q == 1)
+    return 2 * std::int64_t{akn} - 1;
   const std::int64_t twice = mulSaturated(2, ipowSaturated(q, akn));
   const std::int64_t divisor = std::int64_t{q} - 1;
   if (twice == saturated || twice == -saturated)

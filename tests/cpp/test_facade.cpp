@@ -463,6 +463,31 @@ TEST(FacadeRegistry, EveryFamilyHasItsRunsColumnsAndStrength) {
   EXPECT_EQ(samples.size(), registry::families().size());
 }
 
+// The record's formulas are total: defined for every q and int1 a caller can
+// pass (the facade's checks come later), with the Addelman-Kempthorne column
+// bound equal to the geometric sum 2(1 + q + ... + q^(akn-1)) - 1 added up
+// term by term, q = 1 included.
+TEST(FacadeRegistry, FormulasAreDefinedForAnyArguments) {
+  for (const registry::Family &family : registry::families())
+    for (int q = -3; q <= 70; ++q)
+      for (int int1 = -3; int1 <= 12; ++int1) {
+        const std::string label = std::string(family.name) + " q=" + std::to_string(q) + " int1=" + std::to_string(int1);
+        const std::int64_t runs = family.runs(q, int1);
+        const std::int64_t cols = family.maxColumns(q, int1);
+        if (family.fieldOrder != nullptr)
+          family.fieldOrder(q, int1);
+        if (std::string(family.name) == "addelkempn" && q >= 1 && int1 >= 1) {
+          std::int64_t sum = 0, term = 1;
+          for (int m = 0; m < int1 && sum < (std::int64_t{1} << 40); ++m, term *= q)
+            sum += term;
+          if (sum < (std::int64_t{1} << 40)) {
+            EXPECT_EQ(cols, 2 * sum - 1) << label;
+          }
+        }
+        EXPECT_GE(runs, -INT64_MAX) << label;
+      }
+}
+
 // The families the registry adds keep the facade's texts: the column bound,
 // the row count beyond the int range, the fixed levels, and the facade
 // operations are the registry's records run by name.
