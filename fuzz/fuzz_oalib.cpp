@@ -45,8 +45,11 @@ void diagnose(oalib::COrthogonalArray &oa, Bytes &in) {
   const std::uint64_t rows = oa.getA().getRows();
   if (oa.getA().size() <= 200000)
     oalib::oastrength::OA_strength(oa.getq(), oa.getA(), &str, in.byte() % 3);
-  if (rows <= 300) {
+  if (rows <= 300)
     oa.oaagree(in.byte() & 1);
+  // The column-set scans cost rows times C(ncol, t): a few million steps
+  // at most, so that one input stays well under a second.
+  if (rows <= 300 && oa.getncol() <= 40) {
     oa.oatriple(in.byte() & 1);
     oa.oastr(in.byte() & 1);
     oa.oastr1(in.byte() & 1);

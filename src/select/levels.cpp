@@ -257,7 +257,7 @@ private:
           const std::int64_t runs = 2 * power(Q, akn);
           if (runs > bound(s))
             break;
-          const std::int64_t cols = 2 * (power(Q, akn) - 1) / (q - 1) - 1;
+          const std::int64_t cols = family->maxColumns(Q, akn);
           const std::string text = registry::describe(*family, akn) + ", q = " + str(q);
           cover(s, {runs, text + ", its two halves as one more column", 2, Q, cols, [Q, akn](int ncol) {
                       COrthogonalArray oa;
