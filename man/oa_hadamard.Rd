@@ -9,8 +9,9 @@ column dropped, +1 written 0 and -1 written 1.  \code{oa_foldover} builds
 OA(2N, ncol, 2, 3) with up to N columns: the rows of the Hadamard matrix and
 of its negative.  The matrices come from Sylvester's construction (N a power
 of 2), Paley's two constructions (N = q + 1 for a prime power q = 3 mod 4,
-N = 2(q + 1) for q = 1 mod 4) and Kronecker products of these; the orders
-they reach are multiples of 4, the first missed being 92.
+N = 2(q + 1) for q = 1 mod 4), Williamson's construction (orders 92 and 116)
+and Kronecker products of these; the orders they reach are multiples of 4,
+the first missed being 156.
 }
 \usage{
 oa_hadamard(N, ncol = 0, randomize = FALSE)
@@ -35,6 +36,9 @@ colours. \emph{Philosophical Magazine} 34, 461--475.
 
 Paley, R. E. A. C. (1933). On orthogonal matrices. \emph{Journal of
 Mathematics and Physics} 12, 311--320.
+
+Williamson, J. (1944). Hadamard's determinant theorem and the sum of four
+squares. \emph{Duke Mathematical Journal} 11, 65--81.
 
 Plackett, R. L. and Burman, J. P. (1946). The design of optimum
 multifactorial experiments. \emph{Biometrika} 33, 305--325.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cancel.h"
+#include "construct/williamson.h"
 #include "galois/catalogue.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"
@@ -33,7 +34,7 @@ bool fieldServed(int q) {
   return false;
 }
 
-enum class Method { Sylvester, PaleyI, PaleyII };
+enum class Method { Sylvester, PaleyI, PaleyII, Williamson };
 
 bool isPowerOfTwo(int N) { return N >= 1 && (N & (N - 1)) == 0; }
 
@@ -54,6 +55,11 @@ bool directMethod(int N, Method &method, int &q) {
   if ((N / 2 - 1) % 4 == 1 && fieldServed(N / 2 - 1)) {
     method = Method::PaleyII;
     q = N / 2 - 1;
+    return true;
+  }
+  if (williamsonorder(N)) {
+    method = Method::Williamson;
+    q = 0;
     return true;
   }
   return false;
@@ -124,16 +130,21 @@ struct Factor {
   Method method;
   int order;
   int q;
-  std::vector<SquareFlags> squares; // one entry for Paley, none for Sylvester
+  std::vector<SquareFlags> squares; // one entry for Paley, none otherwise
+  std::vector<int> top;              // Williamson: the codes of row 0 before normalizing
 };
 
 void appendFactors(int N, std::map<int, bool> &known, std::vector<Factor> &factors) {
   Method method;
   int q;
   if (directMethod(N, method, q)) {
-    Factor factor{method, N, q, {}};
-    if (method != Method::Sylvester)
+    Factor factor{method, N, q, {}, {}};
+    if (method == Method::PaleyI || method == Method::PaleyII)
       factor.squares.emplace_back(q);
+    if (method == Method::Williamson) {
+      factor.top.resize(static_cast<std::size_t>(N));
+      williamsonrow(N, 0, factor.top.data());
+    }
     factors.push_back(std::move(factor));
     return;
   }
@@ -203,6 +214,14 @@ private:
     case Method::PaleyII:
       paleyIIRow(factor, i, out);
       break;
+    case Method::Williamson: {
+      // normalized: entry (i, j) times entries (i, 0), (0, j) and (0, 0)
+      williamsonrow(n, i, out);
+      const int flip = out[0] ^ factor.top[0];
+      for (int j = 0; j < n; ++j)
+        out[j] ^= factor.top[j] ^ flip;
+      break;
+    }
     }
   }
 
@@ -254,7 +273,7 @@ void requireArrayOrder(int N, const char *name) {
   if (!hadamardorder(N)) {
     std::ostringstream msg;
     msg << "No Hadamard matrix of order N=" << N
-        << " is available: Sylvester, Paley I, Paley II and their Kronecker products do not reach it.\n";
+        << " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n";
     throw std::runtime_error(msg.str());
   }
 }

@@ -341,7 +341,7 @@ const std::vector<Family> table = {
      [](GF &gf, matrix<int> &A, int k, int, int n) { return oaconstruct::raohamming(gf, n, A, k); }, true,
      raohammingOffers},
     {"hadamard", "N", "Hadamard", "OA(N, N-1, 2, 2)",
-     "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley 1933)",
+     "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley 1933, Williamson 1944)",
      "q = 2, N a Hadamard order", 2, strengthTwo,
      rowsOfOrder, [](int, int N) { return "N = " + std::to_string(N); }, orderLessOne, nullptr, checkHadamard,
      Field::none, nullptr, nullptr,

@@ -1,26 +1,105 @@
-// Normalized Hadamard matrices (Sylvester, Paley I and II, Kronecker
-// products): HH' = N I and normalization for every order 4 ... 100 reached,
+// Normalized Hadamard matrices (Sylvester, Paley I and II, Williamson,
+// Kronecker products): HH' = N I and normalization for every order 4 ... 100,
 // which orders are reached, the Plackett-Burman arrays OA(N, N-1, 2, 2) and
 // the foldovers OA(2N, N, 2, 3) by an independent tuple counter, truncation
 // to ncol, and the refusals of the checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "construct/hadamard.h"
+#include "construct/williamson.h"
 #include "test_support.h"
 
 using namespace oalib;
 
 namespace {
 
-// Multiples of 4 up to 100 without 92, the only one these methods miss.
+// The multiples of 4 up to 100, all reached.
 std::vector<int> coveredOrders() {
   std::vector<int> orders;
   for (int N = 4; N <= 100; N += 4)
-    if (N != 92)
-      orders.push_back(N);
+    orders.push_back(N);
   return orders;
+}
+
+// Symmetric +-1 sequence of odd length n with x0 = +1: bit i-1 of mask set
+// makes x_i = x_{n-i} = -1.
+std::string symmetricSequence(int n, std::uint32_t mask) {
+  std::string x(static_cast<std::size_t>(n), '+');
+  for (int i = 1; i <= (n - 1) / 2; ++i)
+    if ((mask >> (i - 1)) & 1u)
+      x[i] = x[n - i] = '-';
+  return x;
+}
+
+// The search that found the tabulated quadruples: the first (A, B, C, D) of
+// symmetric sequences (up to sign) whose periodic autocorrelations add to
+// zero at every shift, over row sums a >= b >= c >= d > 0 with
+// a^2 + b^2 + c^2 + d^2 = 4n in increasing (a, b, c), then by increasing
+// masks, (A, B) the first pair whose sums some (C, D) cancels.  A sequence
+// with a spectral density above 4n at some frequency is in no quadruple and
+// is skipped.
+std::vector<std::string> williamsonSearch(int n) {
+  const int h = (n - 1) / 2;
+  const std::uint32_t count = 1u << h;
+  std::vector<std::vector<int>> paf(count, std::vector<int>(static_cast<std::size_t>(h)));
+  std::vector<int> sum(count);
+  std::vector<bool> bounded(count, true);
+  for (std::uint32_t m = 0; m < count; ++m) {
+    const std::string x = symmetricSequence(n, m);
+    std::vector<int> v(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+      sum[m] += v[i] = x[i] == '+' ? 1 : -1;
+    for (int s = 1; s <= h; ++s)
+      for (int i = 0; i < n; ++i)
+        paf[m][s - 1] += v[i] * v[(i + s) % n];
+    for (int w = 1; w <= h && bounded[m]; ++w) {
+      double re = 0;
+      for (int i = 0; i < n; ++i)
+        re += v[i] * std::cos(2 * M_PI * w * i / n);
+      bounded[m] = re * re <= 4.0 * n + 1e-9;
+    }
+  }
+  auto withSum = [&](int s) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t m = 0; m < count; ++m)
+      if (bounded[m] && std::abs(sum[m]) == s)
+        v.push_back(m);
+    return v;
+  };
+  for (int a = 1; a * a <= 4 * n; a += 2)
+    for (int b = 1; b <= a; b += 2)
+      for (int c = 1; c <= b; c += 2) {
+        const int rest = 4 * n - a * a - b * b - c * c;
+        const int d = rest < 1 ? 0 : static_cast<int>(std::lround(std::sqrt(rest)));
+        if (d < 1 || d * d != rest || d > c)
+          continue;
+        std::map<std::vector<int>, std::pair<std::uint32_t, std::uint32_t>> first;
+        for (std::uint32_t x : withSum(a))
+          for (std::uint32_t y : withSum(b)) {
+            std::vector<int> key(static_cast<std::size_t>(h));
+            for (int s = 0; s < h; ++s)
+              key[s] = paf[x][s] + paf[y][s];
+            first.emplace(key, std::make_pair(x, y));
+          }
+        for (std::uint32_t x : withSum(c))
+          for (std::uint32_t y : withSum(d)) {
+            std::vector<int> key(static_cast<std::size_t>(h));
+            for (int s = 0; s < h; ++s)
+              key[s] = -(paf[x][s] + paf[y][s]);
+            const auto found = first.find(key);
+            if (found != first.end())
+              return {symmetricSequence(n, found->second.first), symmetricSequence(n, found->second.second),
+                      symmetricSequence(n, x), symmetricSequence(n, y)};
+          }
+      }
+  return {};
 }
 
 matrix<int> hadamardMatrix(int N) {
@@ -49,18 +128,20 @@ TEST(Hadamard, OrdersReached) {
   for (int N : {-4, 0, 3, 6, 10, 14, 18, 22, 30})
     EXPECT_FALSE(oaconstruct::hadamardorder(N)) << N;
   for (int N = 4; N <= 100; N += 4)
-    EXPECT_EQ(oaconstruct::hadamardorder(N), N != 92) << N;
-  // 4092 by Paley I over GF(4091); neither 183 nor 91 is a prime power and
-  // no factor pair of 184 (2 x 92, 4 x 46, 8 x 23) is reached.
-  EXPECT_TRUE(oaconstruct::hadamardorder(4092));
-  EXPECT_FALSE(oaconstruct::hadamardorder(184));
+    EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
+  // 4092 by Paley I over GF(4091); 116 by Williamson, 184 and 232 as
+  // 2 x 92 and 2 x 116.  Neither 155 nor 77 is a prime power, 39 is not
+  // tabulated and no factor pair of 156 (2 x 78, 4 x 39, 12 x 13) is reached.
+  for (int N : {116, 184, 232, 4092})
+    EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
+  EXPECT_FALSE(oaconstruct::hadamardorder(156));
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
 }
 
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
   std::vector<int> orders = coveredOrders();
   // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61).
-  for (int N : {1, 2, 244, 248})
+  for (int N : {1, 2, 116, 184, 244, 248})
     orders.push_back(N);
   for (int N : orders) {
     const matrix<int> H = hadamardMatrix(N);
@@ -97,9 +178,9 @@ TEST(Hadamard, SylvesterAndPaleyEntries) {
 }
 
 TEST(Hadamard, UncoveredOrderLeavesTheMatrix) {
-  matrix<int> H(92, 92);
+  matrix<int> H(156, 156);
   H(5, 5) = 7;
-  EXPECT_EQ(oaconstruct::hadamardmatrix(92, H), 0);
+  EXPECT_EQ(oaconstruct::hadamardmatrix(156, H), 0);
   EXPECT_EQ(H(5, 5), 7);
   matrix<int> small(11, 12);
   EXPECT_THROW(oaconstruct::hadamardmatrix(12, small), std::invalid_argument);
@@ -164,9 +245,9 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(2, 1); },
                                              "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=2.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>(
-      [] { oaconstruct::hadamardcheck(92, 91); },
-      "No Hadamard matrix of order N=92 is available: Sylvester, Paley I, Paley II and their Kronecker products "
-      "do not reach it.\n"));
+      [] { oaconstruct::hadamardcheck(156, 155); },
+      "No Hadamard matrix of order N=156 is available: Sylvester, Paley I, Paley II, Williamson and their "
+      "Kronecker products do not reach it.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 12); },
                                              "Hadamard arrays must have ncol <= N-1. Had N=12 and ncol=12.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 0); },
@@ -178,7 +259,38 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>(
       [] { oaconstruct::foldovercheck(1 << 30, 4); },
       "Foldover arrays have 2N rows; N=1073741824 gives more than the largest int (2147483647) can count.\n"));
-  matrix<int> A(92, 91);
-  EXPECT_THROW(oaconstruct::hadamard(92, A, 91), std::runtime_error);
-  EXPECT_THROW(oaconstruct::foldover(92, A, 91), std::runtime_error);
+  matrix<int> A(156, 155);
+  EXPECT_THROW(oaconstruct::hadamard(156, A, 155), std::runtime_error);
+  EXPECT_THROW(oaconstruct::foldover(156, A, 155), std::runtime_error);
+}
+
+// The tabulated quadruples: symmetric first rows whose periodic
+// autocorrelations cancel at every nonzero shift (so that
+// A^2 + B^2 + C^2 + D^2 = 4n I), the order-23 one exactly what the search
+// finds; orders not tabulated give none.
+TEST(Hadamard, WilliamsonQuadruples) {
+  for (int n : {23, 29}) {
+    const char *const *rows = oaconstruct::williamsonrows(n);
+    ASSERT_NE(rows, nullptr) << n;
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_EQ(std::string(rows[k]).size(), static_cast<std::size_t>(n)) << n;
+      for (int i = 1; i < n; ++i)
+        EXPECT_EQ(rows[k][i], rows[k][n - i]) << n << " row " << k;
+    }
+    for (int s = 1; s < n; ++s) {
+      int paf = 0;
+      for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < n; ++i)
+          paf += (rows[k][i] == rows[k][(i + s) % n]) ? 1 : -1;
+      EXPECT_EQ(paf, 0) << n << " shift " << s;
+    }
+  }
+  const std::vector<std::string> found = williamsonSearch(23);
+  ASSERT_EQ(found.size(), 4u);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(found[k], oaconstruct::williamsonrows(23)[k]) << k;
+  for (int n : {-1, 0, 1, 21, 25, 39})
+    EXPECT_EQ(oaconstruct::williamsonrows(n), nullptr) << n;
+  EXPECT_FALSE(oaconstruct::williamsonorder(90));
+  EXPECT_TRUE(oaconstruct::williamsonorder(92));
 }
