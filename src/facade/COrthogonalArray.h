@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/matrix.h"
 #include "construct/registry.h"
@@ -117,6 +118,11 @@ public:
   // throws std::runtime_error naming it, q < 0 std::bad_alloc, both before
   // the design changes.
   void oarand(int is, int js, int ks, int ls);
+  // The same for mixed levels: column c by a permutation of 0 ...
+  // levels[c]-1, with one level per column of the design held (otherwise
+  // std::invalid_argument); equal levels q draw as oarand above.  A symbol
+  // outside its column's range throws std::runtime_error naming it.
+  void oarand(const std::vector<int> &levels, int is, int js, int ks, int ls);
 
   // Declares what the caller will allocate while the design is held, for the
   // admission of every later construction operation: bytesPerCell for each

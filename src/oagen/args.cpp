@@ -238,7 +238,7 @@ std::string helpText() {
           "design options (a construction or design):\n"
           "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
           "                       generator before printing; each seed 1 ... 168, not\n"
-          "                       all 1 (not for a level list)\n"
+          "                       all 1 (a level list draws each column's own levels)\n"
           "  --header             print a header line V1,V2,... first\n"
           "  --names A,B,...      print a header line with these names (one per column)\n"
           "  --sep S              separate the fields by S: ',' (comma, the default),\n"

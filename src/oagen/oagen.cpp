@@ -84,8 +84,10 @@ std::vector<std::string> headerNames(const Options &options, std::uint64_t cols)
 // The design held, randomized when --seed asks, printed, then reported on.
 void emit(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Options &options) {
   const std::vector<std::string> names = headerNames(options, oa.getA().getCols());
-  if (options.seeded)
+  if (options.seeded && levels.empty())
     oa.oarand(options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
+  else if (options.seeded)
+    oa.oarand(levels, options.seeds[0], options.seeds[1], options.seeds[2], options.seeds[3]);
   oagen::writeTable(oa.getA(), options.sep, names);
   reports(oa, levels, options, nullptr);
 }
@@ -242,8 +244,6 @@ int design(const Options &options) {
     emit(oa, {}, options);
     return 0;
   }
-  if (options.seeded)
-    throw UsageError("--seed relabels designs of K factors at Q levels; a level list takes none.");
   const oalib::select::LevelDesign made = oalib::select::designLevels(s.levels, s.t);
   oa.setDesign(made.design.A, *std::max_element(s.levels.begin(), s.levels.end()));
   emit(oa, s.levels, options);

@@ -7,6 +7,8 @@
 #include "base/matrix.h"
 #include "random/runif.h"
 
+#include <vector>
+
 namespace oalib {
 namespace rutils {
 
@@ -21,6 +23,15 @@ namespace rutils {
 // fit; Cancelled when the poll says stop (A then partly relabelled).  Prints
 // only what rng prints.
 void relabelSymbols(matrix<int> &A, int nrow, int ncol, int q, RUnif &rng);
+
+// The same for mixed levels: column c (c < levels.size() <= the columns of
+// A) has the symbols 0 ... levels[c]-1 and draws levels[c] values, so that
+// equal levels q give exactly the stream and result of the call above.
+// Throws, before any draw and with A untouched: std::invalid_argument for
+// more levels than columns, std::bad_alloc for a negative level, std::runtime_error "oarand: the symbol ... is outside
+// 0 ... s-1 for the column's s = ..." for a symbol outside its column's
+// range, MemoryRefused and Cancelled as above.
+void relabelSymbols(matrix<int> &A, int nrow, const std::vector<int> &levels, RUnif &rng);
 
 } // namespace rutils
 } // namespace oalib

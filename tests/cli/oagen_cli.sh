@@ -329,7 +329,16 @@ check "design L with T above the factors" "The strength must lie between 1 and t
 check "design L --strength reports the mixed check" "The array has strength (at least) 2." "$(sed -n 3p "$tmp/err")"
 check "design L --header" "V1,V2,V3" "$("$OAGEN" design 2,3,3 --header 2>/dev/null | head -1)"
 check "design L --names" "a,b,c" "$("$OAGEN" design 2,3,3 --names a,b,c 2>/dev/null | head -1)"
-for args in "design 2,3 --seed 1,2,3,4" "design 2,,3" "design 1,2" "design 2^0,3" "design 2^x" "design 2,3^" "choose 2,3 2 3" \
+# --seed with a level list: each column relabelled within its own levels,
+# reproducible, the strength kept.
+"$OAGEN" design 2^1,3^7 --seed 12,34,56,78 > "$tmp/l18seed.csv" 2>/dev/null
+check "design L --seed is reproducible" "$(cat "$tmp/l18seed.csv")" "$("$OAGEN" design 2^1,3^7 --seed 12,34,56,78 2>/dev/null)"
+check "design L --seed relabels" "1" "$("$OAGEN" design 2^1,3^7 2>/dev/null | cmp -s - "$tmp/l18seed.csv"; echo $?)"
+out=$("$OAGEN" verify "$tmp/l18seed.csv" --levels 2^1,3^7 2>/dev/null); rc=$?
+check "design L --seed keeps strength 2" "strength 2
+levels 2,3,3,3,3,3,3,3 0" "$out $rc"
+"$OAGEN" design 2,3 --seed 1,1,1,1 >/dev/null 2>&1; check "design L --seed 1,1,1,1 status" "2" "$?"
+for args in "design 2,,3" "design 1,2" "design 2^0,3" "design 2^x" "design 2,3^" "choose 2,3 2 3" \
             "choose 2,3 2 --strength 2" "choose 4 3 --strength 2" "design 2^16777216,3"; do
   "$OAGEN" $args >/dev/null 2>&1; check "oagen $args status" "2" "$?"
 done

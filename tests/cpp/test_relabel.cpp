@@ -22,12 +22,13 @@ using namespace oalib;
 
 namespace {
 
-// Column c: q values from one runif call; symbol s becomes the number of
-// values before value s in (value, index) order.
-matrix<int> literalRelabel(matrix<int> A, int q, RUnif &rng) {
-  std::vector<double> x(static_cast<std::size_t>(q));
-  std::vector<int> order(static_cast<std::size_t>(q)), rank(static_cast<std::size_t>(q));
+// Column c: levels[c] values from one runif call; symbol s becomes the
+// number of values before value s in (value, index) order.
+matrix<int> literalRelabel(matrix<int> A, const std::vector<int> &levels, RUnif &rng) {
   for (std::uint64_t c = 0; c < A.getCols(); ++c) {
+    const int q = levels[static_cast<std::size_t>(c)];
+    std::vector<double> x(static_cast<std::size_t>(q));
+    std::vector<int> order(static_cast<std::size_t>(q)), rank(static_cast<std::size_t>(q));
     rng.runif(x, q);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&x](int a, int b) { return x[a] < x[b] || (x[a] == x[b] && a < b); });
@@ -37,6 +38,10 @@ matrix<int> literalRelabel(matrix<int> A, int q, RUnif &rng) {
       A(r, c) = rank[static_cast<std::size_t>(A(r, c))];
   }
   return A;
+}
+
+matrix<int> literalRelabel(const matrix<int> &A, int q, RUnif &rng) {
+  return literalRelabel(A, std::vector<int>(A.getCols(), q), rng);
 }
 
 // rows x cols cells, cell (r, c) = symbols[(r * 7 + c * 3) % symbols.size()].
@@ -140,4 +145,40 @@ TEST(RelabelPresent, EqualValuesRankInInputOrder) {
   std::vector<int> ranks;
   rutils::findranks_zero(std::vector<double>{0.5, 0.2, 0.5, 0.2, 0.5}, ranks);
   EXPECT_EQ(ranks, (std::vector<int>{2, 0, 3, 1, 4}));
+}
+
+// Mixed levels: column c draws its own levels[c] values, literally as above;
+// equal levels give the symmetric call's result; a symbol outside its
+// column's range is refused before any draw.
+TEST(RelabelPresent, MixedLevelsDrawEachColumnsOwnLevels) {
+  const std::vector<int> levels = {2, 6, 3, 6, 2};
+  matrix<int> design(36, 5);
+  for (int r = 0; r < 36; ++r)
+    for (int c = 0; c < 5; ++c)
+      design(static_cast<std::uint64_t>(r), static_cast<std::uint64_t>(c)) = (r * (c + 1) + r / 6) % levels[c];
+  RUnif literal(12, 34, 56, 78), rng(12, 34, 56, 78);
+  const matrix<int> expected = literalRelabel(design, levels, literal);
+  matrix<int> A = design;
+  rutils::relabelSymbols(A, 36, levels, rng);
+  expectEqualDesigns(A, expected, "levels 2,6,3,6,2");
+
+  const matrix<int> square = designOf(20, 4, everyNth(9, 1));
+  RUnif mixedRng(3, 141, 59, 26), symmetricRng(3, 141, 59, 26);
+  matrix<int> mixed = square, symmetric = square;
+  rutils::relabelSymbols(mixed, 20, std::vector<int>(4, 9), mixedRng);
+  rutils::relabelSymbols(symmetric, 20, 4, 9, symmetricRng);
+  expectEqualDesigns(mixed, symmetric, "equal levels");
+
+  matrix<int> B = design;
+  B(7, 2) = 3;
+  RUnif untouched(12, 34, 56, 78), fresh(12, 34, 56, 78);
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [&] { rutils::relabelSymbols(B, 36, levels, untouched); },
+      "oarand: the symbol 3 in row 7, column 2 (counted from 0) is outside 0 ... s-1 for the column's s = 3."));
+  expectEqualDesigns(B, [&] { matrix<int> C = design; C(7, 2) = 3; return C; }(), "refused");
+  std::vector<double> x(1), y(1);
+  untouched.runif(x, 1);
+  fresh.runif(y, 1);
+  EXPECT_EQ(x, y);
+  EXPECT_THROW(rutils::relabelSymbols(B, 36, std::vector<int>(6, 6), untouched), std::invalid_argument);
 }
