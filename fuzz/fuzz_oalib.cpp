@@ -4,6 +4,7 @@
 // matrices, and the four-seed generator with arbitrary seeds.  Every
 // failure must be an exception of the standard family; anything else
 // (a crash, a sanitizer finding) is a fault.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -60,6 +61,14 @@ void diagnose(oalib::COrthogonalArray &oa, Bytes &in) {
   // A permutation of q symbols holds q ints: bounded like the designs.
   if (oa.getq() <= 100000)
     oa.oarand(in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
+  // Mixed relabelling with levels around q, some too few for the symbols
+  // present, a few columns more or less now and then.
+  if (oa.getq() <= 100000 && oa.getncol() <= 4096) {
+    std::vector<int> levels(static_cast<std::size_t>(std::max(0, oa.getncol() + in.byte() % 3 - 1)));
+    for (int &s : levels)
+      s = oa.getq() + in.byte() % 5 - 2;
+    oa.oarand(levels, in.small(-2, 170), in.small(-2, 170), in.small(-2, 170), in.small(-2, 170));
+  }
 }
 
 // A family of the registry with small parameters; larger ones are refused

@@ -140,6 +140,7 @@ public:
     if (known != memo.end())
       return known->second;
     Search s{R, limit, nullptr};
+    ++depth;
     fullFactorial(s);
     symmetricBases(s);
     primeProduct(s);
@@ -148,6 +149,11 @@ public:
       schemeBases(s);
       groupedHadamardBases(s);
     }
+    // Last, so that it serves only where it saves runs; and only for the
+    // list asked for: within the parts its choices multiply the search.
+    if (depth == 1)
+      splitProduct(s);
+    --depth;
     memo[key] = s.found;
     return s.found;
   }
@@ -504,6 +510,62 @@ private:
     }
   }
 
+  // A design for some of the factors' parts: factor[j] is the factor of R
+  // whose part column j of node's design serves.
+  struct Part {
+    NodePtr node;
+    std::vector<int> factor;
+  };
+
+  // The part for the (level, factor) pairs given, its request their levels.
+  Part partFor(std::vector<std::pair<int, int>> sub) {
+    std::stable_sort(sub.begin(), sub.end(),
+                     [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
+    Request r;
+    Part part;
+    for (const auto &entry : sub) {
+      r.push_back(entry.first);
+      part.factor.push_back(entry.second);
+    }
+    part.node = best(r, 0);
+    return part;
+  }
+
+  static std::string productText(const char *kind, const std::vector<Part> &parts) {
+    std::string base = kind;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      base += (i ? " and " : "") + std::string("[") + summary(*parts[i].node) + "]";
+    return base;
+  }
+
+  // The direct product of the parts' designs, the columns of each of the k
+  // factors merged into one (strength t kept: every t columns of a product
+  // fall into at most t columns of each part), in factor order.
+  static MixedArray mergedProduct(const std::vector<Part> &parts, int k, int t) {
+    MixedArray m;
+    std::vector<int> label;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const MixedArray design = parts[i].node->build();
+      m = i == 0 ? design : mixed::directProduct(m, design);
+      label.insert(label.end(), parts[i].factor.begin(), parts[i].factor.end());
+    }
+    for (int f = 0; f < k; ++f) {
+      std::vector<int> cols;
+      for (std::size_t j = 0; j < label.size(); ++j)
+        if (label[j] == f)
+          cols.push_back(static_cast<int>(j));
+      if (cols.size() < 2)
+        continue;
+      m = mixed::mergeColumns(m, cols, t);
+      for (std::size_t j = cols.size(); j-- > 1;)
+        label.erase(label.begin() + cols[j]);
+    }
+    std::vector<int> order(static_cast<std::size_t>(k));
+    for (int f = 0; f < k; ++f)
+      order[f] = static_cast<int>(std::find(label.begin(), label.end(), f) - label.begin());
+    return mixed::selectColumns(m, order);
+  }
+
   // The product of designs for the prime-power parts of the levels, every
   // factor's parts merged back into one column (a level product when there
   // are two primes and every factor has both).
@@ -512,10 +574,6 @@ private:
     if (ps.size() < 2)
       return;
     const int k = static_cast<int>(s.R.size());
-    struct Part {
-      NodePtr node;
-      std::vector<int> factor; // factor[j]: the factor of column j of node's design
-    };
     std::vector<Part> parts;
     std::int64_t runs = 1;
     bool everyFactorEveryPrime = ps.size() == 2;
@@ -526,15 +584,7 @@ private:
           if (pp.first == p)
             sub.emplace_back(pp.second, i);
       everyFactorEveryPrime = everyFactorEveryPrime && static_cast<int>(sub.size()) == k;
-      std::stable_sort(sub.begin(), sub.end(),
-                       [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first < b.first; });
-      Request r;
-      Part part;
-      for (const auto &entry : sub) {
-        r.push_back(entry.first);
-        part.factor.push_back(entry.second);
-      }
-      part.node = best(r, 0);
+      Part part = partFor(sub);
       if (!part.node)
         return;
       runs = primes::mulSaturated(runs, part.node->runs);
@@ -542,52 +592,134 @@ private:
     }
     if (runs > bound(s))
       return;
-    std::string base = everyFactorEveryPrime ? "level product of " : "direct product of ";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      base += (i ? " and " : "") + std::string("[") + summary(*parts[i].node) + "]";
     std::vector<std::string> methods;
     if (!everyFactorEveryPrime && std::any_of(s.R.begin(), s.R.end(), [](int f) { return primeParts(f).size() > 1; }))
       methods.push_back("the prime-power columns of each factor merged into one column");
     const int t0 = t;
-    offer(s, {runs, base, methods, [parts, k, everyFactorEveryPrime, t0] {
+    offer(s, {runs, productText(everyFactorEveryPrime ? "level product of " : "direct product of ", parts), methods,
+              [parts, k, everyFactorEveryPrime, t0] {
+                if (!everyFactorEveryPrime)
+                  return mergedProduct(parts, k, t0);
                 // Each part's design with its columns in factor order.
                 std::vector<MixedArray> designs;
-                std::vector<std::vector<int>> labels;
                 for (const Part &part : parts) {
                   std::vector<int> order(part.factor.size());
                   std::iota(order.begin(), order.end(), 0);
                   std::stable_sort(order.begin(), order.end(),
                                    [&part](int a, int b) { return part.factor[a] < part.factor[b]; });
                   designs.push_back(mixed::selectColumns(part.node->build(), order));
-                  std::vector<int> label;
-                  for (int j : order)
-                    label.push_back(part.factor[j]);
-                  labels.push_back(label);
                 }
-                if (everyFactorEveryPrime)
-                  return mixed::levelProduct(designs[0], designs[1]);
-                MixedArray m = designs[0];
-                std::vector<int> label = labels[0];
-                for (std::size_t i = 1; i < designs.size(); ++i) {
-                  m = mixed::directProduct(m, designs[i]);
-                  label.insert(label.end(), labels[i].begin(), labels[i].end());
-                }
-                for (int f = 0; f < k; ++f) {
-                  std::vector<int> cols;
-                  for (std::size_t j = 0; j < label.size(); ++j)
-                    if (label[j] == f)
-                      cols.push_back(static_cast<int>(j));
-                  if (cols.size() < 2)
-                    continue;
-                  m = mixed::mergeColumns(m, cols, t0);
-                  for (std::size_t j = cols.size(); j-- > 1;)
-                    label.erase(label.begin() + cols[j]);
-                }
-                std::vector<int> order(static_cast<std::size_t>(k));
-                for (int f = 0; f < k; ++f)
-                  order[f] = static_cast<int>(std::find(label.begin(), label.end(), f) - label.begin());
-                return mixed::selectColumns(m, order);
+                return mixed::levelProduct(designs[0], designs[1]);
               }});
+  }
+
+  // A product that splits only some factors: for a prime p, the p-parts of
+  // some factors with another prime as well (and some of the powers of p
+  // among the factors whole) make one design, the rest of every factor the
+  // other; in their direct product each split factor's two columns are
+  // merged back into one.  OA(36, 6^2 3^3) is OA(2, 2^1) times
+  // OA(18, 6^1 3^4) with one 6 split, where the prime product of
+  // OA(4, 2^2) and OA(18, 3^5) has 72 runs.  Which factors of equal level
+  // are split does not matter, so only their numbers are enumerated.
+  void splitProduct(Search &s) {
+    const int k = static_cast<int>(s.R.size());
+    for (int p : primesOf(s.R)) {
+      // Runs of equal levels in R: (first index, count), composite ones with
+      // a p-part and powers of p apart.
+      std::vector<std::pair<int, int>> groups, whole;
+      for (int i = 0; i < k;) {
+        int j = i;
+        while (j < k && s.R[j] == s.R[i])
+          ++j;
+        const auto parts = primeParts(s.R[i]);
+        const bool hasP = std::any_of(parts.begin(), parts.end(), [p](const std::pair<int, int> &pp) { return pp.first == p; });
+        if (hasP && parts.size() > 1)
+          groups.emplace_back(i, j - i);
+        else if (hasP)
+          whole.emplace_back(i, j - i);
+        i = j;
+      }
+      if (groups.empty())
+        continue;
+      // Every choice of how many of each group to split (up to 3: splitting
+      // many comes near the prime product) and whether to move each power of
+      // p whole: the choices as one mixed-radix number, at most 64 of them.
+      std::vector<std::pair<int, int>> choices = groups;
+      choices.insert(choices.end(), whole.begin(), whole.end());
+      std::vector<int> options;
+      std::int64_t combinations = 1;
+      for (std::size_t g = 0; g < choices.size(); ++g) {
+        options.push_back(g < groups.size() ? std::min(choices[g].second, 3) + 1 : 2);
+        combinations = primes::mulSaturated(combinations, options.back());
+      }
+      if (combinations > 64)
+        continue;
+      for (std::int64_t code = 1; code < combinations; ++code) {
+        std::vector<int> count(choices.size());
+        std::int64_t rest = code;
+        bool splits = false;
+        for (std::size_t g = 0; g < choices.size(); ++g) {
+          const int option = static_cast<int>(rest % options[g]);
+          rest /= options[g];
+          count[g] = g < groups.size() ? option : option * choices[g].second;
+          splits = splits || (g < groups.size() && count[g] > 0);
+        }
+        if (!splits)
+          continue;
+        std::vector<std::pair<int, int>> first, second; // (level, factor)
+        std::vector<char> placed(static_cast<std::size_t>(k), 0);
+        for (std::size_t g = 0; g < choices.size(); ++g)
+          for (int i = choices[g].first; i < choices[g].first + count[g]; ++i) {
+            placed[i] = 1;
+            int part = 1;
+            for (const auto &pp : primeParts(s.R[i]))
+              if (pp.first == p)
+                part = pp.second;
+            first.emplace_back(part, i);
+            if (part != s.R[i])
+              second.emplace_back(s.R[i] / part, i);
+          }
+        for (int i = 0; i < k; ++i)
+          if (!placed[i])
+            second.emplace_back(s.R[i], i);
+        if (second.empty() ||
+            primes::mulSaturated(fewestRuns(first), fewestRuns(second)) > bound(s))
+          continue;
+        const std::vector<Part> parts = {partFor(first), partFor(second)};
+        if (!parts[0].node || !parts[1].node)
+          continue;
+        const std::int64_t runs = primes::mulSaturated(parts[0].node->runs, parts[1].node->runs);
+        if (runs > bound(s))
+          continue;
+        int split = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+          split += count[g];
+        const int t0 = t;
+        offer(s, {runs, productText("direct product of ", parts),
+                  {str(split) + (split == 1 ? " factor" : " factors") + " split into " + str(p) +
+                   "-power and other parts, the two columns of each merged into one"},
+                  [parts, k, t0] { return mergedProduct(parts, k, t0); }});
+      }
+    }
+  }
+
+  // A lower bound on the runs of any design of strength 2 (1 when t = 1)
+  // for the (level, factor) pairs: 1 + sum (s - 1), and the product of the
+  // two largest levels.
+  std::int64_t fewestRuns(const std::vector<std::pair<int, int>> &sub) const {
+    if (t < 2 || sub.size() < 2)
+      return sub.empty() ? 1 : sub[0].first;
+    std::int64_t degrees = 1, top = 0, next = 0;
+    for (const auto &entry : sub) {
+      degrees += entry.first - 1;
+      if (entry.first > top) {
+        next = top;
+        top = entry.first;
+      } else if (entry.first > next) {
+        next = entry.first;
+      }
+    }
+    return std::max(degrees, top * next);
   }
 
   // Whether r runs can hold the factors R with strength 2 at all (a single
@@ -607,6 +739,7 @@ private:
   }
 
   int t;
+  int depth = 0; // nesting of best()
   std::map<std::pair<Request, std::int64_t>, NodePtr> memo;
 };
 

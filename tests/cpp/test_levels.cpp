@@ -63,6 +63,9 @@ TEST(Levels, RunsForLevelLists) {
       {{{4, 13}, {3, 1}}, 2, 48},           // D(12, 12, 4) developed, 12 levels expanded by 3^1 4^1
       {{{5, 21}, {4, 1}}, 2, 100},          // D(20, 20, 5) developed, 20 levels expanded by 4^1 5^1
       {{{8, 17}}, 2, 128},
+      {{{3, 3}, {6, 2}}, 2, 36},            // OA(2, 2^1) times OA(18, 6^1 3^4), one 6 split and merged
+      {{{6, 1}, {3, 5}, {6, 1}}, 2, 36},    // 6^2 3^5, the prime product has 72
+      {{{2, 1}, {3, 3}, {6, 3}}, 2, 72},    // OA(4, 2^3) times OA(18, 2^1 3^6), three 6s split
       {{{2, 4}}, 3, 8},
       {{{2, 8}}, 3, 16},
       {{{3, 4}}, 3, 27},
