@@ -26,7 +26,8 @@ into an s'-level one, s' dividing s) or expanded (a q^m-level column into
 their two halves as a 2-level column, developed difference schemes (Bose
 and Bush 1952; Hedayat, Sloane and Stufken 1999, ch. 6), and products of
 designs for the prime-power parts of the levels merged back into each
-factor.  Strength 3 and above is kept only by the full factorial, the
+factor, or for the prime-power parts of only some factors (OA(36, 6^2 3^3)
+as OA(2, 2^1) times OA(18, 6^1 3^4), one 6-level factor split).  Strength 3 and above is kept only by the full factorial, the
 symmetric constructions of that strength with collapsing, and the
 products.
 }
