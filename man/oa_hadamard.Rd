@@ -9,9 +9,9 @@ column dropped, +1 written 0 and -1 written 1.  \code{oa_foldover} builds
 OA(2N, ncol, 2, 3) with up to N columns: the rows of the Hadamard matrix and
 of its negative.  The matrices come from Sylvester's construction (N a power
 of 2), Paley's two constructions (N = q + 1 for a prime power q = 3 mod 4,
-N = 2(q + 1) for q = 1 mod 4), Williamson's construction (orders 92 and 116)
-and Kronecker products of these; the orders they reach are multiples of 4,
-the first missed being 156.
+N = 2(q + 1) for q = 1 mod 4), Williamson's construction (orders 92, 116 and
+156) and Kronecker products of these; the orders they reach are multiples
+of 4, the first missed being 172.
 }
 \usage{
 oa_hadamard(N, ncol = 0, randomize = FALSE)

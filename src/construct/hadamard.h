@@ -7,7 +7,7 @@
 //   symmetric conference matrix S = [0 1'; 1 Q] (Q(a, b) = chi(b - a)) as
 //   S x [1 1; 1 -1] + I x [1 -1; -1 -1], normalized by negating row 1 and
 //   column 1.
-//   Williamson (1944): H(4n) for the tabulated n (23, 29), from four
+//   Williamson (1944): H(4n) for the tabulated n (23, 29, 39), from four
 //   symmetric circulants (construct/williamson.h), normalized by negating
 //   the rows and then the columns that start with -1.
 //   Kronecker products: H(d) x H(N/d), row i1 * (N/d) + i2, column
@@ -19,12 +19,12 @@
 // Paley needs GF(q) from the field catalogue (every prime, and the prime
 // powers it lists).
 //
-// Orders N <= 1000: 1, 2 and 199 of the 250 multiples of 4 are reached; the
-// 51 multiples of 4 not reached (156 the first; further Williamson-type
+// Orders N <= 1000: 1, 2 and 200 of the 250 multiples of 4 are reached; the
+// 50 multiples of 4 not reached (172 the first; further Williamson-type
 // quadruples and other methods close them, not provided here) are
-//   156 172 188 236 260 268 292 324 356 372 376 404 412 428 436 452 472 476
-//   508 520 532 536 584 596 604 612 652 668 712 716 732 756 764 772 808 836
-//   852 856 872 876 892 904 932 940 944 952 956 964 980 988 996
+//   172 188 236 260 268 292 324 356 372 376 404 412 428 436 452 472 476 508
+//   520 532 536 584 596 604 612 652 668 712 716 732 756 764 772 808 836 852
+//   856 872 876 892 904 932 940 944 952 956 964 980 988 996
 // Every other order (odd N > 1, N = 2 mod 4 with N > 2) has no Hadamard
 // matrix at all.
 #ifndef OALIB_CONSTRUCT_HADAMARD_H

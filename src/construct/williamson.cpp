@@ -6,7 +6,8 @@ namespace oaconstruct {
 namespace {
 
 // First rows of A, B, C, D; row sums 7, 5, 3, 3 for n = 23 (49 + 25 + 9 + 9
-// = 92) and 9, 5, 3, 1 for n = 29 (81 + 25 + 9 + 1 = 116), up to sign.
+// = 92), 9, 5, 3, 1 for n = 29 (81 + 25 + 9 + 1 = 116) and 9, 5, 5, 5 for
+// n = 39 (81 + 25 + 25 + 25 = 156), up to sign.
 const char *const order23[4] = {
     "+++-+-+-++-++-++-+-+-++",
     "+-----+++--++--+++-----",
@@ -25,6 +26,13 @@ const char *const order29[4] = {
 const int blockMatrix[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
 const int blockSign[4][4] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}, {1, 1, 0, 0}};
 
+const char *const order39[4] = {
+    "+---+---+-++-++----++----++-++-+---+---",
+    "++--+++-+--++-+----------+-++--+-+++--+",
+    "+-++------++--+-+-++++-+-+--++------++-",
+    "+---+--++++----+-+-++-+-+----++++--+---",
+};
+
 } // namespace
 
 const char *const *williamsonrows(int n) {
@@ -33,6 +41,8 @@ const char *const *williamsonrows(int n) {
     return order23;
   case 29:
     return order29;
+  case 39:
+    return order39;
   default:
     return nullptr;
   }

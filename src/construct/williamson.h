@@ -6,10 +6,11 @@
 //   -C  D  A -B
 //   -D -C  B  A
 // is a Hadamard matrix of order 4n.  The quadruples are tabulated for
-// n = 23 and n = 29 (orders 92 and 116, which neither Paley construction
-// reaches); they were found by a deterministic search (sums of squares of
-// the row sums, then periodic autocorrelations cancelling pairwise) that the
-// tests re-run for n = 23.
+// n = 23, 29 and 39 (orders 92, 116 and 156, which neither Paley
+// construction reaches); they were found by a deterministic search (sums of
+// squares of the row sums, then periodic autocorrelations cancelling
+// pairwise, sequences and pairs with a spectral density above 4n skipped)
+// that the tests re-run for n = 23.
 #ifndef OALIB_CONSTRUCT_WILLIAMSON_H
 #define OALIB_CONSTRUCT_WILLIAMSON_H
 

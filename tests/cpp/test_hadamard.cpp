@@ -129,19 +129,19 @@ TEST(Hadamard, OrdersReached) {
     EXPECT_FALSE(oaconstruct::hadamardorder(N)) << N;
   for (int N = 4; N <= 100; N += 4)
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
-  // 4092 by Paley I over GF(4091); 116 by Williamson, 184 and 232 as
-  // 2 x 92 and 2 x 116.  Neither 155 nor 77 is a prime power, 39 is not
-  // tabulated and no factor pair of 156 (2 x 78, 4 x 39, 12 x 13) is reached.
-  for (int N : {116, 184, 232, 4092})
+  // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
+  // as 2 x 92 and 2 x 116.  Neither 171 nor 85 is a prime power, 43 is not
+  // tabulated and no factor pair of 172 (2 x 86, 4 x 43) is reached.
+  for (int N : {116, 156, 184, 232, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
-  EXPECT_FALSE(oaconstruct::hadamardorder(156));
+  EXPECT_FALSE(oaconstruct::hadamardorder(172));
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
 }
 
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
   std::vector<int> orders = coveredOrders();
   // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61).
-  for (int N : {1, 2, 116, 184, 244, 248})
+  for (int N : {1, 2, 116, 156, 184, 244, 248})
     orders.push_back(N);
   for (int N : orders) {
     const matrix<int> H = hadamardMatrix(N);
@@ -178,9 +178,9 @@ TEST(Hadamard, SylvesterAndPaleyEntries) {
 }
 
 TEST(Hadamard, UncoveredOrderLeavesTheMatrix) {
-  matrix<int> H(156, 156);
+  matrix<int> H(172, 172);
   H(5, 5) = 7;
-  EXPECT_EQ(oaconstruct::hadamardmatrix(156, H), 0);
+  EXPECT_EQ(oaconstruct::hadamardmatrix(172, H), 0);
   EXPECT_EQ(H(5, 5), 7);
   matrix<int> small(11, 12);
   EXPECT_THROW(oaconstruct::hadamardmatrix(12, small), std::invalid_argument);
@@ -245,8 +245,8 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(2, 1); },
                                              "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=2.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>(
-      [] { oaconstruct::hadamardcheck(156, 155); },
-      "No Hadamard matrix of order N=156 is available: Sylvester, Paley I, Paley II, Williamson and their "
+      [] { oaconstruct::hadamardcheck(172, 171); },
+      "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their "
       "Kronecker products do not reach it.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 12); },
                                              "Hadamard arrays must have ncol <= N-1. Had N=12 and ncol=12.\n"));
@@ -259,9 +259,9 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>(
       [] { oaconstruct::foldovercheck(1 << 30, 4); },
       "Foldover arrays have 2N rows; N=1073741824 gives more than the largest int (2147483647) can count.\n"));
-  matrix<int> A(156, 155);
-  EXPECT_THROW(oaconstruct::hadamard(156, A, 155), std::runtime_error);
-  EXPECT_THROW(oaconstruct::foldover(156, A, 155), std::runtime_error);
+  matrix<int> A(172, 171);
+  EXPECT_THROW(oaconstruct::hadamard(172, A, 171), std::runtime_error);
+  EXPECT_THROW(oaconstruct::foldover(172, A, 171), std::runtime_error);
 }
 
 // The tabulated quadruples: symmetric first rows whose periodic
@@ -269,7 +269,7 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
 // A^2 + B^2 + C^2 + D^2 = 4n I), the order-23 one exactly what the search
 // finds; orders not tabulated give none.
 TEST(Hadamard, WilliamsonQuadruples) {
-  for (int n : {23, 29}) {
+  for (int n : {23, 29, 39}) {
     const char *const *rows = oaconstruct::williamsonrows(n);
     ASSERT_NE(rows, nullptr) << n;
     for (int k = 0; k < 4; ++k) {
@@ -289,7 +289,7 @@ TEST(Hadamard, WilliamsonQuadruples) {
   ASSERT_EQ(found.size(), 4u);
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(found[k], oaconstruct::williamsonrows(23)[k]) << k;
-  for (int n : {-1, 0, 1, 21, 25, 39})
+  for (int n : {-1, 0, 1, 21, 25, 43})
     EXPECT_EQ(oaconstruct::williamsonrows(n), nullptr) << n;
   EXPECT_FALSE(oaconstruct::williamsonorder(90));
   EXPECT_TRUE(oaconstruct::williamsonorder(92));
