@@ -58,14 +58,14 @@ oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
 # fixed levels (NA when q is a parameter), shape, description and the
 # admissible parameters.
 oa_families <- function()
-  as.data.frame(.Call(oa_families_table), stringsAsFactors = FALSE)
+  as.data.frame(.Call(C_oa_families_table), stringsAsFactors = FALSE)
 
 oa_construct <- function(type, q, ncol = 0, int1 = NULL, randomize = FALSE) {
   type <- as_construction_name(type)
   q <- as_whole_number(q, "q")
   ncol <- as_whole_number(ncol, "ncol")
   randomize <- as_flag(randomize, "randomize")
-  families <- .Call(oa_families_table)
+  families <- .Call(C_oa_families_table)
   meaning <- families$int1[match(type, families$name)]
   if (!is.na(meaning)) {
     if (is.null(int1))
@@ -84,7 +84,7 @@ oa_randomize <- function(design, q = max(design) + 1L) {
   if (is.double(design) && isTRUE(all(design == round(design))) &&
       isTRUE(all(abs(design) <= .Machine$integer.max)))
     storage.mode(design) <- "integer"
-  .Call(oa_randomize_levels, design, as_whole_number(q, "q"))
+  .Call(C_oa_randomize_levels, design, as_whole_number(q, "q"))
 }
 
 # The design of the family name from oa_build.  What the construction prints
@@ -94,6 +94,6 @@ oa_randomize <- function(design, q = max(design) + 1L) {
 build_family <- function(name, int1, q, ncol, randomize, call = sys.call(-1L)) {
   force(call)
   force(int1); force(q); force(ncol); force(randomize)
-  A <- in_call(.Call(oa_build, name, int1, q, ncol, randomize), call)
+  A <- in_call(.Call(C_oa_build, name, int1, q, ncol, randomize), call)
   library_warnings(A, call)
 }

@@ -9,9 +9,9 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL) {
   factors <- as_whole_number(factors, "factors")
   levels <- as_whole_number(levels, "levels")
   candidates <- if (is.null(max_runs))
-    .Call(oa_candidates, factors, levels, strength)
+    .Call(C_oa_candidates, factors, levels, strength)
   else
-    .Call(oa_candidates_within, factors, levels, strength, as_whole_number(max_runs, "max_runs"))
+    .Call(C_oa_candidates_within, factors, levels, strength, as_whole_number(max_runs, "max_runs"))
   as.data.frame(candidates, stringsAsFactors = FALSE)
 }
 
@@ -35,7 +35,7 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
   if (is_level_list(factors, levels)) {
     levels <- level_list(factors, levels)
     build <- function(relabel) {
-      design <- in_call(.Call(oa_levels_design, levels, strength), call)
+      design <- in_call(.Call(C_oa_levels_design, levels, strength), call)
       design <- library_warnings(design, call)
       if (relabel) relabel_columns(design) else design
     }
@@ -43,7 +43,7 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
     factors <- as_whole_number(factors, "factors")
     levels <- as_whole_number(levels, "levels")
     build <- function(relabel) {
-      design <- in_call(.Call(oa_design_build, factors, levels, strength, relabel), call)
+      design <- in_call(.Call(C_oa_design_build, factors, levels, strength, relabel), call)
       attr(design, "levels") <- levels
       attr(design, "strength") <- strength
       library_warnings(design, call)
@@ -75,7 +75,7 @@ level_list <- function(factors, levels) {
 # array and the methods applied to it) with the whole plan as the attribute
 # "plan".
 level_plan <- function(levels, strength, max_runs) {
-  plan <- .Call(oa_levels_plan, levels, strength)
+  plan <- .Call(C_oa_levels_plan, levels, strength)
   if (!is.null(max_runs) && plan$runs > as_whole_number(max_runs, "max_runs"))
     stop(sprintf("No design gives the levels %s with strength %d in at most %d runs: the fewest runs are %d, from %s.",
                  level_text(levels), strength, as_whole_number(max_runs, "max_runs"), plan$runs,

@@ -15,7 +15,7 @@ oa_strength <- function(A, q, verbose = FALSE, levels = NULL, threads = 1) {
   # Equal levels take the symmetric check, with its reports.
   if (length(counts) > 1L && all(counts == counts[[1L]]))
     counts <- counts[[1L]]
-  .Call(oa_verify_strength, codes$codes, counts, verbose, threads)
+  .Call(C_oa_verify_strength, codes$codes, counts, verbose, threads)
 }
 
 oa_gwlp <- function(design, levels = NULL) {
@@ -23,16 +23,16 @@ oa_gwlp <- function(design, levels = NULL) {
   counts <- design_levels(design, codes, levels, "design")
   if (length(counts) == 1L)
     counts <- rep(counts, ncol(codes$codes))
-  pattern <- .Call(oa_verify_gwlp, codes$codes, counts)
+  pattern <- .Call(C_oa_verify_gwlp, codes$codes, counts)
   names(pattern) <- paste0("A", seq_along(pattern) - 1L)
   pattern
 }
 
 oa_agree <- function(A)
-  .Call(oa_verify_agree, as_oa_codes(A, "A", levels = FALSE)$codes)
+  .Call(C_oa_verify_agree, as_oa_codes(A, "A", levels = FALSE)$codes)
 
 oa_triples <- function(A)
-  .Call(oa_verify_triples, as_oa_codes(A, "A", levels = FALSE)$codes)
+  .Call(C_oa_verify_triples, as_oa_codes(A, "A", levels = FALSE)$codes)
 
 # The levels of the columns: those given (one for all columns or one per
 # column), else the "levels" attribute of a matrix from the builders, else
