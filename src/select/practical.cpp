@@ -184,6 +184,23 @@ std::string columnsText(const ColumnChoice &c, Aberration aberration) {
   return "least aberration " + patternText(c) + (c.exact ? " (exact)" : " (best found)");
 }
 
+// Every construction for at least k factors at q levels with strength t in
+// at most maxRuns runs, with every extra integer a wider request offers too
+// (candidates() offers the smallest that fits), sorted as candidates() sorts.
+std::vector<Candidate> everyCandidate(int k, int q, int t, int maxRuns) {
+  std::vector<Candidate> all;
+  // Strength 2 or more holds at most (N - 1) / (q - 1) columns.
+  const std::int64_t widest = std::min<std::int64_t>(std::int64_t{k} + 4096, std::max<std::int64_t>(k, (maxRuns - 1) / std::max(1, q - 1)));
+  for (std::int64_t kk = k; kk <= widest; ++kk)
+    for (const Candidate &c : candidates(static_cast<int>(kk), q, t, nullptr, maxRuns))
+      if (std::none_of(all.begin(), all.end(), [&c](const Candidate &a) {
+            return a.construction == c.construction && a.int1 == c.int1;
+          }))
+        all.push_back(c);
+  std::stable_sort(all.begin(), all.end(), [](const Candidate &a, const Candidate &b) { return a.runs < b.runs; });
+  return all;
+}
+
 ColumnChoice chooseIn(const MixedArray &pool, const std::vector<int> &levels, int t, Aberration aberration,
                       const ColumnChoice *bound) {
   return aberration == Aberration::least ? leastAberration(pool, levels, t, bound) : firstColumns(pool, levels, t);
@@ -244,7 +261,7 @@ bool bestAt(const std::vector<int> &levels, int t, std::int64_t runs, Aberration
   if (equal && runs <= INT_MAX) {
     const int k = static_cast<int>(levels.size());
     // The widest first: its best columns bound the search in the others.
-    std::vector<Candidate> list = candidates(k, levels[0], t, nullptr, static_cast<int>(runs));
+    std::vector<Candidate> list = everyCandidate(k, levels[0], t, static_cast<int>(runs));
     std::stable_sort(list.begin(), list.end(),
                      [](const Candidate &a, const Candidate &b) { return a.maxColumns > b.maxColumns; });
     for (const Candidate &c : list) {
@@ -308,14 +325,16 @@ std::string practicalText(const PracticalPlan &plan) {
 
 std::vector<std::pair<Candidate, int>> candidatesAt(int k, int q, int t, int runs) {
   std::string reason;
-  const std::vector<Candidate> all = candidates(k, q, t, &reason, INT_MAX);
-  if (all.empty())
+  if (candidates(k, q, t, &reason).empty())
     throw std::runtime_error(reason);
+  // Up to twice the runs, for the nearest run counts above.
+  const std::vector<Candidate> all =
+      everyCandidate(k, q, t, static_cast<int>(std::min<std::int64_t>(INT_MAX, std::int64_t{runs} * 2)));
   std::vector<std::pair<Candidate, int>> out;
   std::set<std::int64_t> seen;
   for (const Candidate &c : all) {
     seen.insert(c.runs);
-    if (runs % c.runs == 0)
+    if (c.runs <= runs && runs % c.runs == 0)
       out.emplace_back(c, runs / c.runs);
   }
   if (out.empty())
@@ -350,6 +369,17 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
   } else {
     tried = candidatesAt(k, q, t, runs);
     const int copies = tried[0].second;
+    if (copies > 1) {
+      PracticalDesign made = practicalLevels(std::vector<int>(static_cast<std::size_t>(k), q), t, runs, aberration);
+      if (made.plan.replicates == 1) {
+        out.A = std::move(made.design.A);
+        out.choice = made.plan.choice;
+        out.columns = made.plan.columns;
+        out.chosen = Candidate{"", 0, runs, k};
+        out.plan = std::move(made.plan);
+        return out;
+      }
+    }
     tried.erase(std::remove_if(tried.begin(), tried.end(),
                                [copies](const std::pair<Candidate, int> &c) { return c.second != copies; }),
                 tried.end());

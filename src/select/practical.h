@@ -56,15 +56,18 @@ std::string practicalText(const PracticalPlan &plan);
 // the run count asked for, each with all its columns.
 struct PracticalSymmetric {
   matrix<int> A;           // runs x k over 0 ... q-1
-  Candidate chosen;        // the construction the columns come from
+  Candidate chosen;        // the construction the columns come from (construction empty: see plan)
   int replicates = 1;
   ColumnChoice choice;
   std::string columns;     // as in PracticalPlan
+  PracticalPlan plan;      // when no construction has the runs asked for but practicalLevels does
 };
 
 // Throws std::runtime_error with candidates()' reason when no construction
 // fits, and the run-count refusal above; what the facade throws.  With runs
-// 0 and Aberration::none the design is buildDesign's.
+// 0 and Aberration::none the design is buildDesign's.  When runs are asked
+// for and no construction has them (only replicates), practicalLevels for
+// k factors at q serves if it reaches them without replicates.
 PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration aberration);
 
 // The candidates of (k, q, t) whose runs divide runs (runs > 0) and the
