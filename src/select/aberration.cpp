@@ -113,7 +113,8 @@ public:
     return result(entryOf, words, true);
   }
 
-  ColumnChoice least(const ColumnChoice *bound) {
+  ColumnChoice least(const ColumnChoice *bound, bool orEqual) {
+    acceptEqual = orEqual && bound;
     firstMatching(); // throws when the pool cannot serve the factors
     findForced();
     greedy();
@@ -122,7 +123,8 @@ public:
     const Words foundWords = bestWords;
     // A pattern to beat from elsewhere prunes the search as well.
     const bool bounded = bound && bound->denominator == static_cast<std::int64_t>(N) * N &&
-                         bound->words.size() == bestWords.size() && less(bound->words, bestWords);
+                         bound->words.size() == bestWords.size() &&
+                         (acceptEqual ? !less(bestWords, bound->words) : less(bound->words, bestWords));
     if (bounded)
       bestWords = bound->words;
     words.assign(static_cast<std::size_t>(depth), 0);
@@ -536,13 +538,16 @@ private:
     clearSet();
   }
 
+  // Whether a (partial) pattern may still lead to a set the search keeps.
+  bool better(const Words &w) const { return acceptEqual ? !less(bestWords, w) : less(w, bestWords); }
+
   // The depth-first search from group gi, place i within it, choosing
   // entries of the group from index start of its eligible list.
   void dfsGroup(std::size_t gi, std::size_t i, std::size_t start) {
     if (stopped)
       return;
     if (gi == groups.size()) {
-      if (less(words, bestWords)) {
+      if (better(words)) {
         bestWords = words;
         best = set;
       }
@@ -558,7 +563,7 @@ private:
         pushCounts(e);
         used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
       }
-      if (less(words, bestWords))
+      if (better(words))
         dfsGroup(gi, g.forced.size(), 0);
       for (std::size_t n = 0; n < g.forced.size(); ++n) {
         used[static_cast<std::size_t>(entries[static_cast<std::size_t>(set.back())].source)] = 0;
@@ -584,7 +589,7 @@ private:
       add(words, adds(e));
       if (stopped)
         return;
-      if (less(words, bestWords)) {
+      if (better(words)) {
         set.push_back(e);
         pushCounts(e);
         used[static_cast<std::size_t>(source)] = 1;
@@ -603,6 +608,7 @@ private:
   int N, W, t, k = 0, depth = 0, first = 0;
   std::int64_t budget, work = 0;
   bool stopped = false;
+  bool acceptEqual = false; // keep sets equal to the bound too
   WorkMeter meter{std::uint64_t{1} << 16};
   std::vector<Group> groups;
   std::vector<Entry> entries;
@@ -628,9 +634,9 @@ void checkPool(const MixedArray &pool, int t) {
 } // namespace
 
 ColumnChoice leastAberration(const MixedArray &pool, const std::vector<int> &levels, int t,
-                             const ColumnChoice *bound, std::int64_t budget) {
+                             const ColumnChoice *bound, bool orEqual, std::int64_t budget) {
   checkPool(pool, t);
-  return ColumnSearch(pool, levels, t, budget).least(bound);
+  return ColumnSearch(pool, levels, t, budget).least(bound, orEqual);
 }
 
 ColumnChoice firstColumns(const MixedArray &pool, const std::vector<int> &levels, int t) {

@@ -46,11 +46,12 @@ constexpr std::int64_t kAberrationBudget = 12000000;
 // s divides pool.levels[j] (collapsed by x -> x mod s), each column at most
 // one factor.  Least aberration as above within budget.  With bound (a
 // choice for the same factors in as many runs), the search looks only for
-// patterns below it: a result not below bound, with exact set, proves that
-// the pool has none.  Throws std::invalid_argument when the pool cannot
-// serve the factors.
+// patterns below it (orEqual: not above it): a result not below (not equal
+// to) bound, with exact set, proves that the pool has none.  Throws
+// std::invalid_argument when the pool cannot serve the factors.
 ColumnChoice leastAberration(const mixed::MixedArray &pool, const std::vector<int> &levels, int t,
-                             const ColumnChoice *bound = nullptr, std::int64_t budget = kAberrationBudget);
+                             const ColumnChoice *bound = nullptr, bool orEqual = false,
+                             std::int64_t budget = kAberrationBudget);
 
 // The first columns that serve the factors, as a matching in column order
 // (no search), with their pattern.  Throws as leastAberration.

@@ -359,13 +359,7 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
     for (const Candidate &c : all)
       if (c.runs == all[0].runs)
         tried.emplace_back(c, 1);
-    // The widest first (after the first, which serves Aberration::none):
-    // its best columns bound the search in the others.
-    if (aberration == Aberration::least)
-      std::stable_sort(tried.begin(), tried.end(),
-                       [](const std::pair<Candidate, int> &a, const std::pair<Candidate, int> &b) {
-                         return a.first.maxColumns > b.first.maxColumns;
-                       });
+
   } else {
     tried = candidatesAt(k, q, t, runs);
     const int copies = tried[0].second;
@@ -383,14 +377,27 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
     tried.erase(std::remove_if(tried.begin(), tried.end(),
                                [copies](const std::pair<Candidate, int> &c) { return c.second != copies; }),
                 tried.end());
-    if (aberration == Aberration::least)
-      std::stable_sort(tried.begin(), tried.end(),
-                       [](const std::pair<Candidate, int> &a, const std::pair<Candidate, int> &b) {
-                         return a.first.maxColumns > b.first.maxColumns;
-                       });
   }
   if (aberration == Aberration::none)
     tried.resize(1);
+  // The widest first: its best columns bound the search in the others.
+  std::vector<std::size_t> rank(tried.size()); // the candidates' own order
+  for (std::size_t i = 0; i < rank.size(); ++i)
+    rank[i] = i;
+  std::stable_sort(rank.begin(), rank.end(), [&tried](std::size_t a, std::size_t b) {
+    return tried[a].first.maxColumns > tried[b].first.maxColumns;
+  });
+  {
+    std::vector<std::pair<Candidate, int>> sorted;
+    std::vector<std::size_t> place(rank.size());
+    for (std::size_t i = 0; i < rank.size(); ++i) {
+      sorted.push_back(tried[rank[i]]);
+      place[i] = rank[i];
+    }
+    tried = std::move(sorted);
+    rank = std::move(place); // rank[i]: the own place of tried[i]
+  }
+  std::size_t chosenAt = 0;
   const std::vector<int> levels(static_cast<std::size_t>(k), q);
   bool found = false, exact = true;
   int fullRank = -1; // a pool of all PG(m - 1, 2), searched
@@ -403,14 +410,21 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
     const bool all = aberration == Aberration::least && !mds;
     MixedArray pool = buildCandidate(entry.first, q, k, all);
     bool full = false;
-    const int rank = all ? regularRank(pool, &full) : -1;
-    if (rank >= 0 && rank == fullRank)
+    const int m = all ? regularRank(pool, &full) : -1;
+    if (m >= 0 && m == fullRank)
       continue; // its columns are among those searched
     if (full)
-      fullRank = rank;
-    ColumnChoice c = all ? leastAberration(pool, levels, t, found ? &out.choice : nullptr) : firstColumns(pool, levels, t);
+      fullRank = m;
+    // At equal patterns the earlier candidate serves: one before the best so
+    // far looks for its pattern too.
+    const std::size_t order = static_cast<std::size_t>(&entry - &tried[0]);
+    const bool earlier = found && rank[order] < rank[chosenAt];
+    ColumnChoice c = all ? leastAberration(pool, levels, t, found ? &out.choice : nullptr, earlier)
+                         : firstColumns(pool, levels, t);
     exact = exact && c.exact;
-    if (!found || lessAberration(c, out.choice)) {
+    const bool tie = found && !lessAberration(out.choice, c) && rank[order] < rank[chosenAt];
+    if (!found || lessAberration(c, out.choice) || tie) {
+      chosenAt = order;
       out.chosen = entry.first;
       out.replicates = entry.second;
       out.choice = c;
