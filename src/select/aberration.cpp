@@ -80,7 +80,18 @@ public:
         levelOf[static_cast<std::size_t>(f)] = static_cast<int>(&g - &groups[0]);
     std::vector<char> seen;
     std::function<bool(int)> augment = [&](int f) {
-      for (int e : groups[static_cast<std::size_t>(levelOf[static_cast<std::size_t>(f)])].eligible) {
+      const std::vector<int> &eligible = groups[static_cast<std::size_t>(levelOf[static_cast<std::size_t>(f)])].eligible;
+      // A free column first, so that the factors keep the pool's order.
+      for (int e : eligible) {
+        const int j = entries[static_cast<std::size_t>(e)].source;
+        if (!seen[static_cast<std::size_t>(j)] && owner[static_cast<std::size_t>(j)] < 0) {
+          seen[static_cast<std::size_t>(j)] = 1;
+          owner[static_cast<std::size_t>(j)] = f;
+          entryOf[static_cast<std::size_t>(f)] = e;
+          return true;
+        }
+      }
+      for (int e : eligible) {
         const int j = entries[static_cast<std::size_t>(e)].source;
         if (seen[static_cast<std::size_t>(j)])
           continue;
@@ -134,11 +145,17 @@ public:
       best = found;
       bestWords = foundWords;
     }
+    // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
     std::size_t at = 0;
-    for (const Group &g : groups)
+    for (const Group &g : groups) {
+      std::sort(best.begin() + static_cast<std::ptrdiff_t>(at),
+                best.begin() + static_cast<std::ptrdiff_t>(at + g.factors.size()), [this](int a, int b) {
+                  return entries[static_cast<std::size_t>(a)].source < entries[static_cast<std::size_t>(b)].source;
+                });
       for (int f : g.factors)
         entryOf[static_cast<std::size_t>(f)] = best[at++];
+    }
     return result(entryOf, bestWords, !stopped);
   }
 

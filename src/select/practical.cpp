@@ -410,15 +410,15 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
     const bool all = aberration == Aberration::least && !mds;
     MixedArray pool = buildCandidate(entry.first, q, k, all);
     bool full = false;
-    const int m = all ? regularRank(pool, &full) : -1;
-    if (m >= 0 && m == fullRank)
-      continue; // its columns are among those searched
-    if (full)
-      fullRank = m;
     // At equal patterns the earlier candidate serves: one before the best so
     // far looks for its pattern too.
     const std::size_t order = static_cast<std::size_t>(&entry - &tried[0]);
     const bool earlier = found && rank[order] < rank[chosenAt];
+    const int m = all ? regularRank(pool, &full) : -1;
+    if (m >= 0 && m == fullRank && !earlier)
+      continue; // its columns are among those searched
+    if (full)
+      fullRank = m;
     ColumnChoice c = all ? leastAberration(pool, levels, t, found ? &out.choice : nullptr, earlier)
                          : firstColumns(pool, levels, t);
     exact = exact && c.exact;

@@ -97,7 +97,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
   for (case in cases) {
     k <- case[[1]]; q <- case[[2]]; t <- case[[3]]
     label <- paste(k, q, t)
-    A <- quietly(oa_design(k, q, t, randomize = FALSE))
+    A <- quietly(oa_design(k, q, t, randomize = FALSE, aberration = "none"))
     expect_identical(attr(A, "construction"), case[[4]], label = label)
     expect_identical(attr(A, "int1"), as.integer(case[[5]]), label = label)
     expect_identical(attr(A, "levels"), as.integer(q), label = label)
@@ -115,7 +115,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     attributes(plain) <- list(dim = dim(A))
     expect_identical(plain, built[, seq_len(k), drop = FALSE], label = label)
     set.seed(21)
-    R <- quietly(oa_design(k, q, t, randomize = FALSE, relabel = TRUE))
+    R <- quietly(oa_design(k, q, t, randomize = FALSE, relabel = TRUE, aberration = "none"))
     set.seed(21)
     want <- relabel_with_runif(built, q)[, seq_len(k), drop = FALSE]
     attributes(want) <- attributes(A)
