@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/saturate.h"
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
 #include "construct/registry.h"
@@ -88,7 +89,7 @@ int primeOf(int s) {
   return parts.size() == 1 ? parts[0].first : 0;
 }
 
-std::int64_t power(int p, int e) { return primes::ipowSaturated(p, e); }
+std::int64_t power(int p, int e) { return ipowSaturated(p, e); }
 
 // The columns of m matched to the factors of R (a column serves a factor
 // whose level divides its own), in R's order and collapsed to R's levels.
@@ -191,7 +192,7 @@ private:
   void fullFactorial(Search &s) {
     std::int64_t runs = 1;
     for (int f : s.R)
-      runs = primes::mulSaturated(runs, f);
+      runs = mulSaturated(runs, f);
     const Request R = s.R;
     offer(s, {runs, "full factorial " + mixed::levelText(R), {}, [R] { return mixed::fullFactorial(R); }});
   }
@@ -316,10 +317,14 @@ private:
       }
     if (std::find(ps.begin(), ps.end(), 2) != ps.end())
       hadamardSchemes(s);
-    // The searched D(12, 12, 4) and D(20, 20, 5) (generalized Hadamard matrices).
-    for (const std::pair<int, int> &rs : {std::make_pair(12, 4), std::make_pair(20, 5)}) {
-      const int r = rs.first, q = rs.second;
-      if (std::find(ps.begin(), ps.end(), q == 4 ? 2 : q) == ps.end() || r * q > bound(s))
+    // The tabulated schemes over fields other than GF(3) (D(12, 12, 4) and
+    // D(20, 20, 5), generalized Hadamard matrices).
+    const std::vector<const tabulated::Table *> tables = tabulated::ofKind(tabulated::Kind::differenceScheme);
+    for (const tabulated::Table *table : tables) {
+      const int r = table->rows, q = table->levels;
+      int p, n, isPower;
+      primes::primepow(q, &p, &n, &isPower);
+      if (q == 3 || std::find(ps.begin(), ps.end(), p) == ps.end() || r * q > bound(s))
         continue;
       cover(s, {r * q, "D(" + str(r) + ", " + str(r) + ", " + str(q) + ") developed, its " + str(r) +
                            " blocks as one more column",
@@ -331,10 +336,17 @@ private:
     }
     if (std::find(ps.begin(), ps.end(), 3) == ps.end())
       return;
-    for (int r : {6, 12, 18, 36}) {
+    // The tabulated D(r, r, 3) and their Kronecker sums D(3r, 3r, 3), r increasing.
+    std::vector<std::pair<int, int>> orders; // (r, the tabulated base)
+    for (const tabulated::Table *table : tables)
+      if (table->levels == 3)
+        for (int r : {table->rows, 3 * table->rows})
+          orders.emplace_back(r, table->rows);
+    std::sort(orders.begin(), orders.end());
+    for (const std::pair<int, int> &order : orders) {
+      const int r = order.first, base = order.second;
       if (3 * r > bound(s))
         break;
-      const int base = r % 18 == 0 ? r / 3 : r;
       std::string name = "D(" + str(base) + ", " + str(base) + ", 3)";
       if (base != r)
         name = "the Kronecker sum of " + name + " and D(3, 3, 3), D(" + str(r) + ", " + str(r) + ", 3),";
@@ -587,7 +599,7 @@ private:
       Part part = partFor(sub);
       if (!part.node)
         return;
-      runs = primes::mulSaturated(runs, part.node->runs);
+      runs = mulSaturated(runs, part.node->runs);
       parts.push_back(part);
     }
     if (runs > bound(s))
@@ -650,7 +662,7 @@ private:
       std::int64_t combinations = 1;
       for (std::size_t g = 0; g < choices.size(); ++g) {
         options.push_back(g < groups.size() ? std::min(choices[g].second, 3) + 1 : 2);
-        combinations = primes::mulSaturated(combinations, options.back());
+        combinations = mulSaturated(combinations, options.back());
       }
       if (combinations > 64)
         continue;
@@ -683,12 +695,12 @@ private:
           if (!placed[i])
             second.emplace_back(s.R[i], i);
         if (second.empty() ||
-            primes::mulSaturated(fewestRuns(first), fewestRuns(second)) > bound(s))
+            mulSaturated(fewestRuns(first), fewestRuns(second)) > bound(s))
           continue;
         const std::vector<Part> parts = {partFor(first), partFor(second)};
         if (!parts[0].node || !parts[1].node)
           continue;
-        const std::int64_t runs = primes::mulSaturated(parts[0].node->runs, parts[1].node->runs);
+        const std::int64_t runs = mulSaturated(parts[0].node->runs, parts[1].node->runs);
         if (runs > bound(s))
           continue;
         int split = 0;
@@ -770,7 +782,7 @@ NodePtr search(const std::vector<int> &levels, int t, std::vector<int> &sortedOr
   if (!node) {
     std::int64_t full = 1;
     for (int s : R)
-      full = primes::mulSaturated(full, s);
+      full = mulSaturated(full, s);
     std::ostringstream why;
     why << "No design reaches the levels " << mixed::levelText(R) << " with strength " << t
         << " in at most 2147483647 runs: the smallest full factorial has "
