@@ -3,6 +3,8 @@
 #define OALIB_GALOIS_PRIMES_H
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace oalib {
 namespace primes {
@@ -33,6 +35,13 @@ std::int64_t ipowSaturated(std::int64_t a, int b);
 
 // a * b saturated at +-INT64_MAX.
 std::int64_t mulSaturated(std::int64_t a, std::int64_t b);
+
+// The prime-power parts (p, p^e) of s >= 2, primes increasing (12 gives
+// (2, 4), (3, 3)); empty for s < 2.  Trial division up to sqrt(s).
+std::vector<std::pair<int, int>> primeParts(int s);
+
+// p when s >= 2 is a power of the prime p, else 0.
+int primeOf(int s);
 
 } // namespace primes
 } // namespace oalib
