@@ -11,7 +11,7 @@
 #include "base/console.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
-#include "galois/primes.h"
+#include "base/saturate.h"
 #include "strength/mixed.h"
 
 namespace oalib {
@@ -253,7 +253,7 @@ bool bestAt(const std::vector<int> &levels, int t, std::int64_t runs, Aberration
   }
   std::int64_t full = 1;
   for (int s : levels)
-    full = primes::mulSaturated(full, s);
+    full = mulSaturated(full, s);
   seen.insert(full);
   if (full == runs && !found)
     consider(Pool{mixed::fullFactorial(levels), "full factorial " + mixed::levelText(levels), {}, {}});
