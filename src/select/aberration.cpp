@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <stdexcept>
 #include <utility>
 
@@ -193,10 +192,11 @@ private:
       a[i] += b[i];
   }
 
-  // Sum over U within S of (-1)^(|S|-|U|) prod s_j * sum of squared cell counts of U.
-  std::int64_t generic(const std::vector<int> &S) {
-    const int n = static_cast<int>(S.size());
+  // Sum over U within S of (-1)^(|S|-|U|) prod s_j * sum of squared cell
+  // counts of U; S sorted, at most 8 entries.
+  std::int64_t generic(const int *S, int n) {
     std::int64_t total = 0;
+    int U[8];
     for (int mask = 0; mask < (1 << n); ++mask) {
       const int size = __builtin_popcount(static_cast<unsigned>(mask));
       const std::int64_t sign = ((n - size) % 2) ? -1 : 1;
@@ -204,24 +204,30 @@ private:
         total += sign * N * N;
         continue;
       }
-      std::vector<int> U;
+      int m = 0;
       for (int i = 0; i < n; ++i)
         if (mask >> i & 1)
-          U.push_back(S[static_cast<std::size_t>(i)]);
-      total += sign * cellSquares(U);
+          U[m++] = S[i];
+      total += sign * cellSquares(U, m);
     }
     return total;
   }
 
-  std::int64_t cellSquares(std::vector<int> U) {
-    std::sort(U.begin(), U.end());
-    const auto known = memo.find(U);
-    if (known != memo.end())
-      return known->second;
-    std::vector<std::uint64_t> codes(static_cast<std::size_t>(N), 0);
+  // prod s_j times the sum of the squared cell counts of the columns U (sorted).
+  std::int64_t cellSquares(const int *U, int n) {
+    const bool packed = entries.size() < 4095 && n <= 5;
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+      key = key << 12 | static_cast<std::uint64_t>(U[i] + 1);
+    if (packed) {
+      const std::int64_t *known = cells.find(key);
+      if (known)
+        return *known;
+    }
+    codes.assign(static_cast<std::size_t>(N), 0);
     std::int64_t product = 1;
-    for (int e : U) {
-      const Entry &entry = entries[static_cast<std::size_t>(e)];
+    for (int i = 0; i < n; ++i) {
+      const Entry &entry = entries[static_cast<std::size_t>(U[i])];
       product *= entry.level;
       for (int r = 0; r < N; ++r)
         codes[static_cast<std::size_t>(r)] =
@@ -237,9 +243,10 @@ private:
       squares += static_cast<std::int64_t>((s - r) * (s - r));
       r = s;
     }
-    spend(N);
+    spend(2 * N);
     const std::int64_t value = product * squares;
-    memo.emplace(std::move(U), value);
+    if (packed)
+      cells.insert(key, value);
     return value;
   }
 
@@ -301,23 +308,75 @@ private:
 
   // N^2 a(S) for S the first n entries of tuple, remembered by S.
   std::int64_t wordsOf(int n) {
-    std::vector<int> S(tuple.begin(), tuple.begin() + n);
-    std::sort(S.begin(), S.end());
-    std::uint64_t key = 0;
-    for (int x : S)
-      key = key << 12 | static_cast<std::uint64_t>(x + 1);
+    int S[8];
+    for (int i = 0; i < n; ++i) {
+      // Insertion into sorted order.
+      int x = tuple[static_cast<std::size_t>(i)], j = i;
+      for (; j > 0 && S[j - 1] > x; --j)
+        S[j] = S[j - 1];
+      S[j] = x;
+    }
     spend(1);
     const bool packed = entries.size() < 4095 && n <= 5;
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+      key = key << 12 | static_cast<std::uint64_t>(S[i] + 1);
     if (packed) {
-      const auto known = words_.find(key);
-      if (known != words_.end())
-        return known->second;
+      const std::int64_t *known = remembered.find(key);
+      if (known)
+        return *known;
     }
-    const std::int64_t value = generic(S);
+    const std::int64_t value = generic(S, n);
     if (packed)
-      words_.emplace(key, value);
+      remembered.insert(key, value);
     return value;
   }
+
+  // Open addressing over nonzero 64-bit keys, doubled at half load.
+  class WordTable {
+  public:
+    const std::int64_t *find(std::uint64_t key) const {
+      if (keys.empty())
+        return nullptr;
+      for (std::size_t i = slot(key);; i = (i + 1) & (keys.size() - 1)) {
+        if (keys[i] == key)
+          return &values[i];
+        if (keys[i] == 0)
+          return nullptr;
+      }
+    }
+    void insert(std::uint64_t key, std::int64_t value) {
+      if (2 * (count + 1) > keys.size())
+        grow();
+      std::size_t i = slot(key);
+      while (keys[i] != 0 && keys[i] != key)
+        i = (i + 1) & (keys.size() - 1);
+      if (keys[i] == 0)
+        ++count;
+      keys[i] = key;
+      values[i] = value;
+    }
+
+  private:
+    std::size_t slot(std::uint64_t key) const {
+      return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (keys.size() - 1);
+    }
+    void grow() {
+      std::vector<std::uint64_t> oldKeys(keys.empty() ? 0 : keys.size());
+      std::vector<std::int64_t> oldValues;
+      oldKeys.swap(keys);
+      oldValues.swap(values);
+      keys.assign(oldKeys.empty() ? 1024 : oldKeys.size() * 2, 0);
+      values.assign(keys.size(), 0);
+      count = 0;
+      for (std::size_t i = 0; i < oldKeys.size(); ++i)
+        if (oldKeys[i] != 0)
+          insert(oldKeys[i], oldValues[i]);
+    }
+    std::vector<std::uint64_t> keys;
+    std::vector<std::int64_t> values;
+    std::size_t count = 0;
+  };
 
   // A basis of the pool's columns when the request is two-level and the
   // pool's columns with 0 are a subspace over GF(2) of dimension m <= k.
@@ -630,8 +689,8 @@ private:
   std::vector<Group> groups;
   std::vector<Entry> entries;
   std::vector<char> used;
-  std::map<std::vector<int>, std::int64_t> memo;
-  std::unordered_map<std::uint64_t, std::int64_t> words_;
+  WordTable remembered, cells;
+  std::vector<std::uint64_t> codes;
   int maxT = 0;
   std::vector<int> tuple;
   bool regular = false;
