@@ -127,7 +127,7 @@ public:
     acceptEqual = orEqual && bound;
     firstMatching(); // throws when the pool cannot serve the factors
     findForced();
-    greedy();
+    greedyStarts();
     improve();
     const std::vector<int> found = best;
     const Words foundWords = bestWords;
@@ -139,7 +139,8 @@ public:
       bestWords = bound->words;
     words.assign(static_cast<std::size_t>(depth), 0);
     best.clear();
-    dfsGroup(0, 0, 0);
+    std::vector<char> closed(entries.size(), 0);
+    dfsGroup(0, 0, closed, 0);
     if (best.empty()) {
       best = found;
       bestWords = foundWords;
@@ -436,8 +437,19 @@ private:
       counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
       counts[0][0] = 1;
     }
-    if (basis.size() <= g.factors.size())
-      g.forced = basis;
+    if (basis.size() > g.factors.size())
+      return;
+    g.forced = basis;
+    // With the basis held, a permutation of its vectors maps the pool onto
+    // itself: a design whose added columns have least weight w is one that
+    // holds 1...10...0 of weight w (coordinates 2^w - 1).  The columns in
+    // order of weight, then coordinates, so that this one comes first.
+    std::stable_sort(g.eligible.begin(), g.eligible.end(), [this](int a, int b) {
+      const int ca = coordinate[static_cast<std::size_t>(a)], cb = coordinate[static_cast<std::size_t>(b)];
+      const int wa = __builtin_popcount(static_cast<unsigned>(ca)), wb = __builtin_popcount(static_cast<unsigned>(cb));
+      return wa != wb ? wa < wb : ca < cb;
+    });
+    leastWeightFirst = true;
   }
 
   // Regular pools: counts[j][v] holds the j-subsets of the set whose
@@ -500,10 +512,12 @@ private:
       takeOut(set.size() - 1);
   }
 
-  // The forced entries, then each place the entry adding the fewest words.
-  void greedy() {
+  // The forced entries, then each place the entry adding the fewest words
+  // (the first in the order given at a tie); kept when it beats the best.
+  void greedy(const std::vector<std::vector<int>> &order, bool oddFirst) {
     Words words(static_cast<std::size_t>(depth), 0);
-    for (Group &g : groups) {
+    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+      const Group &g = groups[gi];
       std::size_t chosen = 0;
       for (int e : g.forced) {
         add(words, adds(e));
@@ -513,8 +527,14 @@ private:
       for (; chosen < g.factors.size(); ++chosen) {
         int pick = -1;
         Words pickWords;
-        for (int e : g.eligible) {
+        bool oddLeft = false;
+        if (oddFirst)
+          for (int e : order[gi])
+            oddLeft = oddLeft || (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] && odd(e));
+        for (int e : order[gi]) {
           if (used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+            continue;
+          if (oddLeft && !odd(e))
             continue;
           if (!feasibleAfter(e, set.size()))
             continue;
@@ -532,9 +552,32 @@ private:
         push(pick);
       }
     }
-    best = set;
-    bestWords = words;
+    if (best.empty() || less(words, bestWords)) {
+      best = set;
+      bestWords = words;
+    }
     clearSet();
+  }
+
+  // Greedy choices in the pool's order of the columns, and for a regular
+  // pool once more taking columns of odd weight over the basis while any
+  // is left (no three of them sum to 0: resolution IV while they last).
+  void greedyStarts() {
+    std::vector<std::vector<int>> order;
+    for (const Group &g : groups) {
+      std::vector<int> byPool = g.eligible;
+      std::stable_sort(byPool.begin(), byPool.end(), [this](int a, int b) {
+        return entries[static_cast<std::size_t>(a)].source < entries[static_cast<std::size_t>(b)].source;
+      });
+      order.push_back(byPool);
+    }
+    greedy(order, false);
+    if (regular)
+      greedy(order, true);
+  }
+
+  bool odd(int e) const {
+    return (__builtin_popcount(static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)])) & 1) != 0;
   }
 
   // Whether, with e taken for place `placed`, the places after it can still be served.
@@ -617,9 +660,16 @@ private:
   // Whether a (partial) pattern may still lead to a set the search keeps.
   bool better(const Words &w) const { return acceptEqual ? !less(bestWords, w) : less(w, bestWords); }
 
-  // The depth-first search from group gi, place i within it, choosing
-  // entries of the group from index start of its eligible list.
-  void dfsGroup(std::size_t gi, std::size_t i, std::size_t start) {
+  int weight(int e) const { return __builtin_popcount(static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)])); }
+
+  // The depth-first search from group gi, place i within it.  At each place
+  // the columns still open are tried in the order of the words they add
+  // (fewest first); once tried, a column is closed for the places after it
+  // in the same group (the sets with it are searched), and the first whose
+  // words reach the best found ends the place (the others add as many).
+  // In a regular pool the first added column is 1...10...0 of the least
+  // weight w of the added columns, the others of weight w or more.
+  void dfsGroup(std::size_t gi, std::size_t i, std::vector<char> &closed, int minWeight) {
     if (stopped)
       return;
     if (gi == groups.size()) {
@@ -631,53 +681,66 @@ private:
     }
     const Group &g = groups[gi];
     if (i == 0 && !g.forced.empty()) {
-      // The basis first, then the rest of the group.
       const Words saved = words;
       for (int e : g.forced) {
         add(words, adds(e));
-        set.push_back(e);
-        pushCounts(e);
-        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+        push(e);
       }
       if (better(words))
-        dfsGroup(gi, g.forced.size(), 0);
-      for (std::size_t n = 0; n < g.forced.size(); ++n) {
-        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(set.back())].source)] = 0;
-        popCounts(set.back());
-        set.pop_back();
-      }
+        dfsGroup(gi, g.forced.size(), closed, 0);
+      for (std::size_t n = 0; n < g.forced.size(); ++n)
+        takeOut(set.size() - 1);
       words = saved;
       return;
     }
     if (i == g.factors.size()) {
-      dfsGroup(gi + 1, 0, 0);
+      std::vector<char> open(entries.size(), 0);
+      dfsGroup(gi + 1, 0, open, 0);
       return;
     }
-    const std::size_t left = g.factors.size() - i;
-    for (std::size_t x = start; x + left <= g.eligible.size(); ++x) {
-      const int e = g.eligible[x];
-      if (std::find(g.forced.begin(), g.forced.end(), e) != g.forced.end())
+    const bool firstAdded = leastWeightFirst && i == g.forced.size();
+    std::vector<std::pair<Words, int>> options;
+    for (int e : g.eligible) {
+      if (closed[static_cast<std::size_t>(e)] ||
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] ||
+          std::find(g.forced.begin(), g.forced.end(), e) != g.forced.end())
         continue;
-      const int source = entries[static_cast<std::size_t>(e)].source;
-      if (used[static_cast<std::size_t>(source)])
+      if (firstAdded) {
+        const unsigned c = static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)]);
+        if ((c & (c + 1)) != 0) // not 2^w - 1
+          continue;
+      } else if (leastWeightFirst && weight(e) < minWeight) {
         continue;
-      const Words saved = words;
-      add(words, adds(e));
-      if (stopped)
-        return;
-      if (better(words)) {
-        set.push_back(e);
-        pushCounts(e);
-        used[static_cast<std::size_t>(source)] = 1;
-        dfsGroup(gi, i + 1, x + 1);
-        used[static_cast<std::size_t>(source)] = 0;
-        popCounts(e);
-        set.pop_back();
       }
-      words = saved;
+      Words w = words;
+      add(w, adds(e));
       if (stopped)
         return;
+      if (better(w))
+        options.emplace_back(std::move(w), e);
     }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const std::pair<Words, int> &a, const std::pair<Words, int> &b) { return less(a.first, b.first); });
+    const std::size_t left = g.factors.size() - i;
+    std::vector<int> shut;
+    for (std::size_t x = 0; x < options.size() && (firstAdded || options.size() - x >= left) && !stopped; ++x) {
+      if (!better(options[x].first))
+        break;
+      const int e = options[x].second;
+      const Words saved = words;
+      words = options[x].first;
+      push(e);
+      dfsGroup(gi, i + 1, closed, firstAdded ? weight(e) : minWeight);
+      takeOut(set.size() - 1);
+      words = saved;
+      // The classes of the first added column (its weight) do not overlap.
+      if (!firstAdded) {
+        closed[static_cast<std::size_t>(e)] = 1;
+        shut.push_back(e);
+      }
+    }
+    for (int e : shut)
+      closed[static_cast<std::size_t>(e)] = 0;
   }
 
   std::vector<int> poolLevels;
@@ -694,6 +757,7 @@ private:
   int maxT = 0;
   std::vector<int> tuple;
   bool regular = false;
+  bool leastWeightFirst = false; // the first added column of a regular pool is 2^w - 1
   std::vector<int> coordinate;
   std::vector<std::vector<std::int64_t>> counts;
   std::vector<std::uint64_t> stack;

@@ -37,9 +37,9 @@ struct ColumnChoice {
   bool exact = true;                // the search finished: no choice has a smaller pattern
 };
 
-// The work budget of a search, in units of a few nanoseconds (one a(S) of
+// The work budget of a search, in units of some tens of nanoseconds (one a(S) of
 // two-level columns; a cell count of N runs costs N).
-constexpr std::int64_t kAberrationBudget = 12000000;
+constexpr std::int64_t kAberrationBudget = 4000000;
 
 // The columns of pool (strength t over every set of at most t of its
 // columns) for factors at levels: column j serves a factor at s levels when
