@@ -4,7 +4,8 @@
 # package can be loaded (installed by hand into a private library, e.g.
 # R_LIBS=rlib:/tmp/peers; it is no dependency of oalib).  Both patterns
 # (runs, A3, A4) are counted by oa_gwlp.
-# Run with the package installed: R_LIBS=rlib Rscript bench/bench_aberration.R
+# Run with the package installed: R_LIBS=rlib Rscript bench/bench_aberration.R, or
+# make r-bench PEERS=/tmp/peers (a private library holding DoE.base).
 library(oalib)
 
 repetitions <- 5L

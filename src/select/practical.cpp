@@ -238,7 +238,9 @@ bool bestAt(const std::vector<int> &levels, int t, std::int64_t runs, Aberration
   std::vector<std::vector<int>> grown;
   for (bool largestFirst : {true, false}) {
     std::vector<int> wide = grow(levels, t, runs, largestFirst, seen);
-    if (wide.size() > levels.size() && std::find(grown.begin(), grown.end(), wide) == grown.end())
+    // A wider array is built only while it stays small.
+    if (wide.size() > levels.size() && mulSaturated(runs, static_cast<std::int64_t>(wide.size())) <= kPoolCells &&
+        std::find(grown.begin(), grown.end(), wide) == grown.end())
       grown.push_back(std::move(wide));
     if (aberration == Aberration::none && !grown.empty())
       break;
@@ -294,10 +296,19 @@ PracticalDesign practicalLevels(const std::vector<int> &levels, int t, int runs,
   if (!bestAt(levels, t, target, aberration, seen, chosen)) {
     // The largest run count that divides the target and is reached, replicated.
     bool found = false;
-    for (std::int64_t n = target / 2; n >= fewest.runs && !found; --n)
-      if (target % n == 0 && bestAt(levels, t, n, aberration, seen, chosen)) {
+    std::vector<std::int64_t> divisors;
+    for (std::int64_t d = 2; d * d <= target; ++d)
+      if (target % d == 0) {
+        divisors.push_back(target / d);
+        divisors.push_back(d);
+      }
+    std::sort(divisors.rbegin(), divisors.rend());
+    divisors.erase(std::unique(divisors.begin(), divisors.end()), divisors.end());
+    for (std::int64_t n : divisors)
+      if (n >= fewest.runs && bestAt(levels, t, n, aberration, seen, chosen)) {
         copies = static_cast<int>(target / n);
         found = true;
+        break;
       }
     if (!found)
       throw std::runtime_error("No design has exactly " + str(target) + " runs for " + levelWords(levels, t) + "; " +
