@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <string>
 #include <new>
@@ -162,23 +163,36 @@ TEST(FacadeSizes, CountsBeyondTheIntRange) {
 
 namespace {
 
-// The facade operation called op, reached by its own name (not through the
-// registry), with int1 where it takes one; hadamard and foldover take no q.
+// The facade's named operations, reached by their own names (not through
+// the registry), with int1 where they take one; hadamard and foldover take
+// no q.  FacadeOperations.OneForEveryFamily fails when a family lacks its
+// entry here.
+using Operation = std::function<void(COrthogonalArray &, int int1, int q, int ncol, int *n)>;
+const std::map<std::string, Operation> &operations() {
+  static const std::map<std::string, Operation> table = {
+      {"bose", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bose(q, ncol, n); }},
+      {"bush", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bush(q, ncol, n); }},
+      {"busht", [](COrthogonalArray &oa, int str, int q, int ncol, int *n) { oa.busht(str, q, ncol, n); }},
+      {"bosebush", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bosebush(q, ncol, n); }},
+      {"bosebushl", [](COrthogonalArray &oa, int lambda, int q, int ncol, int *n) { oa.bosebushl(lambda, q, ncol, n); }},
+      {"addelkemp", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.addelkemp(q, ncol, n); }},
+      {"addelkemp3", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.addelkemp3(q, ncol, n); }},
+      {"addelkempn", [](COrthogonalArray &oa, int akn, int q, int ncol, int *n) { oa.addelkempn(akn, q, ncol, n); }},
+      {"raohamming", [](COrthogonalArray &oa, int dim, int q, int ncol, int *n) { oa.raohamming(dim, q, ncol, n); }},
+      {"hadamard", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.hadamard(N, ncol, n); }},
+      {"foldover", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.foldover(N, ncol, n); }},
+      {"bushext", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bushext(q, ncol, n); }},
+      {"diffscheme", [](COrthogonalArray &oa, int r, int q, int ncol, int *n) { oa.diffscheme(r, q, ncol, n); }},
+  };
+  return table;
+}
+
 void callOperation(COrthogonalArray &oa, const std::string &op, int int1, int q, int ncol, int *n) {
-  if (op == "bose") oa.bose(q, ncol, n);
-  else if (op == "bush") oa.bush(q, ncol, n);
-  else if (op == "busht") oa.busht(int1, q, ncol, n);
-  else if (op == "bosebush") oa.bosebush(q, ncol, n);
-  else if (op == "bosebushl") oa.bosebushl(int1, q, ncol, n);
-  else if (op == "addelkemp") oa.addelkemp(q, ncol, n);
-  else if (op == "addelkemp3") oa.addelkemp3(q, ncol, n);
-  else if (op == "addelkempn") oa.addelkempn(int1, q, ncol, n);
-  else if (op == "raohamming") oa.raohamming(int1, q, ncol, n);
-  else if (op == "hadamard") oa.hadamard(int1, ncol, n);
-  else if (op == "foldover") oa.foldover(int1, ncol, n);
-  else if (op == "bushext") oa.bushext(q, ncol, n);
-  else if (op == "diffscheme") oa.diffscheme(int1, q, ncol, n);
-  else FAIL() << "no operation " << op;
+  const auto found = operations().find(op);
+  if (found == operations().end())
+    FAIL() << "no operation " << op;
+  else
+    found->second(oa, int1, q, ncol, n);
 }
 
 } // namespace
@@ -461,6 +475,28 @@ TEST(FacadeRegistry, EveryFamilyHasItsRunsColumnsAndStrength) {
     }
   }
   EXPECT_EQ(samples.size(), registry::families().size());
+}
+
+// Every family of the registry has its named facade operation, and the named
+// operation builds what the record does, cell by cell, at the family's
+// first sample.
+TEST(FacadeOperations, OneForEveryFamily) {
+  for (const registry::Family &family : registry::families()) {
+    ASSERT_EQ(operations().count(family.name), 1u) << family.name << " has no named operation in this test";
+    ASSERT_EQ(samples.count(family.name), 1u) << family.name << " has no sample";
+    const Sample &s = samples.at(family.name).front();
+    ConsoleCapture quiet;
+    COrthogonalArray named, recorded;
+    int fromName = -1, fromRecord = -1;
+    callOperation(named, family.name, s.int1, s.q, 0, &fromName);
+    recorded.build(family, s.int1, s.q, 0, &fromRecord);
+    ASSERT_EQ(fromName, s.runs) << family.name;
+    ASSERT_EQ(fromRecord, s.runs) << family.name;
+    ASSERT_EQ(named.getA().size(), recorded.getA().size()) << family.name;
+    EXPECT_TRUE(std::equal(named.getA().data(), named.getA().data() + named.getA().size(), recorded.getA().data()))
+        << family.name;
+  }
+  EXPECT_EQ(operations().size(), registry::families().size());
 }
 
 // The record's formulas are total: defined for every q and int1 a caller can
