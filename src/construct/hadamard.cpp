@@ -298,6 +298,17 @@ bool hadamardorder(int N) {
   return reachable(N, known);
 }
 
+int firstMissedHadamardOrder() {
+  static const int missed = [] {
+    std::map<int, bool> known;
+    int N = 4;
+    while (N < (1 << 30) && reachable(N, known))
+      N += 4;
+    return N;
+  }();
+  return missed;
+}
+
 int hadamardmatrix(int N, matrix<int> &H) {
   if (!hadamardorder(N))
     return 0;

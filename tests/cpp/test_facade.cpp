@@ -211,6 +211,11 @@ TEST(FacadeSizes, ExtremeArgumentsTable) {
     int rows, cols;      // the design, when message is null
     const char *message; // the exact text of the refusal
   };
+  // The first Hadamard order missed, named in the refusal.
+  const int missed = oaconstruct::firstMissedHadamardOrder();
+  const std::string unreached = "No Hadamard matrix of order N=" + std::to_string(missed) +
+                                " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker "
+                                "products do not reach it.\n";
   const std::vector<Case> cases = {
       {"bose", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
       {"bose", 0, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},
@@ -324,9 +329,9 @@ TEST(FacadeSizes, ExtremeArgumentsTable) {
       {"addelkempn", 3, 4, 5, 128, 5, nullptr},
       {"addelkempn", INT_MIN, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
       {"foldover", 1 << 30, 2, 0, 0, 0, "The design would have 2N = 2*1073741824 rows, more than the largest int (2147483647) can count."},
-      {"foldover", 172, 2, 0, 0, 0, "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"},
+      {"foldover", missed, 2, 0, 0, 0, unreached.c_str()},
       {"foldover", 12, 2, 13, 0, 0, "At most 12columns are possible for the design."},
-      {"hadamard", 172, 2, 0, 0, 0, "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"},
+      {"hadamard", missed, 2, 0, 0, 0, unreached.c_str()},
       {"hadamard", 12, 2, 12, 0, 0, "At most 11columns are possible for the design."},
       {"hadamard", 0, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=0.\n"},
       {"hadamard", INT_MIN, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=-2147483648.\n"},

@@ -33,3 +33,9 @@ test_that("oa_family_size gives the record's runs, columns and field order", {
   expect_error(size("bose", NA_integer_, 0L), "not permitted to be NA")
   expect_error(size("bose", 3, 0L), "integers")
 })
+
+test_that("the help page names the first Hadamard order missed", {
+  page <- paste(as.character(tools::Rd_db("oalib")[["oa_hadamard.Rd"]]), collapse = "")
+  named <- regmatches(page, regexpr("the first missed being [0-9]+", page))
+  expect_identical(named, paste("the first missed being", first_missed_hadamard()))
+})
