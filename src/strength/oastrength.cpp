@@ -17,6 +17,7 @@
 #include "base/console.h"
 #include "base/saturate.h"
 #include "strength/counting.h"
+#include "strength/detail/columns.h"
 
 namespace oalib {
 namespace oastrength {
@@ -132,13 +133,8 @@ void reportViolation(int t, const Violation &found, std::uint64_t lambda, const 
 int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const char *word) {
   const long long N = static_cast<long long>(A.getRows());
   const long long k = static_cast<long long>(A.getCols());
-  if (k < t) {
-    if (verbose >= 1) {
-      oaprintf("Array has only %lld column(s).  At least %s\n", k, word);
-      oaprintf("columns are necessary for strength %d to make sense.\n", t);
-    }
+  if (!detail::enoughColumns(k, t, word, verbose))
     return 0;
-  }
   std::uint64_t Q, lambda;
   if (!rowsAdmit(t, q, N, verbose, Q, lambda))
     return 0;
@@ -258,13 +254,8 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
     }
     return 0;
   }
-  if (k < t) {
-    if (verbose >= 1) {
-      oaprintf("Array has only %lld column(s).  At least %d\n", k, t);
-      oaprintf("columns are necessary for strength %d to make sense.\n", t);
-    }
+  if (!detail::enoughColumns(k, t, verbose))
     return 0;
-  }
   if (t == 0)
     return OA_str0(q, A, verbose);
   std::uint64_t Q, lambda;
