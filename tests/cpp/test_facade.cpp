@@ -51,8 +51,18 @@ TEST(FacadeMatrix, SizesCopiesAndRows) {
   EXPECT_EQ(six.getrow(1), (std::vector<int>{3, 4, 5}));
 }
 
-TEST(FacadeSteps, ColumnBoundsAndResult) {
+namespace oalib {
+// The facade's private shared steps, for the tests.
+struct FacadeTestAccess {
   COrthogonalArray oa;
+  int checkMaxColumns(int ncol, int bound) { return oa.checkMaxColumns(ncol, bound); }
+  void checkResult(int status, int value, int *n) { oa.checkResult(status, value, n); }
+  void checkDesignMemory() { oa.checkDesignMemory(); }
+};
+} // namespace oalib
+
+TEST(FacadeSteps, ColumnBoundsAndResult) {
+  FacadeTestAccess oa;
   struct Case { int ncol, bound, expected; };
   for (const Case c : {Case{0, 5, 5}, Case{1, 5, 5}, Case{-3, 5, 5}, Case{5, 5, 5}, Case{2, 5, 2}})
     EXPECT_EQ(oa.checkMaxColumns(c.ncol, c.bound), c.expected);
