@@ -88,5 +88,28 @@ int ipow(int a, int b) {
   return static_cast<int>(result);
 }
 
+std::vector<std::pair<int, int>> primeParts(int s) {
+  std::vector<std::pair<int, int>> parts;
+  if (s < 2)
+    return parts;
+  for (int p = 2; static_cast<std::int64_t>(p) * p <= s; ++p)
+    if (s % p == 0) {
+      int part = 1;
+      while (s % p == 0) {
+        s /= p;
+        part *= p;
+      }
+      parts.emplace_back(p, part);
+    }
+  if (s > 1)
+    parts.emplace_back(s, s);
+  return parts;
+}
+
+int primeOf(int s) {
+  const auto parts = primeParts(s);
+  return parts.size() == 1 ? parts[0].first : 0;
+}
+
 } // namespace primes
 } // namespace oalib

@@ -2,6 +2,9 @@
 #ifndef OALIB_GALOIS_PRIMES_H
 #define OALIB_GALOIS_PRIMES_H
 
+#include <utility>
+#include <vector>
+
 namespace oalib {
 namespace primes {
 
@@ -23,6 +26,13 @@ int isprimepow(int q);
 // a = 1, (-1)^b for a = -1, 0 for |a| >= 2; 0^b with b < 0 has no value and
 // throws std::overflow_error.
 int ipow(int a, int b);
+
+// The prime-power parts (p, p^e) of s >= 2, primes increasing (12 gives
+// (2, 4), (3, 3)); empty for s < 2.  Trial division up to sqrt(s).
+std::vector<std::pair<int, int>> primeParts(int s);
+
+// p when s >= 2 is a power of the prime p, else 0.
+int primeOf(int s);
 
 } // namespace primes
 } // namespace oalib
