@@ -10,7 +10,9 @@
 #   6 rinterface, oagen (and src/init.cpp, src/oalib.h above them all)
 # A file may include its own folder and the folders of lower layers only.
 # An internal engine lives in a detail/ folder (construct/detail/...), which
-# only its own folder includes. The core (layers 0 to 5) includes no R header.
+# no header outside a detail/ folder includes, so that the public headers
+# (those src/oalib.h reaches, which alone are installed) never need one.
+# The core (layers 0 to 5) includes no R header.
 # Prints every include that breaks a rule and fails; prints the folder graph
 # with --graph.
 #   scripts/layers.sh [--graph]
@@ -44,12 +46,11 @@ for dir in */; do
       status=1
       continue
     fi
-    case $target in
-      */detail/*)
-        if [ "$to" != "$dir" ]; then
-          echo "src/$file:$line: includes \"$target\", an internal header of $to/" >&2
-          status=1
-        fi ;;
+    case $file:$target in
+      */detail/*:*) ;;
+      *.h:*/detail/*)
+        echo "src/$file:$line: a public header includes \"$target\", an internal one" >&2
+        status=1 ;;
     esac
     [ "$to" = "$dir" ] && continue
     edges["$dir -> $to"]=1

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/cancel.h"
-#include "construct/williamson.h"
+#include "construct/detail/williamson.h"
 #include "galois/catalogue.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"

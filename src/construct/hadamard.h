@@ -8,7 +8,7 @@
 //   S x [1 1; 1 -1] + I x [1 -1; -1 -1], normalized by negating row 1 and
 //   column 1.
 //   Williamson (1944): H(4n) for the tabulated n (23, 29, 39), from four
-//   symmetric circulants (construct/williamson.h), normalized by negating
+//   symmetric circulants (construct/detail/williamson.h), normalized by negating
 //   the rows and then the columns that start with -1.
 //   Kronecker products: H(d) x H(N/d), row i1 * (N/d) + i2, column
 //   j1 * (N/d) + j2, entry H(d)(i1, j1) * H(N/d)(i2, j2).

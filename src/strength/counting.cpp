@@ -25,7 +25,7 @@
 // has passed, the chunks still running stop.  The calling thread reports the
 // chunks in order, so the progress calls and the first failure are those of
 // a single-threaded scan.
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 
 #include <algorithm>
 #include <atomic>

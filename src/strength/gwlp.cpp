@@ -19,7 +19,7 @@
 #include <immintrin.h>
 #endif
 
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 #include "strength/detail/bigint.h"
 
 namespace oalib {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/console.h"
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 #include "strength/detail/columns.h"
 #include "strength/oastrength.h"
 

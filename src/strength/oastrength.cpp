@@ -1,7 +1,7 @@
 // Strength checks of symmetric arrays: the admission of the row count, the
 // work warnings, the progress lines and the reports.  The counting itself
 // (one pass over the rows per combination of t columns, threads, narrow
-// counters) is the engine of strength/counting.h, which finds the first
+// counters) is the engine of strength/detail/counting.h, which finds the first
 // unbalanced combination in lexicographic order; its first tuple whose count
 // differs from lambda, in the order of the tuples, is the first violation,
 // so the reports equal those of scanning the rows once per tuple.
@@ -16,7 +16,7 @@
 
 #include "base/console.h"
 #include "base/saturate.h"
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 #include "strength/detail/columns.h"
 
 namespace oalib {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 #include "strength/detail/bigint.h"
 
 using oalib::oastrength::detail::BigInt;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "construct/hadamard.h"
-#include "construct/williamson.h"
+#include "construct/detail/williamson.h"
 #include "test_support.h"
 
 using namespace oalib;

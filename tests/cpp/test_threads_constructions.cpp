@@ -15,7 +15,7 @@
 #include "construction_cases.h"
 #include "galois/catalogue.h"
 #include "galois/detail/reset.h"
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 #include "random/runif.h"
 #include "strength/oastrength.h"
 
