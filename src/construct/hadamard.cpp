@@ -26,12 +26,7 @@ bool fieldServed(int q) {
     return true;
   int p = 0, n = 0, isit = 0;
   primes::primepow(q, &p, &n, &isit);
-  if (isit == 0)
-    return false;
-  for (const GFCatalogueEntry &entry : GF_catalogue)
-    if (entry.p == p && entry.n == n)
-      return true;
-  return false;
+  return isit != 0 && GF_catalogue_lists(p, n);
 }
 
 enum class Method { Sylvester, PaleyI, PaleyII, Williamson };

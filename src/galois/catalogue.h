@@ -176,6 +176,10 @@ static_assert(GF_CATALOGUE_SIZE == 122, "the catalogue holds 122 prime powers");
 // The entries in catalogue order; constant, and safe to read from any thread.
 extern const GFCatalogueEntry GF_catalogue[GF_CATALOGUE_SIZE];
 
+// Whether the catalogue lists the prime power p^n (n >= 2); reads the
+// constant p and n only, from any thread, throws nothing.
+bool GF_catalogue_lists(int p, int n) noexcept;
+
 } // namespace oalib
 
 #endif
