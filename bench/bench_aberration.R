@@ -24,15 +24,20 @@ requests <- list(
   list(levels = c(2, 3, 3, 3, 3), nruns = 36)
 )
 
-peer <- requireNamespace("DoE.base", quietly = TRUE)
+# Attached, not only loaded: min34 finds its helpers on the search path
+# (loaded alone, it returns the first columns quickly).
+peer <- suppressWarnings(suppressPackageStartupMessages(require("DoE.base", character.only = TRUE, quietly = TRUE)))
 
 seconds <- function(f) {
   start <- proc.time()[["elapsed"]]
   value <- f()
   list(time = proc.time()[["elapsed"]] - start, value = value)
 }
+# The median of the repetitions; a call beyond two seconds is not repeated.
 median_time <- function(f) {
-  runs <- lapply(seq_len(repetitions), function(i) seconds(f))
+  runs <- list(seconds(f))
+  while (length(runs) < repetitions && runs[[1]]$time < 2)
+    runs[[length(runs) + 1L]] <- seconds(f)
   list(time = stats::median(vapply(runs, `[[`, numeric(1), "time")), value = runs[[1]]$value)
 }
 codes <- function(d) {
@@ -57,9 +62,11 @@ for (r in requests) {
   label <- paste0(oalib:::level_text(as.integer(levels)), if (!is.null(r$nruns)) sprintf(" N=%d", r$nruns) else "")
   theirs <- NULL
   if (peer) {
+    # nruns only when asked for: oa.design reads a missing nruns differently from NULL.
+    peer_args <- c(list(nlevels = levels, columns = "min34", randomize = FALSE),
+                   if (!is.null(r$nruns)) list(nruns = r$nruns))
     theirs <- tryCatch(median_time(function()
-      suppressWarnings(suppressMessages(DoE.base::oa.design(nlevels = levels, nruns = r$nruns,
-                                                             columns = "min34", randomize = FALSE)))),
+      suppressWarnings(suppressMessages(do.call(DoE.base::oa.design, peer_args)))),
       error = function(e) NULL)
   }
   peer_figures <- if (is.null(theirs)) "-" else figures(theirs$value, levels)
