@@ -63,8 +63,8 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     keep the runs), pruned by the words a partial choice already has and,
     in regular two-level fractions, by the equivalence of all bases (Chen,
     Sun and Wu 1993).  The plan says what was reached (\code{"least
-    aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)"}); \code{"(best
-    found)"} when the search stopped at its work budget (some tenths of a second)
+    aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)"}: no columns of the
+    arrays tried have a smaller pattern); \code{"(best found)"} when the search stopped at its work budget (some tenths of a second)
     before proving it.  \code{"none"} keeps the first construction with
     its first columns (the choice of earlier versions).}
 }
