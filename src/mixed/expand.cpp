@@ -1,5 +1,7 @@
 #include "mixed/expand.h"
 
+#include "base/cancel.h"
+
 #include <stdexcept>
 
 #include "galois/primes.h"
@@ -22,11 +24,13 @@ MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by) {
                                 std::to_string(s) + " runs; the array given has " + std::to_string(by.A.getRows()) +
                                 ".");
   const std::size_t c = static_cast<std::size_t>(col);
-  MixedArray out{matrix<int>(N, k - 1 + kb, uninitialized), {}};
+  MixedArray out{newMatrix(N, k - 1 + kb), {}};
   out.levels.assign(in.levels.begin(), in.levels.begin() + col);
   out.levels.insert(out.levels.end(), by.levels.begin(), by.levels.end());
   out.levels.insert(out.levels.end(), in.levels.begin() + col + 1, in.levels.end());
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(k + kb);
     const int *from = in.A.row(i);
     const int *sub = by.A.row(static_cast<std::uint64_t>(from[c]));
     int *to = out.A.row(i);
