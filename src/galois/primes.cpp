@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/saturate.h"
+
 namespace oalib {
 namespace primes {
 
@@ -74,39 +76,6 @@ int isprimepow(int q) {
   int p, n, isit;
   primepow(q, &p, &n, &isit);
   return isit;
-}
-
-std::int64_t mulSaturated(std::int64_t a, std::int64_t b) {
-  std::int64_t product;
-  if (!__builtin_mul_overflow(a, b, &product))
-    return product;
-  return ((a < 0) != (b < 0)) ? -INT64_MAX : INT64_MAX;
-}
-
-std::int64_t ipowSaturated(std::int64_t a, int b) {
-  if (b < 0) {
-    if (a == 1)
-      return 1;
-    if (a == -1)
-      return (b % 2 == 0) ? 1 : -1;
-    if (a == 0)
-      return INT64_MAX;
-    return 0;
-  }
-  // |a| <= 1 never grows: answered directly, so that huge b costs nothing.
-  if (a == 0)
-    return b == 0 ? 1 : 0;
-  if (a == 1)
-    return 1;
-  if (a == -1)
-    return (b % 2 == 0) ? 1 : -1;
-  std::int64_t result = 1;
-  for (int i = 0; i < b; ++i) {
-    result = mulSaturated(result, a);
-    if (result == INT64_MAX || result == -INT64_MAX || result == 0)
-      break;
-  }
-  return result;
 }
 
 int ipow(int a, int b) {

@@ -4,6 +4,7 @@
 
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
+#include "construct/tabulated.h"
 #include "facade/COrthogonalArray.h"
 #include "mixed/expand.h"
 
@@ -38,8 +39,11 @@ mixed::MixedArray fieldScheme(int Q, int q) {
   return mixed::symmetric(oaconstruct::developScheme(oaconstruct::fieldScheme(fieldOf(Q), q), fieldOf(q)), q);
 }
 
-const std::vector<std::pair<int, int>> &tabulatedSchemes() {
-  static const std::vector<std::pair<int, int>> schemes = {{12, 4}, {20, 5}};
+std::vector<std::pair<int, int>> tabulatedSchemes(bool ternary) {
+  std::vector<std::pair<int, int>> schemes;
+  for (const tabulated::Table *table : tabulated::ofKind(tabulated::Kind::differenceScheme))
+    if ((table->levels == 3) == ternary)
+      schemes.emplace_back(table->rows, table->levels);
   return schemes;
 }
 
@@ -48,8 +52,7 @@ mixed::MixedArray searchedScheme(int r, int q) {
   return mixed::symmetric(oaconstruct::developScheme(oaconstruct::searchedScheme(r, q), gf), q);
 }
 
-mixed::MixedArray ternaryScheme(int r) {
-  const int base = r % 18 == 0 ? r / 3 : r;
+mixed::MixedArray ternaryScheme(int r, int base) {
   const GF gf3 = fieldOf(3);
   matrix<int> D = oaconstruct::searchedScheme(base, 3);
   if (base != r)

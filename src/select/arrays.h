@@ -31,16 +31,16 @@ mixed::MixedArray addelkempn(int akn, int q, int ncol);
 // power of q's prime (Bose and Bush 1952), rows block by block.
 mixed::MixedArray fieldScheme(int Q, int q);
 
-// The tabulated difference schemes D(r, r, q) the planner uses besides the
-// field schemes and D(N, N, 2): (12, 4) and (20, 5) (generalized Hadamard
-// matrices), in this order.
-const std::vector<std::pair<int, int>> &tabulatedSchemes();
+// The tabulated difference schemes D(r, r, q) as (r, q), in the table's
+// order: those over GF(3) when ternary, the others (the generalized
+// Hadamard matrices D(12, 12, 4) and D(20, 20, 5)) when not.
+std::vector<std::pair<int, int>> tabulatedSchemes(bool ternary);
 // OA(rq, r, q, 2) developed from the tabulated D(r, r, q).
 mixed::MixedArray searchedScheme(int r, int q);
 
-// OA(3r, r, 3, 2) developed from D(r, r, 3): r = 6, 12 tabulated, r = 18,
-// 36 the Kronecker sums of D(r/3, r/3, 3) with D(3, 3, 3).
-mixed::MixedArray ternaryScheme(int r);
+// OA(3r, r, 3, 2) developed from D(r, r, 3): the tabulated D(base, base, 3)
+// itself when r = base, its Kronecker sum with D(3, 3, 3) when r = 3 base.
+mixed::MixedArray ternaryScheme(int r, int base);
 
 // OA(2N, N, 2, 2) developed from D(N, N, 2): a zero column beside the
 // registered OA(N, N-1, 2, 2) of c.

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/cancel.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "mixed/collapse.h"
 #include "mixed/expand.h"
@@ -53,7 +54,7 @@ void Planner::cover(Search &s, const Base &b) {
     if ((moved & 1023) == 0)
       pollCancel();
     const std::int64_t kept = bigCount - moved;
-    const std::int64_t held = std::min(small, primes::mulSaturated(b.count - kept, g));
+    const std::int64_t held = std::min(small, mulSaturated(b.count - kept, g));
     // The special column's factors: the others, the smallest moved powers
     // and the p-level factors the simple columns do not hold.
     Request sub = other;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "select/planner.h"
 #include "select/plantext.h"
@@ -57,8 +58,8 @@ NodePtr search(int t, const plan::Request &R) {
   if (!node) {
     std::int64_t full = 1;
     for (const auto &level : R)
-      full = primes::mulSaturated(
-          full, primes::ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
+      full = mulSaturated(
+          full, ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
     throw std::runtime_error(text::noPlan(plan::levelText(R), t, full));
   }
   return node;

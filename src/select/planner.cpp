@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/cancel.h"
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 
@@ -85,7 +86,7 @@ int Planner::expansionWidth(int p, int E) const {
   for (int m = 1; m < E; ++m)
     if (!registry::fieldExists(p, m))
       return 1;
-  return static_cast<int>((primes::ipowSaturated(p, E) - 1) / (p - 1));
+  return static_cast<int>((ipowSaturated(p, E) - 1) / (p - 1));
 }
 
 std::vector<int> Planner::primesOf(const Request &R) {
@@ -123,7 +124,7 @@ bool Planner::mayHold(const Request &R, std::int64_t r) {
   std::int64_t degrees = 1;
   for (std::size_t i = 0; i < R.size(); ++i) {
     const std::int64_t s = R[i].first;
-    degrees += primes::mulSaturated(R[i].second, s - 1);
+    degrees += mulSaturated(R[i].second, s - 1);
     if (R[i].second > 1 && r % (s * s) != 0)
       return false;
     for (std::size_t l = i + 1; l < R.size(); ++l)

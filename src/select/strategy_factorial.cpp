@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "select/planner.h"
 #include "select/plantext.h"
@@ -14,8 +15,8 @@ namespace plan {
 void Planner::fullFactorial(Search &s) {
   std::int64_t runs = 1;
   for (const auto &level : s.R)
-    runs = primes::mulSaturated(
-        runs, primes::ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
+    runs = mulSaturated(
+        runs, ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
   const Request R = s.R;
   offer(s, {runs, text::fullFactorial(levelText(R)), {}, [R] { return mixed::fullFactorial(expanded(R)); }});
 }

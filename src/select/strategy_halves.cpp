@@ -1,6 +1,7 @@
 // Addelman and Kempthorne's OA(2q^akn, ...) (registry family addelkempn)
 // with its two halves as a 2-level column, or that column merged with x0
 // into a 2q-level one: strength 2.
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
@@ -19,14 +20,14 @@ void Planner::blockBases(Search &s) {
     return;
   for (int p : primesOf(s.R))
     for (int E = 1;; ++E) {
-      const std::int64_t q = primes::ipowSaturated(p, E);
-      if (primes::mulSaturated(2 * q, q) > bound(s))
+      const std::int64_t q = ipowSaturated(p, E);
+      if (mulSaturated(2 * q, q) > bound(s))
         break;
       if ((p == 2 && q > 4) || !registry::fieldExists(p, E))
         continue;
       const int Q = static_cast<int>(q);
       for (int akn = 2;; ++akn) {
-        const std::int64_t runs = primes::mulSaturated(2, primes::ipowSaturated(Q, akn));
+        const std::int64_t runs = mulSaturated(2, ipowSaturated(Q, akn));
         if (runs > bound(s))
           break;
         const std::int64_t cols = family->maxColumns(Q, akn);

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/cancel.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
@@ -109,7 +110,7 @@ void Planner::primeProduct(Search &s) {
     Part part = partFor(sub);
     if (!part.node)
       return;
-    runs = primes::mulSaturated(runs, part.node->runs);
+    runs = mulSaturated(runs, part.node->runs);
     parts.push_back(part);
   }
   if (runs > bound(s))
@@ -178,7 +179,7 @@ void Planner::splitProduct(Search &s) {
     std::int64_t combinations = 1;
     for (std::size_t g = 0; g < choices.size(); ++g) {
       options.push_back(g < groups.size() ? static_cast<int>(std::min<std::int64_t>(choices[g].count, 3)) + 1 : 2);
-      combinations = primes::mulSaturated(combinations, options.back());
+      combinations = mulSaturated(combinations, options.back());
     }
     if (combinations > 64)
       continue;
@@ -214,12 +215,12 @@ void Planner::splitProduct(Search &s) {
           second.push_back({s.R[d].first, at + placed[d], s.R[d].second - placed[d]});
         at += s.R[d].second;
       }
-      if (second.empty() || primes::mulSaturated(fewestRuns(first), fewestRuns(second)) > bound(s))
+      if (second.empty() || mulSaturated(fewestRuns(first), fewestRuns(second)) > bound(s))
         continue;
       const std::vector<Part> parts = {partFor(first), partFor(second)};
       if (!parts[0].node || !parts[1].node)
         continue;
-      const std::int64_t runs = primes::mulSaturated(parts[0].node->runs, parts[1].node->runs);
+      const std::int64_t runs = mulSaturated(parts[0].node->runs, parts[1].node->runs);
       if (runs > bound(s))
         continue;
       std::int64_t split = 0;

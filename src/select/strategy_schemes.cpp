@@ -1,7 +1,7 @@
 // Developed difference schemes with their block column (Bose and Bush
 // 1952): the field schemes D(Q, Q, q) for Q a higher power of q's prime,
-// the tabulated D(12, 12, 4) and D(20, 20, 5), D(6, 6, 3), D(12, 12, 3)
-// and their Kronecker sums with D(3, 3, 3), and D(N, N, 2) from a zero
+// the tabulated schemes (D(12, 12, 4), D(20, 20, 5), D(6, 6, 3), D(12, 12,
+// 3)) and the Kronecker sums of the ternary ones with D(3, 3, 3), and D(N, N, 2) from a zero
 // column beside any listed OA(N, N-1, 2, 2), N <= 1024.  The block column
 // is collapsed or expanded by a design for the factors the other columns
 // do not serve (cover): strength 2.
@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 #include "mixed/blockcolumn.h"
@@ -50,13 +51,13 @@ void Planner::schemeBases(Search &s) {
   const std::vector<int> ps = primesOf(s.R);
   for (int p : ps)
     for (int E = 1;; ++E) {
-      const std::int64_t q = primes::ipowSaturated(p, E);
-      if (primes::mulSaturated(primes::mulSaturated(q, q), p) > bound(s))
+      const std::int64_t q = ipowSaturated(p, E);
+      if (mulSaturated(mulSaturated(q, q), p) > bound(s))
         break;
       if (!registry::fieldExists(p, E))
         continue;
       for (int m = E + 1;; ++m) {
-        const std::int64_t Q = primes::ipowSaturated(p, m), runs = primes::mulSaturated(Q, q);
+        const std::int64_t Q = ipowSaturated(p, m), runs = mulSaturated(Q, q);
         if (runs > bound(s))
           break;
         if (!registry::fieldExists(p, m))
@@ -69,7 +70,7 @@ void Planner::schemeBases(Search &s) {
     }
   if (std::find(ps.begin(), ps.end(), 2) != ps.end())
     hadamardSchemes(s);
-  for (const std::pair<int, int> &rs : arrays::tabulatedSchemes()) {
+  for (const std::pair<int, int> &rs : arrays::tabulatedSchemes(false)) {
     const int r = rs.first, q = rs.second;
     if (std::find(ps.begin(), ps.end(), primes::primeOf(q)) == ps.end() || r * q > bound(s))
       continue;
@@ -79,12 +80,18 @@ void Planner::schemeBases(Search &s) {
   }
   if (std::find(ps.begin(), ps.end(), 3) == ps.end())
     return;
-  for (int r : {6, 12, 18, 36}) {
+  // The tabulated D(r, r, 3) and their Kronecker sums D(3r, 3r, 3), r increasing.
+  std::vector<std::pair<int, int>> orders; // (r, the tabulated base)
+  for (const std::pair<int, int> &scheme : arrays::tabulatedSchemes(true))
+    for (int r : {scheme.first, 3 * scheme.first})
+      orders.emplace_back(r, scheme.first);
+  std::sort(orders.begin(), orders.end());
+  for (const std::pair<int, int> &order : orders) {
+    const int r = order.first, base = order.second;
     if (3 * r > bound(s))
       break;
-    const int base = r % 18 == 0 ? r / 3 : r;
     cover(s, {3 * r, text::kroneckerScheme(base, r), r, 3, r,
-              [r](int) { return mixed::addBlockColumn(arrays::ternaryScheme(r), r, 2); }});
+              [r, base](int) { return mixed::addBlockColumn(arrays::ternaryScheme(r, base), r, 2); }});
   }
 }
 

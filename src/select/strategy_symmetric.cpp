@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 #include "select/arrays.h"
@@ -34,7 +35,7 @@ void Planner::symmetricBases(Search &s) {
     (f == p ? small : big) += level.second;
   }
   for (int E = E0;; ++E) {
-    const std::int64_t q = primes::ipowSaturated(p, E);
+    const std::int64_t q = ipowSaturated(p, E);
     if (q > INT_MAX || q * q > bound(s))
       return;
     if (!registry::fieldExists(p, E))
