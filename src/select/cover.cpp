@@ -121,10 +121,10 @@ void Planner::cover(Search &s, const Base &b) {
                   std::iota(keep.begin(), keep.end(), 0);
                   m = mixed::selectColumns(m, keep);
                 }
-                if (x > 0) {
-                  const mixed::MixedArray saturated = arrays::saturated(p, E);
-                  for (std::int64_t i = 0; i < x; ++i)
-                    m = mixed::expandColumn(m, first + used - 1 - static_cast<int>(i), saturated);
+                if (x > 0) { // the last x simple columns
+                  std::vector<int> cols(static_cast<std::size_t>(x));
+                  std::iota(cols.begin(), cols.end(), first + used - static_cast<int>(x));
+                  m = mixed::expandColumns(m, cols, arrays::saturated(p, E));
                 }
                 if (inner) {
                   if (inner->runs < base.special)

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "base/cancel.h"
-#include "mixed/collapse.h"
 
 namespace oalib {
 namespace select {
@@ -81,10 +80,24 @@ mixed::MixedArray fitColumns(const mixed::MixedArray &m, const std::vector<int> 
       choice[f.factor] = f.via;
     }
   }
+  // The chosen columns, each collapsed to its factor's level (x mod R[j],
+  // mixed/collapse.h) in the same pass.
   mixed::MixedArray out = mixed::selectColumns(m, choice);
+  std::vector<std::size_t> collapsed;
   for (std::size_t j = 0; j < R.size(); ++j)
-    if (out.levels[j] != R[j])
-      out = mixed::collapseColumn(out, static_cast<int>(j), R[j]);
+    if (out.levels[j] != R[j]) {
+      out.levels[j] = R[j];
+      collapsed.push_back(j);
+    }
+  if (!collapsed.empty()) {
+    WorkMeter meter;
+    for (std::uint64_t i = 0; i < out.A.getRows(); ++i) {
+      meter.add(collapsed.size());
+      int *row = out.A.row(i);
+      for (std::size_t j : collapsed)
+        row[j] %= R[j];
+    }
+  }
   return out;
 }
 

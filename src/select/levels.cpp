@@ -53,8 +53,7 @@ plan::Request requestOf(const std::vector<int> &levels) {
 }
 
 NodePtr search(int t, const plan::Request &R) {
-  plan::Planner planner(t);
-  NodePtr node = planner.best(R, 0);
+  NodePtr node = plan::planRequest(R, t);
   if (!node) {
     std::int64_t full = 1;
     for (const auto &level : R)

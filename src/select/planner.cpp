@@ -43,6 +43,11 @@ std::string levelText(const Request &R) {
   return text;
 }
 
+NodePtr planRequest(const Request &R, int t) {
+  Planner planner(t);
+  return planner.best(R, 0);
+}
+
 NodePtr Planner::best(const Request &R, std::int64_t limit) {
   const auto key = std::make_pair(R, limit);
   const auto known = memo.find(key);

@@ -163,6 +163,10 @@ private:
   std::map<std::pair<Request, std::int64_t>, NodePtr> memo;
 };
 
+// The plan with the fewest runs for R (t between 1 and its factors) within
+// the int range, or null when there is none.
+NodePtr planRequest(const Request &R, int t);
+
 } // namespace plan
 } // namespace select
 } // namespace oalib

@@ -55,6 +55,7 @@ template <class P> mixed::MixedArray mergedProduct(const std::vector<P> &parts, 
         cols.push_back(static_cast<int>(j));
     if (cols.size() < 2)
       continue;
+    pollCancel();
     m = mixed::mergeColumns(m, cols, t);
     for (std::size_t j = cols.size(); j-- > 1;)
       label.erase(label.begin() + cols[j]);

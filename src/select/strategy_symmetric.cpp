@@ -41,8 +41,15 @@ void Planner::symmetricBases(Search &s) {
     if (!registry::fieldExists(p, E))
       continue;
     const int g = expansionWidth(p, E);
-    std::vector<int> widths = {
-        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>({big + (small + g - 1) / g, t, 1}), INT_MAX))};
+    const std::int64_t width = std::max<std::int64_t>({big + (small + g - 1) / g, t, 1});
+    // Any OA(N, width, q, t >= 2) has N >= 1 + width (q - 1) (Rao 1947), a
+    // multiple of q^2: none may be within the bound.
+    if (t >= 2) {
+      const std::int64_t rao = addSaturated(1, mulSaturated(width, q - 1));
+      if (mulSaturated((rao + q * q - 1) / (q * q), q * q) > bound(s))
+        continue;
+    }
+    std::vector<int> widths = {static_cast<int>(std::min<std::int64_t>(width, INT_MAX))};
     if (s.limit > 0) // the saturated array of limit runs, where one exists
       widths.push_back(static_cast<int>(std::max<std::int64_t>(widths[0], (s.limit - 1) / (q - 1))));
     for (int k : widths)

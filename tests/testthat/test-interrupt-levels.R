@@ -1,6 +1,6 @@
 # A user interrupt ends the level-list planner's longest call: a child R
-# process builds oa_design(levels = c(rep(2, 2000), 4)) (a few seconds: 660
-# columns expanded, the mixed-level count of 2 million column pairs), the
+# process builds oa_design(levels = c(rep(2, 3000), 4)) (seconds: the
+# expansions, the mixed-level count of 4.5 million column pairs), the
 # parent sends it SIGINT a second in, and the child's tryCatch
 # sees the interrupt and runs its next line.  The time from the signal to
 # the child's handler is reported; without the polls the child would still
@@ -15,7 +15,7 @@ test_that("SIGINT ends a long oa_design of a level list and R goes on", {
   writeLines(c(
     "library(oalib)",
     sprintf("writeLines(as.character(Sys.getpid()), %s)", deparse(pid_file)),
-    "r <- tryCatch({ oa_design(levels = c(rep(2, 2000), 4)); 'finished' }, interrupt = function(e) 'interrupted')",
+    "r <- tryCatch({ oa_design(levels = c(rep(2, 3000), 4)); 'finished' }, interrupt = function(e) 'interrupted')",
     "cat('caught', r, format(as.numeric(Sys.time()), digits = 15), '\\n')",
     "cat('R goes on\\n')"), script)
   env <- paste0("R_LIBS=", paste(.libPaths(), collapse = .Platform$path.sep))
@@ -33,9 +33,9 @@ test_that("SIGINT ends a long oa_design of a level list and R goes on", {
   caught <- grep("^caught", lines, value = TRUE)
   expect_length(caught, 1)
   if (grepl("^caught finished ", caught))
-    skip("oa_design(levels = c(rep(2, 2000), 4)) ended within a second")
+    skip("oa_design(levels = c(rep(2, 3000), 4)) ended within a second")
   expect_match(caught, "^caught interrupted ")
   expect_true(any(grepl("R goes on", lines)))
   latency <- as.numeric(strsplit(caught, " ")[[1]][3]) - sent
-  message(sprintf("interrupt latency of oa_design(levels = c(rep(2, 2000), 4)): %.3f s", latency))
+  message(sprintf("interrupt latency of oa_design(levels = c(rep(2, 3000), 4)): %.3f s", latency))
 })
