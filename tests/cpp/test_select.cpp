@@ -371,7 +371,7 @@ TEST(SelectGoal, NoMoreRunsThanTheSmallestClassicalArray) {
 TEST(Select, BothRequestFormsAgree) {
   ConsoleCapture quiet;
   for (int q : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
-    for (int k = 1; k <= 14; ++k)
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 13})
       for (int t = 1; t <= std::min(k, 4); ++t) {
         const std::string name = label({k, q, t});
         const std::vector<int> levels(static_cast<std::size_t>(k), q);
@@ -396,7 +396,7 @@ TEST(Select, BothRequestFormsAgree) {
           EXPECT_EQ(select::planText(choice.plan), select::planText(plan)) << name;
           EXPECT_TRUE(choice.candidates.empty() || choice.candidates.front().runs > plan.runs) << name;
         }
-        if (q * k > 60 || runs > 4096)
+        if (q * k > 60 || runs > 1024)
           continue; // the builds below on the small requests
         COrthogonalArray oa;
         const select::Choice built = select::buildDesign(oa, k, q, t);

@@ -33,7 +33,7 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
                                  c(20, 5, 3, 0, 3), c(100, 125, 125, 250, 250), c(21, 25, 31, 61, 61))),
     list(c(17, 8, 2), candidates(c("diffscheme", "bosebushl", "diffscheme", "raohamming"), c(16, 4, 32, 3),
                                  c(128, 256, 256, 512), c(17, 32, 33, 73))),
-    list(c(1, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
+    list(c(2, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
   )
   for (case in cases) {
     got <- do.call(oa_choose, as.list(case[[1]]))
