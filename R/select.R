@@ -92,7 +92,12 @@ level_plan <- function(levels, strength, max_runs) {
 # The data frame of one row of a plan (its levels, runs, strength, base and
 # methods) with the whole plan as the attribute "plan".
 plan_frame <- function(plan)
-  structure(data.frame(levels = level_text(plan$levels), runs = plan$runs, strength = plan$strength,
+  structure(data.frame(levels = plan_levels(plan), runs = plan$runs, strength = plan$strength,
                        base = plan$base, methods = paste(plan$methods, collapse = "; "),
                        stringsAsFactors = FALSE),
             plan = plan)
+
+# The levels of a plan in exponent form, as its text's first line
+# "OA(N, L), strength t" gives them (no pass over a long list).
+plan_levels <- function(plan)
+  sub("^OA\\([0-9]+, (.*)\\), strength [0-9]+$", "\\1", sub("\n.*", "", plan$text))
