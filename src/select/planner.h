@@ -59,9 +59,9 @@ std::vector<int> expanded(const Request &R);
 // "2^1 3^7": R in exponent form.
 std::string levelText(const Request &R);
 
-// Consecutive factors of a request: count factors from index first of the
-// sorted list (of the request asked for, at depth 1), each contributing
-// level (a part of its own level) to a product's part.
+// Consecutive factors of a request: count factors from index first of its
+// levels one per factor (expanded), each contributing level (a part of its
+// own level) to a part of a product.
 struct Segment {
   int level;
   std::int64_t first;
