@@ -234,6 +234,12 @@ int choose(const Options &options) {
   if (std::find(options.given.begin(), options.given.end(), "--aberration") != options.given.end())
     throw UsageError("choose K Q lists the constructions and takes no --aberration.");
   if (options.runs > 0) {
+    if (oalib::select::choose(s.k, s.q, s.t).candidates.empty()) { // no construction: the plan of Q^K
+      const oalib::select::PracticalDesign made = oalib::select::practicalLevels(
+          std::vector<int>(static_cast<std::size_t>(s.k), s.q), s.t, options.runs, aberrationOf(options));
+      oagen::writeOut(oalib::select::practicalText(made.plan));
+      return 0;
+    }
     const auto list = oalib::select::candidatesAt(s.k, s.q, s.t, options.runs);
     char line[128];
     std::snprintf(line, sizeof line, "%-12s %-16s %11s %11s %11s\n", "construction", "extra", "runs", "columns",
@@ -250,11 +256,12 @@ int choose(const Options &options) {
     }
     return 0;
   }
-  std::string reason;
-  const std::vector<oalib::select::Candidate> list =
-      oalib::select::candidates(s.k, s.q, s.t, &reason, options.maxRuns);
-  if (list.empty())
-    throw std::runtime_error(reason);
+  const oalib::select::Choice choice = oalib::select::choose(s.k, s.q, s.t, options.maxRuns);
+  if (choice.planned) { // fewer runs than any registered construction, or none reaches
+    oagen::writeOut(oalib::select::planText(choice.plan));
+    return 0;
+  }
+  const std::vector<oalib::select::Candidate> &list = choice.candidates;
   char line[128];
   std::snprintf(line, sizeof line, "%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
   oagen::writeOut(line);

@@ -361,29 +361,34 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
   if (runs < 0)
     throw std::invalid_argument("The run count must be positive; " + str(runs) + " was asked for.");
   PracticalSymmetric out;
+  const auto fromLevels = [&](PracticalDesign made) {
+    out.A = std::move(made.design.A);
+    out.choice = made.plan.choice;
+    out.columns = made.plan.columns;
+    out.chosen = Candidate{"", 0, made.plan.plan.runs, k};
+    out.replicates = made.plan.replicates;
+    out.plan = std::move(made.plan);
+    return out;
+  };
+  const std::vector<int> list(static_cast<std::size_t>(k), q);
+  // Refuses the request itself with the selector's reason.
+  const Choice choice = choose(k, q, t);
   std::vector<std::pair<Candidate, int>> tried;
   if (runs == 0) {
-    std::string reason;
-    const std::vector<Candidate> all = candidates(k, q, t, &reason);
-    if (all.empty())
-      throw std::runtime_error(reason);
-    for (const Candidate &c : all)
-      if (c.runs == all[0].runs)
+    if (choice.planned) // the level plan of q^k has fewer runs, or no construction answers
+      return fromLevels(practicalLevels(list, t, 0, aberration));
+    for (const Candidate &c : choice.candidates)
+      if (c.runs == choice.candidates[0].runs)
         tried.emplace_back(c, 1);
-
   } else {
+    if (choice.candidates.empty())
+      return fromLevels(practicalLevels(list, t, runs, aberration));
     tried = candidatesAt(k, q, t, runs);
     const int copies = tried[0].second;
     if (copies > 1) {
-      PracticalDesign made = practicalLevels(std::vector<int>(static_cast<std::size_t>(k), q), t, runs, aberration);
-      if (made.plan.replicates == 1) {
-        out.A = std::move(made.design.A);
-        out.choice = made.plan.choice;
-        out.columns = made.plan.columns;
-        out.chosen = Candidate{"", 0, runs, k};
-        out.plan = std::move(made.plan);
-        return out;
-      }
+      PracticalDesign made = practicalLevels(list, t, runs, aberration);
+      if (made.plan.replicates == 1)
+        return fromLevels(std::move(made));
     }
     tried.erase(std::remove_if(tried.begin(), tried.end(),
                                [copies](const std::pair<Candidate, int> &c) { return c.second != copies; }),

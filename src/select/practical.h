@@ -63,11 +63,12 @@ struct PracticalSymmetric {
   PracticalPlan plan;      // when no construction has the runs asked for but practicalLevels does
 };
 
-// Throws std::runtime_error with candidates()' reason when no construction
-// fits, and the run-count refusal above; what the facade throws.  With runs
-// 0 and Aberration::none the design is buildDesign's.  When runs are asked
-// for and no construction has them (only replicates), practicalLevels for
-// k factors at q serves if it reaches them without replicates.
+// Throws what choose() throws (its reason when neither a construction nor a
+// plan answers), and the run-count refusal above; what the facade throws.
+// With runs 0 and Aberration::none the design is buildDesign's.  Where
+// choose() answers by the level plan of q^k, practicalLevels serves; so it
+// does when runs are asked for and no construction answers, or none has
+// them (only replicates) and practicalLevels reaches them without.
 PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration aberration);
 
 // The candidates of (k, q, t) whose runs divide runs (runs > 0) and the
