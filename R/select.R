@@ -33,7 +33,8 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL, nruns = NU
   # The level plan of rep(levels, factors) where it has fewer runs than every
   # construction, or answers where none does: the same as for the level list.
   if (!is.null(candidates$text))
-    return(plan_frame(candidates))
+    return(if (aberration == "least") level_plan(rep(levels, factors), strength, max_runs, 0L, aberration)
+           else plan_frame(candidates))
   as.data.frame(candidates, stringsAsFactors = FALSE)
 }
 

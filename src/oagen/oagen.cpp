@@ -226,18 +226,16 @@ int choose(const Options &options) {
       oagen::writeOut(oalib::select::planText(plan));
       return 0;
     }
-    const oalib::select::PracticalDesign made =
-        oalib::select::practicalLevels(s.levels, s.t, options.runs, aberrationOf(options));
-    oagen::writeOut(oalib::select::practicalText(made.plan));
+    oagen::writeOut(oalib::select::practicalText(
+        oalib::select::practicalPlan(s.levels, s.t, options.runs, aberrationOf(options))));
     return 0;
   }
   if (std::find(options.given.begin(), options.given.end(), "--aberration") != options.given.end())
     throw UsageError("choose K Q lists the constructions and takes no --aberration.");
   if (options.runs > 0) {
     if (oalib::select::choose(s.k, s.q, s.t).candidates.empty()) { // no construction: the plan of Q^K
-      const oalib::select::PracticalDesign made = oalib::select::practicalLevels(
-          std::vector<int>(static_cast<std::size_t>(s.k), s.q), s.t, options.runs, aberrationOf(options));
-      oagen::writeOut(oalib::select::practicalText(made.plan));
+      oagen::writeOut(oalib::select::practicalText(oalib::select::practicalPlan(
+          std::vector<int>(static_cast<std::size_t>(s.k), s.q), s.t, options.runs, aberrationOf(options))));
       return 0;
     }
     const auto list = oalib::select::candidatesAt(s.k, s.q, s.t, options.runs);
@@ -257,8 +255,9 @@ int choose(const Options &options) {
     return 0;
   }
   const oalib::select::Choice choice = oalib::select::choose(s.k, s.q, s.t, options.maxRuns);
-  if (choice.planned) { // fewer runs than any registered construction, or none reaches
-    oagen::writeOut(oalib::select::planText(choice.plan));
+  if (choice.planned) { // fewer runs than any registered construction, or none reaches: as choose Q^K
+    oagen::writeOut(oalib::select::practicalText(
+        oalib::select::practicalPlan(choice.plan.levels, s.t, 0, oalib::select::Aberration::least)));
     return 0;
   }
   const std::vector<oalib::select::Candidate> &list = choice.candidates;

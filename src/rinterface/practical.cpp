@@ -70,9 +70,8 @@ const char *const levelsNaText = "levels, t and runs are not permitted to be NA"
 
 SEXP planSteps(SEXP levels, SEXP t, SEXP runs, SEXP least) {
   const std::vector<int> list = oarutils::integerVector(levels, levelsNaText);
-  const oalib::select::PracticalDesign made = oalib::select::practicalLevels(
-      list, wholeArgument(t, levelsNaText), wholeArgument(runs, levelsNaText), aberrationOf(least));
-  return planList(made.plan);
+  return planList(oalib::select::practicalPlan(list, wholeArgument(t, levelsNaText), wholeArgument(runs, levelsNaText),
+                                              aberrationOf(least)));
 }
 
 SEXP levelsSteps(SEXP levels, SEXP t, SEXP runs, SEXP least) {

@@ -327,6 +327,14 @@ PracticalDesign practicalLevels(const std::vector<int> &levels, int t, int runs,
   return {std::move(design), std::move(plan)};
 }
 
+PracticalPlan practicalPlan(const std::vector<int> &levels, int t, int runs, Aberration aberration) {
+  const LevelPlan fewest = planLevels(levels, t);
+  if ((runs == 0 || runs == fewest.runs) &&
+      mulSaturated(fewest.runs, static_cast<std::int64_t>(levels.size())) > kPoolCells)
+    return PracticalPlan{fewest, 1, ColumnChoice{}, ""};
+  return practicalLevels(levels, t, runs, aberration).plan;
+}
+
 std::string practicalText(const PracticalPlan &plan) {
   std::string text = planText(plan.plan);
   if (!plan.columns.empty())

@@ -49,6 +49,10 @@ struct PracticalDesign {
 // count that works is b.") when nothing reaches N.
 PracticalDesign practicalLevels(const std::vector<int> &levels, int t, int runs, Aberration aberration);
 
+// The plan of practicalLevels; for the fewest runs of a request beyond
+// 2^22 cells, planLevels' plan alone (columns empty), nothing built.
+PracticalPlan practicalPlan(const std::vector<int> &levels, int t, int runs, Aberration aberration);
+
 // planText of the plan, then "columns: ..." when the columns were chosen.
 std::string practicalText(const PracticalPlan &plan);
 

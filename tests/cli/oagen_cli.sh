@@ -44,7 +44,8 @@ addelkempn   akn=2                     18           7" "$out"
 # same as choose Q^K T.
 out=$("$OAGEN" choose 3 6 2>/dev/null); rc=$?
 check "choose 3 6: the level plan" "OA(36, 6^3), strength 2
-base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]" "$out"
+base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]
+columns: least aberration A3 = 5 (exact)" "$out"
 check "choose 3 6 status" "0" "$rc"
 check "choose 3 6 as choose 6^3" "$("$OAGEN" choose 6^3 2>&1)" "$out"
 out=$("$OAGEN" choose 2 6 3 2>/dev/null); rc=$?
