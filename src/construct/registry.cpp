@@ -15,6 +15,7 @@
 #include "construct/bushext.h"
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
+#include "construct/linear.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
 #include "galois/primes.h"
@@ -250,6 +251,25 @@ std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
 
 void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
 
+// The fewest runs q^m whose column set reaches k columns at strength t, or
+// the widest set within the int range when none does.
+std::vector<int> linearOffers(int q, int t, int k) {
+  if (t < 3)
+    return {};
+  int widest = 0;
+  for (int m = t; m <= 26 && fitsInt(ipowSaturated(q, m)); ++m) {
+    const int tm = 100 * t + m;
+    const std::int64_t cols = oaconstruct::linearColumns(q, tm);
+    if (cols >= k)
+      return {tm};
+    if (cols > 0)
+      widest = tm;
+  }
+  if (widest > 0)
+    return {widest};
+  return {};
+}
+
 extern const std::vector<Family> table;
 
 // Whether another listed family reaches cols columns at q levels and
@@ -366,6 +386,15 @@ const std::vector<Family> table = {
      rPlusOne, nullptr, refuseUnknownScheme, Field::q, nullptr, nullptr,
      [](GF &gf, matrix<int> &A, int k, int, int r) { return oaconstruct::diffscheme(gf, r, A, k); }, true,
      diffschemeOffers},
+    {"linear", "tm", "linear", "OA(q^m, k, q, t)",
+     "Bose (1947): the q^m runs of m base factors over GF(q), each column a combination of them, every t "
+     "independent (arcs, caps, quadrics and codes)",
+     "q a prime power, tm = 100 t + m with 3 <= t <= m <= 26", 0, oaconstruct::linearStrength,
+     oaconstruct::linearRuns,
+     [](int q, int tm) { return "q^m = " + powerText(q, oaconstruct::linearFactors(tm)); },
+     oaconstruct::linearColumns, [](int q, int tm) { oaconstruct::linearcheck(q, tm); }, nullptr, Field::q,
+     nullptr, nullptr, [](GF &gf, matrix<int> &A, int k, int, int tm) { return oaconstruct::linear(gf, tm, A, k); },
+     true, linearOffers},
 };
 
 } // namespace
