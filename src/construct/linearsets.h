@@ -44,11 +44,11 @@ std::vector<std::vector<int>> columns(const GF &gf, int t, int m);
 
 // ---- the stored data, read by the tests that re-create it -----------------
 
-// A union of cosets of the subgroup of order `order` of the Singer cycle of
-// PG(m-1, q), q prime: the points x^(c + j P/order), j = 0 ... order-1, for
-// each listed coset c, where x is the primitive element of the catalogue's
-// GF(q^m) (its powers written in the basis 1, x, ..., x^(m-1)) and
-// P = (q^m - 1)/(q - 1).
+// A union of cosets of the subgroup of order `order` of GF(q^m)^*, q prime
+// (orbits of a Singer cycle of PG(m-1, q)): the vectors x^(c + j (q^m -
+// 1)/order), j = 0 ... order-1, for each listed coset c, where x is the
+// primitive element of the catalogue's GF(q^m), its powers written in the
+// basis 1, x, ..., x^(m-1).
 struct SingerSet {
   int q, t, m, order;
   std::vector<int> cosets;
@@ -67,7 +67,7 @@ struct SearchedSet {
 };
 const std::vector<SearchedSet> &searchedSets();
 
-// The powers x^0 ... x^(P-1) of the primitive element of the catalogue's
+// The powers x^0 ... x^(q^m - 2) of the primitive element of the catalogue's
 // GF(p^m) as vector codes (coordinate i: the coefficient of x^i).  Throws
 // std::invalid_argument when GF(p^m) is not catalogued.
 std::vector<int> singerPowers(int p, int m);
