@@ -149,13 +149,56 @@ std::vector<std::vector<int>> ellipticQuadric(const GF &gf) {
   return cols;
 }
 
+// Polynomials over GF(p) of degree below m, reduced by the catalogue's
+// x^m = sum a_k x^k.
+std::vector<int> mulmod(const std::vector<int> &a, const std::vector<int> &b, const int *xtn, int p) {
+  const std::size_t m = a.size();
+  std::vector<int> w(2 * m - 1, 0);
+  for (std::size_t i = 0; i < m; ++i)
+    for (std::size_t j = 0; j < m; ++j)
+      w[i + j] = (w[i + j] + a[i] * b[j]) % p;
+  for (std::size_t d = 2 * m - 2; d >= m; --d) {
+    const int top = w[d];
+    w[d] = 0;
+    for (std::size_t k = 0; k < m; ++k)
+      w[d - m + k] = (w[d - m + k] + top * xtn[k]) % p;
+  }
+  w.resize(m);
+  return w;
+}
+
+const GFCatalogueEntry *catalogueEntry(int p, int m) {
+  for (const GFCatalogueEntry &e : GF_catalogue)
+    if (e.p == p && e.n == m)
+      return &e;
+  throw std::invalid_argument("GF(" + std::to_string(p) + "^" + std::to_string(m) + ") is not catalogued.");
+}
+
+// x^e by squaring.
+std::vector<int> power(int e, const int *xtn, int p, int m) {
+  std::vector<int> result(static_cast<std::size_t>(m), 0), base(static_cast<std::size_t>(m), 0);
+  result[0] = 1;
+  base[m > 1 ? 1 : 0] = 1;
+  for (; e > 0; e >>= 1) {
+    if (e & 1)
+      result = mulmod(result, base, xtn, p);
+    base = mulmod(base, base, xtn, p);
+  }
+  return result;
+}
+
 std::vector<std::vector<int>> singerColumns(const SingerSet &set) {
-  const std::vector<int> powers = singerPowers(set.q, set.m);
-  const int step = static_cast<int>(powers.size()) / set.order;
+  const GFCatalogueEntry *entry = catalogueEntry(set.q, set.m);
+  const int step = static_cast<int>((ipowSaturated(set.q, set.m) - 1) / set.order);
+  const std::vector<int> generator = power(step, entry->values, set.q, set.m);
   std::vector<std::vector<int>> cols;
-  for (int c : set.cosets)
-    for (int j = 0; j < set.order; ++j)
-      cols.push_back(fromCode(powers[static_cast<std::size_t>(c + j * step)], set.q, set.m));
+  for (int c : set.cosets) {
+    std::vector<int> v = power(c, entry->values, set.q, set.m);
+    for (int j = 0; j < set.order; ++j) {
+      cols.push_back(v);
+      v = mulmod(v, generator, entry->values, set.q);
+    }
+  }
   return cols;
 }
 
@@ -358,12 +401,7 @@ const std::vector<SingerSet> &singerSets() { return singerTable; }
 const std::vector<SearchedSet> &searchedSets() { return searchTable; }
 
 std::vector<int> singerPowers(int p, int m) {
-  const GFCatalogueEntry *entry = nullptr;
-  for (const GFCatalogueEntry &e : GF_catalogue)
-    if (e.p == p && e.n == m)
-      entry = &e;
-  if (!entry)
-    throw std::invalid_argument("GF(" + std::to_string(p) + "^" + std::to_string(m) + ") is not catalogued.");
+  const GFCatalogueEntry *entry = catalogueEntry(p, m);
   const int total = static_cast<int>(ipowSaturated(p, m)) - 1;
   std::vector<int> coef(static_cast<std::size_t>(m), 0), powers;
   coef[0] = 1;
