@@ -251,8 +251,12 @@ std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
 
 void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
 
-// The fewest runs q^m whose column set reaches k columns at strength t, or
-// the widest set within the int range when none does.
+bool reachedByAnother(const char *name, int q, int t, std::int64_t runs, std::int64_t cols);
+
+// The fewest runs q^m whose column set reaches k columns at strength t,
+// unless another family reaches k columns in as few runs (Bush's and the
+// extended Bush arrays at m = 3, the foldovers at two levels); or the
+// widest set within the int range when none reaches k.
 std::vector<int> linearOffers(int q, int t, int k) {
   if (t < 3)
     return {};
@@ -260,8 +264,11 @@ std::vector<int> linearOffers(int q, int t, int k) {
   for (int m = t; m <= 26 && fitsInt(ipowSaturated(q, m)); ++m) {
     const int tm = 100 * t + m;
     const std::int64_t cols = oaconstruct::linearColumns(q, tm);
-    if (cols >= k)
+    if (cols >= k) {
+      if (reachedByAnother("linear", q, t, ipowSaturated(q, m), k))
+        return {};
       return {tm};
+    }
     if (cols > 0)
       widest = tm;
   }

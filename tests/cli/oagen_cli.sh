@@ -39,11 +39,13 @@ busht        str=2                      9           4
 addelkemp    -                         18           7
 addelkempn   akn=2                     18           7" "$out"
 
-out=$("$OAGEN" choose 10 2 4 2>/dev/null); rc=$?
-err=$("$OAGEN" choose 10 2 4 2>&1 >/dev/null)
-check "choose 10 2 4 message" "No construction gives 10 factors at 2 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels." "$err"
-check "choose 10 2 4 status" "1" "$rc"
-check "choose 10 2 4 prints no table" "" "$out"
+out=$("$OAGEN" choose 30 2 27 2>/dev/null); rc=$?
+err=$("$OAGEN" choose 30 2 27 2>&1 >/dev/null)
+check "choose 30 2 27 message" "No construction gives 30 factors at 2 levels with strength 27: only Bush's OA(q^27, q+1, q, 27) reaches strength 27, and it has at most 3 columns at 2 levels." "$err"
+check "choose 30 2 27 status" "1" "$rc"
+check "choose 30 2 27 prints no table" "" "$out"
+check "choose 10 2 4" "linear       tm=407                   128          11" "$("$OAGEN" choose 10 2 4 2>/dev/null | sed -n 2p)"
+check "design 11 3 4" "strength 4" "$("$OAGEN" design 11 3 4 2>/dev/null | "$OAGEN" verify 3 - 2>/dev/null)"
 
 # The smallest classical arrays head the lists: the saturated OA(8, 7, 2, 2),
 # Plackett and Burman's 12 runs, OA(27, 13, 3, 2), the foldover OA(24, 12, 2, 3).
