@@ -138,9 +138,9 @@ test_that("a request no construction serves is refused with the selector's reaso
   whole <- function(name)
     sprintf("'%s' must be a single whole number between -2147483647 and 2147483647", name)
   cases <- list(
-    list(quote(oa_choose(10, 2, 4)),
-         paste("No construction gives 10 factors at 2 levels with strength 4: only Bush's",
-               "OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels.")),
+    list(quote(oa_choose(30, 2, 27)),
+         paste("No construction gives 30 factors at 2 levels with strength 27: only Bush's",
+               "OA(q^27, q+1, q, 27) reaches strength 27, and it has at most 3 columns at 2 levels.")),
     list(quote(oa_choose(11, 2, max_runs = 11)),
          paste("No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs:",
                "the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12.")),
