@@ -85,23 +85,140 @@ std::vector<std::vector<int>> toStandardBasis(const GF &gf, std::vector<std::vec
   return out;
 }
 
-// dst[j] = src[j] + c[j] for j < len: exclusive or in characteristic 2, a
-// sum reduced once modulo a prime, else the addition table.
-void addRow(const GF &gf, const int *src, const int *c, int *dst, int len) {
-  if (gf.p == 2) {
-    for (int j = 0; j < len; ++j)
-      dst[j] = src[j] ^ c[j];
-  } else if (gf.n == 1) {
-    const int q = gf.q;
-    for (int j = 0; j < len; ++j) {
-      const int s = src[j] + c[j];
-      dst[j] = s >= q ? s - q : s;
+// The additions of the fill, each on its own representation of GF(q)'s
+// codes: pack turns a code into it, add adds two packed elements, code
+// turns a packed element back.  All but the table are free of lookups, so
+// the compiler vectorizes the rows.
+
+// Characteristic 2: codes add as bit strings.
+template <class L> struct XorOps {
+  using Lane = L;
+  Lane pack(int c) const { return static_cast<Lane>(c); }
+  Lane add(Lane a, Lane b) const { return static_cast<Lane>(a ^ b); }
+  Lane code(Lane v) const { return v; }
+};
+
+// A prime field: one reduction of the sum.
+template <class L> struct PrimeOps {
+  using Lane = L;
+  Lane q;
+  Lane pack(int c) const { return static_cast<Lane>(c); }
+  Lane add(Lane a, Lane b) const {
+    const Lane s = static_cast<Lane>(a + b);
+    return static_cast<Lane>(s >= q ? s - q : s);
+  }
+  Lane code(Lane v) const { return v; }
+};
+
+// GF(P^N), P odd, with each base-P digit of a code in a field of B bits
+// (2^(B-1) >= P): the digits add as one integer, with no carry between
+// fields, and one masked subtraction per field reduces them modulo P.
+template <int P, int N> struct PackedOps {
+  using Lane = std::uint16_t;
+  static constexpr int B = P == 3 ? 3 : 4;
+  static_assert(B * N <= 15, "the digits fill at most 15 bits");
+  static constexpr std::uint32_t field = (1u << B) - 1;
+  static constexpr std::uint32_t spread(std::uint32_t perField) {
+    std::uint32_t v = 0;
+    for (int d = 0; d < N; ++d)
+      v |= perField << (d * B);
+    return v;
+  }
+  static constexpr std::uint32_t K = spread((1u << (B - 1)) - P);
+  static constexpr std::uint32_t H = spread(1u << (B - 1));
+  Lane pack(int c) const {
+    std::uint32_t v = 0;
+    for (int d = 0; d < N; ++d, c /= P)
+      v |= static_cast<std::uint32_t>(c % P) << (d * B);
+    return static_cast<Lane>(v);
+  }
+  Lane add(Lane a, Lane b) const {
+    const Lane sum = static_cast<Lane>(a + b);
+    const Lane over = static_cast<Lane>(((sum + K) & H) >> (B - 1));
+    return static_cast<Lane>(sum - over * P);
+  }
+  Lane code(Lane v) const {
+    Lane value = 0, weight = 1;
+    for (int d = 0; d < N; ++d, weight = static_cast<Lane>(weight * P))
+      value = static_cast<Lane>(value + ((v >> (d * B)) & field) * weight);
+    return value;
+  }
+};
+
+// Any other field: the addition table.
+struct TableOps {
+  using Lane = std::uint32_t;
+  const int *table;
+  std::uint32_t q;
+  Lane pack(int c) const { return static_cast<Lane>(c); }
+  Lane add(Lane a, Lane b) const { return static_cast<Lane>(table[a * q + b]); }
+  Lane code(Lane v) const { return v; }
+};
+
+// Run r = (prefix, s): the prefix digits are the m - b slowest factors, s
+// the b fastest.  The tile T holds, for each of the q^b values of s, the
+// sum over the fast factors (packed), small enough to stay in the first
+// cache level; sums[d] holds the sum over the prefix digits 0 ... d, kept
+// up to date as the prefix counts up.  Every row is then written once, as
+// codes, from two rows in cache.
+template <class Ops>
+void fill(const Ops &ops, const GF &gf, const std::vector<std::vector<int>> &G, matrix<int> &A, int m, int ncol) {
+  const int q = gf.q;
+  const std::size_t width = static_cast<std::size_t>(ncol);
+  // times[i][x][j]: x times the coefficient of factor i in column j, packed.
+  using Lane = typename Ops::Lane;
+  std::vector<Lane> times(static_cast<std::size_t>(m) * q * width);
+  auto timesRow = [&](int i, int x) { return times.data() + (static_cast<std::size_t>(i) * q + x) * width; };
+  for (int i = 0; i < m; ++i)
+    for (int x = 0; x < q; ++x)
+      for (int j = 0; j < ncol; ++j)
+        timesRow(i, x)[j] = ops.pack(gf.multiplication(x, G[static_cast<std::size_t>(i)][j]));
+  int b = 1;
+  std::size_t tileRows = static_cast<std::size_t>(q);
+  while (b < m && tileRows * q * width <= 8192) {
+    tileRows *= static_cast<std::size_t>(q);
+    ++b;
+  }
+  std::vector<Lane> tile(tileRows * width, 0);
+  for (std::size_t rows = 1, i = static_cast<std::size_t>(m); i-- > static_cast<std::size_t>(m - b); rows *= q)
+    for (int x = 1; x < q; ++x) {
+      const Lane *c = timesRow(static_cast<int>(i), x);
+      for (std::size_t r = 0; r < rows; ++r) {
+        const Lane *src = tile.data() + r * width;
+        Lane *dst = tile.data() + (x * rows + r) * width;
+        for (std::size_t j = 0; j < width; ++j)
+          dst[j] = ops.add(src[j], c[j]);
+      }
     }
-  } else {
-    const int q = gf.q;
-    const int *table = gf.addition.data();
-    for (int j = 0; j < len; ++j)
-      dst[j] = table[src[j] * q + c[j]];
+  const int slow = m - b;
+  std::vector<int> digit(static_cast<std::size_t>(slow), 0);
+  std::vector<Lane> sums(static_cast<std::size_t>(slow + 1) * width, 0);
+  auto sumRow = [&](int d) { return sums.data() + static_cast<std::size_t>(d + 1) * width; }; // d = -1: zero
+  const std::uint64_t prefixes = A.getRows() / tileRows;
+  WorkMeter meter;
+  for (std::uint64_t prefix = 0; prefix < prefixes; ++prefix) {
+    if (prefix > 0) {
+      // Count up; digits from `top` on changed, their sums refreshed.
+      int top = slow - 1;
+      while (digit[static_cast<std::size_t>(top)] == q - 1)
+        digit[static_cast<std::size_t>(top--)] = 0;
+      ++digit[static_cast<std::size_t>(top)];
+      for (int d = top; d < slow; ++d) {
+        const Lane *below = sumRow(d - 1), *c = timesRow(d, digit[static_cast<std::size_t>(d)]);
+        Lane *here = sumRow(d);
+        for (std::size_t j = 0; j < width; ++j)
+          here[j] = ops.add(below[j], c[j]);
+      }
+    }
+    const Lane *__restrict S = sumRow(slow - 1);
+    int *out = A.row(prefix * tileRows);
+    meter.add(tileRows * width);
+    for (std::size_t s = 0; s < tileRows; ++s) {
+      const Lane *__restrict T = tile.data() + s * width;
+      int *__restrict row = out + s * width;
+      for (std::size_t j = 0; j < width; ++j)
+        row[j] = static_cast<int>(ops.code(ops.add(S[j], T[j])));
+    }
   }
 }
 
@@ -177,33 +294,31 @@ std::string linearsource(int q, int tm) {
 int linear(GF &gf, int tm, matrix<int> &A, int ncol) {
   const std::vector<std::vector<int>> G = lineargenerators(gf, tm, ncol);
   const int m = linearFactors(tm);
-  const int q = gf.q;
   const int k = static_cast<int>(G[0].size());
   if (ncol > k)
     throw std::runtime_error("The linear array has at most " + std::to_string(k) + " columns.");
-  // times[x][j]: x times the coefficient of the factor in column j.
-  std::vector<int> times(static_cast<std::size_t>(q) * static_cast<std::size_t>(ncol));
-  int *row0 = A.row(0);
-  for (int j = 0; j < ncol; ++j)
-    row0[j] = 0;
-  // Factor i (slowest first) steps every q^(m-1-i) runs: the runs of its
-  // level x are those of level 0 plus x times its coefficients.  Working
-  // from the fastest factor up, level 0's block is always complete.
-  WorkMeter meter;
-  std::uint64_t block = 1;
-  for (int i = m - 1; i >= 0; --i) {
-    for (int x = 0; x < q; ++x)
-      for (int j = 0; j < ncol; ++j)
-        times[static_cast<std::size_t>(x) * ncol + j] = gf.multiplication(x, G[static_cast<std::size_t>(i)][j]);
-    for (int x = 1; x < q; ++x) {
-      const int *c = times.data() + static_cast<std::size_t>(x) * ncol;
-      for (std::uint64_t r = 0; r < block; ++r) {
-        meter.add(static_cast<std::uint64_t>(ncol));
-        addRow(gf, A.row(r), c, A.row(x * block + r), ncol);
-      }
-    }
-    block *= static_cast<std::uint64_t>(q);
-  }
+  const auto q = static_cast<std::uint32_t>(gf.q);
+  // Sixteen-bit lanes where the codes fit: twice the elements per vector.
+  if (gf.p == 2 && q <= 65536)
+    fill(XorOps<std::uint16_t>{}, gf, G, A, m, ncol);
+  else if (gf.p == 2)
+    fill(XorOps<std::uint32_t>{}, gf, G, A, m, ncol);
+  else if (gf.n == 1 && q <= 32768)
+    fill(PrimeOps<std::uint16_t>{static_cast<std::uint16_t>(q)}, gf, G, A, m, ncol);
+  else if (gf.n == 1)
+    fill(PrimeOps<std::uint32_t>{q}, gf, G, A, m, ncol);
+  else if (gf.p == 3 && gf.n == 2)
+    fill(PackedOps<3, 2>{}, gf, G, A, m, ncol);
+  else if (gf.p == 3 && gf.n == 3)
+    fill(PackedOps<3, 3>{}, gf, G, A, m, ncol);
+  else if (gf.p == 3 && gf.n == 4)
+    fill(PackedOps<3, 4>{}, gf, G, A, m, ncol);
+  else if (gf.p == 5 && gf.n == 2)
+    fill(PackedOps<5, 2>{}, gf, G, A, m, ncol);
+  else if (gf.p == 7 && gf.n == 2)
+    fill(PackedOps<7, 2>{}, gf, G, A, m, ncol);
+  else
+    fill(TableOps{gf.addition.data(), q}, gf, G, A, m, ncol);
   return 1;
 }
 

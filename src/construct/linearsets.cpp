@@ -153,17 +153,20 @@ std::vector<std::vector<int>> ellipticQuadric(const GF &gf) {
 // x^m = sum a_k x^k.
 std::vector<int> mulmod(const std::vector<int> &a, const std::vector<int> &b, const int *xtn, int p) {
   const std::size_t m = a.size();
+  // Sums of at most 2m products below p^2 each stay far inside an int; one
+  // reduction per coefficient.
   std::vector<int> w(2 * m - 1, 0);
   for (std::size_t i = 0; i < m; ++i)
     for (std::size_t j = 0; j < m; ++j)
-      w[i + j] = (w[i + j] + a[i] * b[j]) % p;
+      w[i + j] += a[i] * b[j];
   for (std::size_t d = 2 * m - 2; d >= m; --d) {
-    const int top = w[d];
-    w[d] = 0;
+    const int top = w[d] % p;
     for (std::size_t k = 0; k < m; ++k)
-      w[d - m + k] = (w[d - m + k] + top * xtn[k]) % p;
+      w[d - m + k] += top * xtn[k];
   }
   w.resize(m);
+  for (int &c : w)
+    c %= p;
   return w;
 }
 
@@ -187,7 +190,7 @@ std::vector<int> power(int e, const int *xtn, int p, int m) {
   return result;
 }
 
-std::vector<std::vector<int>> singerColumns(const SingerSet &set) {
+std::vector<std::vector<int>> orbitColumns(const SingerSet &set) {
   const GFCatalogueEntry *entry = catalogueEntry(set.q, set.m);
   const int step = static_cast<int>((ipowSaturated(set.q, set.m) - 1) / set.order);
   const std::vector<int> generator = power(step, entry->values, set.q, set.m);
@@ -200,6 +203,17 @@ std::vector<std::vector<int>> singerColumns(const SingerSet &set) {
     }
   }
   return cols;
+}
+
+// The columns of every Singer set, listed once (a thread-safe static).
+const std::vector<std::vector<int>> &singerColumns(std::size_t index) {
+  static const std::vector<std::vector<std::vector<int>>> all = [] {
+    std::vector<std::vector<std::vector<int>>> sets;
+    for (const SingerSet &set : singerTable)
+      sets.push_back(orbitColumns(set));
+    return sets;
+  }();
+  return all[index];
 }
 
 // (1, h) for every h of the set and (1, 0, ..., 0): the code extended by an
@@ -444,7 +458,7 @@ std::vector<std::vector<int>> columns(const GF &gf, int t, int m) {
   case Kind::word: cols = singleWord(gf, r.m); break;
   case Kind::hyperplane: cols = offHyperplane(r.m); break;
   case Kind::quadric: cols = ellipticQuadric(gf); break;
-  case Kind::singer: cols = singerColumns(singerTable[r.index]); break;
+  case Kind::singer: cols = singerColumns(r.index); break;
   case Kind::searched:
     for (int code : searchTable[r.index].codes)
       cols.push_back(fromCode(code, gf.q, r.m));
