@@ -70,6 +70,9 @@ oa_linear <- function(t, m, q, ncol = 0, randomize = FALSE)
 oa_linear_generators <- function(t, m, q, ncol = 0)
   .Call(C_oa_linear_generators, linear_tm(t, m), as_whole_number(q, "q"), as_whole_number(ncol, "ncol"))
 
+oa_nordstrom <- function(ncol = 0, randomize = FALSE)
+  build_family("nordstrom", 0L, 2L, as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the
 # admissible parameters.

@@ -16,6 +16,7 @@
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
 #include "construct/linear.h"
+#include "construct/nordstrom.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
 #include "galois/primes.h"
@@ -253,6 +254,9 @@ void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r)
 
 bool reachedByAnother(const char *name, int q, int t, std::int64_t runs, std::int64_t cols);
 
+// Strength 4 and 5 only: the two-level arrays of lower strength beat it.
+std::vector<int> nordstromOffers(int q, int t, int) { return once(q == 2 && t >= 4 && t <= 5, 256); }
+
 // The fewest runs q^m whose column set reaches k columns at strength t,
 // unless another family reaches k columns in as few runs (Bush's and the
 // extended Bush arrays at m = 3, the foldovers at two levels); or the
@@ -402,6 +406,12 @@ const std::vector<Family> table = {
      oaconstruct::linearColumns, [](int q, int tm) { oaconstruct::linearcheck(q, tm); }, nullptr, Field::q,
      nullptr, nullptr, [](GF &gf, matrix<int> &A, int k, int, int tm) { return oaconstruct::linear(gf, tm, A, k); },
      true, linearOffers},
+    {"nordstrom", nullptr, "Nordstrom-Robinson", "OA(256, 16, 2, 5)",
+     "Nordstrom and Robinson (1967): the codewords of their non-linear code of length 16 and distance 6, from the "
+     "extended Golay code", "q = 2", 2, [](int) { return 5; }, [](int, int) -> std::int64_t { return 256; },
+     [](int, int) { return std::string("256"); }, [](int, int) -> std::int64_t { return 16; }, nullptr, nullptr,
+     Field::none, nullptr, nullptr, [](GF &, matrix<int> &A, int k, int, int) { return oaconstruct::nordstrom(A, k); },
+     true, nordstromOffers},
 };
 
 } // namespace

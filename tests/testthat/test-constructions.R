@@ -31,7 +31,8 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8),
     list(quote(oa_linear(3, 4, 3)), c(81, 10), 3, 3),
     list(quote(oa_linear(4, 5, 3)), c(243, 11), 4, 3),
-    list(quote(oa_linear(4, 8, 2)), c(256, 17), 4, 2)
+    list(quote(oa_linear(4, 8, 2)), c(256, 17), 4, 2),
+    list(quote(oa_nordstrom()), c(256, 16), 5, 2)
   )
   for (case in cases) {
     A <- eval(case[[1]])
