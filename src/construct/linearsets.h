@@ -56,9 +56,9 @@ struct SingerSet {
 };
 const std::vector<SingerSet> &singerSets();
 
-// A set found by the seeded greedy search (tests/cpp/linear_search.h,
-// greedyIndependentSet(q, t, m, seed, restarts)): the vector codes in the
-// order found.
+// A set found by the seeded greedy search with swaps
+// (tests/cpp/linear_search.h, greedyIndependentSet(GF(q), t, m, seed,
+// restarts)): the vector codes in the order found.
 struct SearchedSet {
   int q, t, m;
   unsigned seed;

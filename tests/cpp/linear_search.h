@@ -107,10 +107,41 @@ inline std::vector<int> projectivePoints(int q, int m) {
   return points;
 }
 
+// Swaps one chosen point for two, while one applies: for each chosen point
+// in turn, the points it alone kept out, the first pair of them (in the
+// order of points) that may join together.  A swap replaces the point by
+// the first of the pair and appends the second.
+inline void swapOneForTwo(const Vectors &vec, int t, const std::vector<int> &points, std::vector<int> &chosen) {
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (std::size_t i = 0; i < chosen.size() && !swapped; ++i) {
+      Span rest(vec, t);
+      for (std::size_t j = 0; j < chosen.size(); ++j)
+        if (j != i)
+          rest.add(chosen[j]);
+      std::vector<int> open;
+      for (int p : points)
+        if (p != chosen[i] && !rest.blocked(p))
+          open.push_back(p);
+      for (std::size_t a = 0; a < open.size() && !swapped; ++a) {
+        Span with = rest;
+        with.add(open[a]);
+        for (std::size_t b = a + 1; b < open.size() && !swapped; ++b)
+          if (!with.blocked(open[b])) {
+            chosen[i] = open[a];
+            chosen.push_back(open[b]);
+            swapped = true;
+          }
+      }
+    }
+  }
+}
+
 // Greedy with restarts: each restart walks the points in an order shuffled
-// by mt19937(seed) (Fisher-Yates, position i drawn as rng() % (i + 1)) and
-// keeps every point outside the span of t - 1 chosen; the largest set of
-// the restarts (the first of equal size) in the order chosen.
+// by mt19937(seed) (Fisher-Yates, position i drawn as rng() % (i + 1)),
+// keeps every point outside the span of t - 1 chosen, then swaps one point
+// for two while it can (swapOneForTwo); the largest set of the restarts
+// (the first of equal size).
 inline std::vector<int> greedyIndependentSet(const oalib::GF &gf, int t, int m, unsigned seed, int restarts) {
   std::mt19937 rng(seed);
   const std::vector<int> points = projectivePoints(gf.q, m);
@@ -127,6 +158,7 @@ inline std::vector<int> greedyIndependentSet(const oalib::GF &gf, int t, int m, 
         span.add(p);
         chosen.push_back(p);
       }
+    swapOneForTwo(vec, t, points, chosen);
     if (chosen.size() > best.size())
       best = chosen;
   }
