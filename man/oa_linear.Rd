@@ -17,7 +17,8 @@ a 33-column two-level set of strength 4 in 1024 runs, the binary Golay
 code (OA(2048, 23, 2, 6)) and its extension (OA(4096, 24, 2, 7)), the
 ternary Golay code (OA(243, 11, 3, 4)) and its extension
 (OA(729, 12, 3, 5)), sets from a seeded computer search (the 20-cap of
-PG(4, 3), 23 two-level columns of strength 4 in 512 runs, \dots), and the
+PG(4, 3), the 41-cap of PG(4, 4), 23 two-level columns of strength 4 in 512
+runs, caps of PG(4, q) for q = 5, 7, 8, 9, \dots), and the
 parity extension raising a two-level strength 2r to 2r + 1.
 
 \code{oa_linear_generators} gives each column's generator in the letters of

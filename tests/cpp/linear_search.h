@@ -17,32 +17,45 @@
 namespace linearsearch {
 
 // The vectors of GF(q)^m as codes (coordinate i the digit of weight q^i)
-// with their sums and multiples.
+// with their sums and multiples: tabulated up to 4096 vectors, worked out
+// digit by digit beyond.
 struct Vectors {
-  int q, V;
-  std::vector<int> sum, times;
-  Vectors(const oalib::GF &gf, int m) : q(gf.q), V(1) {
+  int q, m, V;
+  const oalib::GF *gf;
+  std::vector<int> pw, sumTable, timesTable;
+  Vectors(const oalib::GF &field, int m) : q(field.q), m(m), V(1), gf(&field), pw(static_cast<std::size_t>(m), 1) {
     for (int i = 0; i < m; ++i)
       V *= q;
-    sum.resize(static_cast<std::size_t>(V) * V);
-    times.resize(static_cast<std::size_t>(V) * q);
-    std::vector<int> pw(static_cast<std::size_t>(m), 1);
     for (int i = 1; i < m; ++i)
       pw[i] = pw[i - 1] * q;
+    if (V > 4096)
+      return;
+    sumTable.resize(static_cast<std::size_t>(V) * V);
+    timesTable.resize(static_cast<std::size_t>(V) * q);
     for (int a = 0; a < V; ++a) {
-      for (int l = 0; l < q; ++l) {
-        int r = 0;
-        for (int i = 0, x = a; i < m; ++i, x /= q)
-          r += gf.multiplication(l, x % q) * pw[i];
-        times[static_cast<std::size_t>(a) * q + l] = r;
-      }
-      for (int b = 0; b < V; ++b) {
-        int r = 0;
-        for (int i = 0, x = a, y = b; i < m; ++i, x /= q, y /= q)
-          r += gf.addition(x % q, y % q) * pw[i];
-        sum[static_cast<std::size_t>(a) * V + b] = r;
-      }
+      for (int l = 0; l < q; ++l)
+        timesTable[static_cast<std::size_t>(a) * q + l] = timesDigits(a, l);
+      for (int b = 0; b < V; ++b)
+        sumTable[static_cast<std::size_t>(a) * V + b] = sumDigits(a, b);
     }
+  }
+  int sumDigits(int a, int b) const {
+    int r = 0;
+    for (int i = 0; i < m; ++i, a /= q, b /= q)
+      r += gf->addition(a % q, b % q) * pw[i];
+    return r;
+  }
+  int timesDigits(int a, int l) const {
+    int r = 0;
+    for (int i = 0; i < m; ++i, a /= q)
+      r += gf->multiplication(l, a % q) * pw[i];
+    return r;
+  }
+  int sum(int a, int b) const {
+    return sumTable.empty() ? sumDigits(a, b) : sumTable[static_cast<std::size_t>(a) * V + b];
+  }
+  int times(int a, int l) const {
+    return timesTable.empty() ? timesDigits(a, l) : timesTable[static_cast<std::size_t>(a) * q + l];
   }
 };
 
@@ -50,7 +63,7 @@ struct Vectors {
 // combination of j chosen vectors (j < t).
 class Span {
 public:
-  Span(const Vectors &vec, int t) : q(vec.q), t(t), V(vec.V), sum(&vec.sum), times(&vec.times) {
+  Span(const Vectors &vectors, int t) : q(vectors.q), t(t), V(vectors.V), vec(&vectors) {
     in.assign(static_cast<std::size_t>(t), std::vector<char>(static_cast<std::size_t>(V), 0));
     lists.assign(static_cast<std::size_t>(t), {});
     in[0][0] = 1;
@@ -70,8 +83,7 @@ public:
       const std::size_t size = lists[j - 1].size();
       for (std::size_t a = 0; a < size; ++a)
         for (int l = 1; l < q; ++l) {
-          const int w = (*sum)[static_cast<std::size_t>((*times)[static_cast<std::size_t>(v) * q + l]) * V +
-                               lists[j - 1][a]];
+          const int w = vec->sum(vec->times(v, l), lists[j - 1][a]);
           bool have = false;
           for (int i = 0; i <= j && !have; ++i)
             have = in[i][w];
@@ -85,7 +97,7 @@ public:
 
 private:
   int q, t, V;
-  const std::vector<int> *sum, *times;
+  const Vectors *vec;
   std::vector<std::vector<char>> in;
   std::vector<std::vector<int>> lists;
 };
