@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/cancel.h"
+#include "base/saturate.h"
 #include "construct/linearsets.h"
 #include "galois/primes.h"
 
@@ -227,7 +228,7 @@ void fill(const Ops &ops, const GF &gf, const std::vector<std::vector<int>> &G, 
 std::int64_t linearRuns(int q, int tm) {
   if (!shapeValid(tm) || q < 2)
     return 0;
-  return primes::ipowSaturated(q, linearFactors(tm));
+  return ipowSaturated(q, linearFactors(tm));
 }
 
 std::int64_t linearColumns(int q, int tm) {

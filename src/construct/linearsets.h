@@ -56,14 +56,14 @@ struct SingerSet {
 };
 const std::vector<SingerSet> &singerSets();
 
-// A set found by the seeded greedy search with swaps
-// (tests/cpp/linear_search.h, greedyIndependentSet(GF(q), t, m, seed,
-// restarts)): the vector codes in the order found.
+// The search of each tabulated column set (construct/tabulated.h,
+// Kind::independentColumns, in the table's order): the seeded greedy
+// search with swaps, tests/cpp/linear_search.h greedyIndependentSet(GF(q),
+// t, m, seed, restarts), finds its columns in their order.
 struct SearchedSet {
   int q, t, m;
   unsigned seed;
   int restarts;
-  std::vector<int> codes;
 };
 const std::vector<SearchedSet> &searchedSets();
 

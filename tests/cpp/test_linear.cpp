@@ -15,7 +15,9 @@
 
 #include "construct/linear.h"
 #include "construct/linearsets.h"
+#include "construct/tabulated.h"
 #include "facade/COrthogonalArray.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "select/selector.h"
 #include "test_support.h"
@@ -151,7 +153,7 @@ TEST(Linear, EverySetIsTIndependentByRank) {
     const GF gf = field(q);
     const Field f(gf);
     for (int t = 3; t <= 7; ++t)
-      for (int m = t; primes::ipowSaturated(q, m) <= 65536; ++m) {
+      for (int m = t; ipowSaturated(q, m) <= 65536; ++m) {
         const linearsets::Choice c = linearsets::best(q, t, m);
         ASSERT_GT(c.columns, 0) << q << " " << t << " " << m;
         ASSERT_GE(c.strength, t);
@@ -162,6 +164,16 @@ TEST(Linear, EverySetIsTIndependentByRank) {
         EXPECT_EQ(dependentSubset(f, cols, m, c.strength, 60000), "")
             << "q=" << q << " t=" << c.strength << " m=" << m << ": " << c.source;
       }
+  }
+  // Every tabulated set by itself, whether chosen or not.
+  for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::independentColumns)) {
+    const GF gf = field(t->levels);
+    std::vector<std::vector<int>> cols(static_cast<std::size_t>(t->cols), std::vector<int>(t->rows));
+    for (int i = 0; i < t->rows; ++i)
+      for (int j = 0; j < t->cols; ++j)
+        cols[j][i] = t->entries[i * t->cols + j];
+    EXPECT_EQ(dependentSubset(Field(gf), cols, t->rows, t->strength, 60000), "") << t->source;
+    EXPECT_NE(std::string(t->source), "");
   }
   for (const linearsets::SingerSet &s : linearsets::singerSets()) {
     const GF gf = field(s.q);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "construct/linearsets.h"
+#include "construct/tabulated.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "linear_search.h"
 #include "test_support.h"
@@ -21,14 +23,29 @@ void expectCosets(const linearsets::SingerSet &s) {
       << s.source;
 }
 
-void expectGreedy(const linearsets::SearchedSet &s) {
+// The i-th tabulated column set as vector codes (coordinate r at q^r).
+std::vector<int> tabulatedCodes(std::size_t i) {
+  const tabulated::Table &t = *tabulated::ofKind(tabulated::Kind::independentColumns).at(i);
+  std::vector<int> codes(static_cast<std::size_t>(t.cols), 0);
+  for (int j = 0; j < t.cols; ++j)
+    for (int r = t.rows; r-- > 0;)
+      codes[static_cast<std::size_t>(j)] = codes[static_cast<std::size_t>(j)] * t.levels + t.entries[r * t.cols + j];
+  return codes;
+}
+
+void expectGreedy(std::size_t i) {
+  const linearsets::SearchedSet &s = linearsets::searchedSets()[i];
+  const tabulated::Table &t = *tabulated::ofKind(tabulated::Kind::independentColumns).at(i);
+  ASSERT_EQ(t.levels, s.q);
+  ASSERT_EQ(t.rows, s.m);
+  ASSERT_EQ(t.strength, s.t);
   const GF gf = field(s.q);
-  EXPECT_EQ(linearsearch::greedyIndependentSet(gf, s.t, s.m, s.seed, s.restarts), s.codes)
+  EXPECT_EQ(linearsearch::greedyIndependentSet(gf, s.t, s.m, s.seed, s.restarts), tabulatedCodes(i))
       << "q=" << s.q << " t=" << s.t << " m=" << s.m;
 }
 
 // Re-run here: at most 1024 vectors.
-bool quick(int q, int m) { return primes::ipowSaturated(q, m) <= 1024; }
+bool quick(int q, int m) { return ipowSaturated(q, m) <= 1024; }
 
 } // namespace
 
@@ -39,14 +56,17 @@ TEST(LinearSearch, SingerCosetsQuick) {
 }
 
 TEST(LinearSearch, GreedyQuick) {
-  for (const linearsets::SearchedSet &s : linearsets::searchedSets())
+  ASSERT_EQ(linearsets::searchedSets().size(), tabulated::ofKind(tabulated::Kind::independentColumns).size());
+  for (std::size_t i = 0; i < linearsets::searchedSets().size(); ++i) {
+    const linearsets::SearchedSet &s = linearsets::searchedSets()[i];
     if (quick(s.q, s.m) && s.restarts <= 200 && s.q * s.m <= 18)
-      expectGreedy(s);
+      expectGreedy(i);
+  }
 }
 
 TEST(LinearSearch, DISABLED_Everything) {
   for (const linearsets::SingerSet &s : linearsets::singerSets())
     expectCosets(s);
-  for (const linearsets::SearchedSet &s : linearsets::searchedSets())
-    expectGreedy(s);
+  for (std::size_t i = 0; i < linearsets::searchedSets().size(); ++i)
+    expectGreedy(i);
 }
