@@ -390,8 +390,8 @@ std::string nativeSource(const Recipe &r, int q) {
   case Kind::singer:
     return singerTable[r.index].source;
   case Kind::searched:
-    return "a " + std::to_string(tabulated::ofKind(tabulated::Kind::independentColumns)[r.index]->cols) +
-           "-set of PG(" + std::to_string(r.m - 1) + ", " + std::to_string(q) + ") from a seeded search";
+    return std::to_string(tabulated::ofKind(tabulated::Kind::independentColumns)[r.index]->cols) +
+           " points of PG(" + std::to_string(r.m - 1) + ", " + std::to_string(q) + ") from a seeded search";
   case Kind::none:
     break;
   }
