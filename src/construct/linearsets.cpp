@@ -65,6 +65,12 @@ const std::vector<SearchedSet> searchTable = {
     {9, 3, 5, 1, 3},
 };
 
+// The tabulated column sets, listed once (a thread-safe static).
+const std::vector<const tabulated::Table *> &searchedTables() {
+  static const std::vector<const tabulated::Table *> sets = tabulated::ofKind(tabulated::Kind::independentColumns);
+  return sets;
+}
+
 // ---- field arithmetic on vectors ---------------------------------------------
 
 int add(const GF &gf, int a, int b) { return gf.addition(a, b); }
@@ -317,7 +323,7 @@ Recipe nativeAt(int q, int t, int m) {
       consider(best, r);
     }
   }
-  const std::vector<const tabulated::Table *> tables = tabulated::ofKind(tabulated::Kind::independentColumns);
+  const std::vector<const tabulated::Table *> &tables = searchedTables();
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const tabulated::Table &s = *tables[i];
     if (s.levels == q && s.rows == m && s.strength >= t) {
@@ -390,7 +396,7 @@ std::string nativeSource(const Recipe &r, int q) {
   case Kind::singer:
     return singerTable[r.index].source;
   case Kind::searched:
-    return std::to_string(tabulated::ofKind(tabulated::Kind::independentColumns)[r.index]->cols) +
+    return std::to_string(searchedTables()[r.index]->cols) +
            " points of PG(" + std::to_string(r.m - 1) + ", " + std::to_string(q) + ") from a seeded search";
   case Kind::none:
     break;
@@ -470,7 +476,7 @@ std::vector<std::vector<int>> columns(const GF &gf, int t, int m) {
   case Kind::singer: cols = singerColumns(r.index); break;
   case Kind::searched:
     {
-      const tabulated::Table &t = *tabulated::ofKind(tabulated::Kind::independentColumns)[r.index];
+      const tabulated::Table &t = *searchedTables()[r.index];
       for (int j = 0; j < t.cols; ++j) {
         std::vector<int> v(static_cast<std::size_t>(t.rows));
         for (int i = 0; i < t.rows; ++i)
