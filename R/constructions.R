@@ -54,21 +54,13 @@ oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
   build_family("diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
                as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
-# Linear arrays: strength t in q^m runs; the registry's int1 is tm = 100 t + m.
-linear_tm <- function(t, m) {
-  t <- as_whole_number(t, "t")
-  m <- as_whole_number(m, "m")
-  if (t < 3L || m < t || m > 26L)
-    stop(sprintf("the linear arrays need 3 <= t <= m <= 26; had t = %d, m = %d", t, m), call. = FALSE)
-  100L * t + m
-}
-
-oa_linear <- function(t, m, q, ncol = 0, randomize = FALSE)
-  build_family("linear", linear_tm(t, m), as_whole_number(q, "q"),
+# Linear arrays: tm = 100 t + m, strength t in q^m runs.
+oa_linear <- function(tm, q, ncol = 0, randomize = FALSE)
+  build_family("linear", as_whole_number(tm, "tm"), as_whole_number(q, "q"),
                as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
-oa_linear_generators <- function(t, m, q, ncol = 0)
-  .Call(C_oa_linear_generators, linear_tm(t, m), as_whole_number(q, "q"), as_whole_number(ncol, "ncol"))
+oa_linear_generators <- function(tm, q, ncol = 0)
+  .Call(C_oa_linear_generators, as_whole_number(tm, "tm"), as_whole_number(q, "q"), as_whole_number(ncol, "ncol"))
 
 oa_nordstrom <- function(ncol = 0, randomize = FALSE)
   build_family("nordstrom", 0L, 2L, as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))

@@ -25,12 +25,13 @@ parity extension raising a two-level strength 2r to 2r + 1.
 the base factors.
 }
 \usage{
-oa_linear(t, m, q, ncol = 0, randomize = FALSE)
-oa_linear_generators(t, m, q, ncol = 0)
+oa_linear(tm, q, ncol = 0, randomize = FALSE)
+oa_linear_generators(tm, q, ncol = 0)
 }
 \arguments{
-  \item{t}{the strength, at least 3.}
-  \item{m}{the number of base factors, t <= m <= 26: the array has q^m runs.}
+  \item{tm}{100 t + m: the strength t, at least 3, and the number of base
+    factors m, t <= m <= 26 (the array has q^m runs); 304 asks for strength
+    3 in q^4 runs.}
   \item{q}{the number of symbols: a prime or a prime power of the catalogue.}
   \item{ncol}{the number of columns; 0 or 1 asks for all of them.}
   \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
@@ -52,7 +53,7 @@ GF(4) (x^2 = x + 1; symbols 0, 1, 2 = x, 3 = x^2) \code{"AB^xC^x2"} is
 A + xB + x^2 C; over GF(8) and GF(9) the exponents run to x6 and x7.
 
 In the registry (\code{\link{oa_families}}, \code{\link{oa_construct}}) the
-family's extra integer is \code{tm = 100 t + m}.
+family's extra integer is \code{tm}, as here and in \code{oagen linear TM Q}.
 }
 \value{
 \code{oa_linear}: an integer matrix of q^m rows and \code{ncol} columns
@@ -76,7 +77,7 @@ Springer, New York.
 }
 \seealso{\code{\link{oa_design}}, \code{\link{oa_choose}}, \code{\link{oa_construct}}}
 \examples{
-dim(oa_linear(3, 4, 3))            # OA(81, 10, 3, 3)
-oa_linear_generators(4, 4, 2)      # the 2^(5-1) fraction: E = ABCD
-oa_strength(oa_linear(4, 5, 3), 3) # the ternary Golay array, strength 4
+dim(oa_linear(304, 3))             # OA(81, 10, 3, 3)
+oa_linear_generators(404, 2)       # the 2^(5-1) fraction: E = ABCD
+oa_strength(oa_linear(405, 3), 3)  # the ternary Golay array, strength 4
 }

@@ -2,9 +2,10 @@
 // Including this header reaches every public name of the object interface:
 // the constructions, the mixed-level methods, the strength checks, the
 // selectors and their supports (memory admission, cancellation, console).
-// The engines behind them (the Addelman-Kempthorne writer, the agreement,
-// triple and counting scans, the symbol relabelling, the page advice) are
-// internal and not included.
+// The engines behind them (the Addelman-Kempthorne writer, the Williamson
+// quadruples, the agreement, triple and counting scans, the symbol
+// relabelling) live in the detail/ folders and are not included.  The
+// headers this one reaches, and no others, are installed.
 #ifndef OALIB_H
 #define OALIB_H
 
@@ -27,12 +28,17 @@
 #include "construct/hadamard.h"
 #include "construct/bushext.h"
 #include "construct/diffscheme.h"
+#include "construct/linear.h"
+#include "construct/linearsets.h"
+#include "construct/nordstrom.h"
+#include "construct/tabulated.h"
 #include "construct/registry.h"
 #include "mixed/mixedarray.h"
 #include "mixed/balance.h"
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
 #include "mixed/expand.h"
+#include "mixed/groups.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
 #include "mixed/replace.h"

@@ -29,9 +29,9 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_diffscheme(12, 4)), c(48, 13), 2, 4),
     list(quote(oa_diffscheme(20, 5, 12)), c(100, 12), 2, 5),
     list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8),
-    list(quote(oa_linear(3, 4, 3)), c(81, 10), 3, 3),
-    list(quote(oa_linear(4, 5, 3)), c(243, 11), 4, 3),
-    list(quote(oa_linear(4, 8, 2)), c(256, 17), 4, 2),
+    list(quote(oa_linear(304, 3)), c(81, 10), 3, 3),
+    list(quote(oa_linear(405, 3)), c(243, 11), 4, 3),
+    list(quote(oa_linear(408, 2)), c(256, 17), 4, 2),
     list(quote(oa_nordstrom()), c(256, 16), 5, 2)
   )
   for (case in cases) {
