@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -389,4 +392,35 @@ TEST(GoethalsSeidel, TablesAreWhatTheSearchFinds) {
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(derived[k], signText(quadrupleOf(3 * m - 1), k)) << m << " row " << k;
   }
+}
+
+// The help page lists the orders of the circulant-block constructions: the
+// Williamson orders are 4n for the tabulated Williamson quadruples, the
+// Goethals-Seidel orders 4n for the tabulated Goethals-Seidel ones, each
+// list in increasing order.
+TEST(GoethalsSeidel, HelpPageListsTheTabulatedOrders) {
+  std::ifstream in(std::string(OALIB_SOURCE_DIR) + "/man/oa_hadamard.Rd", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string page = text.str();
+  auto named = [&page](const std::string &before) {
+    std::smatch m;
+    std::vector<int> orders;
+    if (!std::regex_search(page, m, std::regex(before + "\\s+\\(orders\\s+([^)]*)\\)")))
+      return orders;
+    const std::string list = m[1].str();
+    const std::regex number("[0-9]+");
+    for (std::sregex_iterator it(list.begin(), list.end(), number), end; it != end; ++it)
+      orders.push_back(std::stoi(it->str()));
+    return orders;
+  };
+  std::vector<int> williamson, goethalsSeidel;
+  for (int n = 1; n <= 1000; ++n)
+    if (oaconstruct::williamsonrows(n) != nullptr)
+      williamson.push_back(4 * n);
+  for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::goethalsSeidel))
+    goethalsSeidel.push_back(4 * t->cols);
+  std::sort(goethalsSeidel.begin(), goethalsSeidel.end());
+  EXPECT_EQ(named("Williamson's\\s+construction"), williamson);
+  EXPECT_EQ(named("four\\s+circulants"), goethalsSeidel);
 }
