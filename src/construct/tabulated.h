@@ -1,7 +1,7 @@
 // The tabulated objects: every matrix a construction or the planner reads
-// from a table instead of computing it (the difference schemes and the
-// Goethals-Seidel quadruples of our own searches; arrays, column sets and
-// further schemes join them here).
+// from a table instead of computing it (the difference schemes, the
+// Goethals-Seidel quadruples and the column sets of linear arrays of our own
+// searches; arrays and further schemes join them here).
 // It is the registry's second table: the records' texts, the constructions
 // and the planner all read it, so an object is added in this one place.
 //
@@ -31,6 +31,11 @@ enum class Kind {
   // the first rows of the circulants of a Goethals-Seidel array, a Hadamard
   // matrix of order 4n (construct/detail/goethals_seidel.h).
   goethalsSeidel,
+  // m x k element codes of GF(q) (levels = q): column j is a vector of
+  // GF(q)^m, coordinate i in row i, and every `strength` columns are
+  // linearly independent (the column sets of the linear arrays,
+  // construct/linearsets.h).
+  independentColumns,
 };
 
 struct Table {
@@ -40,6 +45,7 @@ struct Table {
   int levels;         // the entries lie in 0 ... levels-1
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
+  int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
 };
 
 // Every tabulated object, kinds grouped, in the table's order.
