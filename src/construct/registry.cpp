@@ -15,6 +15,7 @@
 #include "construct/bushext.h"
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
+#include "construct/mols.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
 #include "galois/primes.h"
@@ -250,6 +251,18 @@ std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
 
 void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
 
+// The Latin-square products serve the orders that are no prime power
+// (Bose's plane has their columns at a prime power).
+std::vector<int> molsOffers(int q, int t, int) {
+  int p, n, isPower;
+  primes::primepow(q, &p, &n, &isPower);
+  return once(t <= 2 && q >= 2 && !isPower, qSquared(q, 0));
+}
+
+std::int64_t molsColumns(int q, int) { return oaconstruct::molscolumns(q); }
+
+void refuseOrderBelowTwo(int q, int) { oaconstruct::molscheck(q); }
+
 extern const std::vector<Family> table;
 
 // Whether another listed family reaches cols columns at q levels and
@@ -366,6 +379,12 @@ const std::vector<Family> table = {
      rPlusOne, nullptr, refuseUnknownScheme, Field::q, nullptr, nullptr,
      [](GF &gf, matrix<int> &A, int k, int, int r) { return oaconstruct::diffscheme(gf, r, A, k); }, true,
      diffschemeOffers},
+    {"mols", nullptr, "Latin-square", "OA(q^2, k, q, 2)",
+     "MacNeish (1922) products of Bose's planes, difference matrices (Johnson, Dulmage and Mendelsohn 1961) "
+     "and orthogonal Latin squares of order 10 (Parker 1959): k - 2 mutually orthogonal Latin squares of order q",
+     "q >= 2", 0, strengthTwo, qSquared, [](int q, int) { return "q^2 = " + powerText(q, 2); }, molsColumns,
+     refuseOrderBelowTwo, nullptr, Field::none, nullptr, nullptr,
+     [](GF &, matrix<int> &A, int k, int q, int) { return oaconstruct::mols(q, A, k); }, true, molsOffers},
 };
 
 } // namespace

@@ -1,0 +1,276 @@
+#include "construct/mols.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "base/admission.h"
+#include "base/cancel.h"
+#include "construct/registry.h"
+#include "galois/galoisfield.h"
+#include "galois/primes.h"
+
+namespace oalib {
+namespace oaconstruct {
+
+namespace {
+
+// (12, 6; 1) over Z2 x Z6: scripts/search-mols.cpp dm 6 1 2 6
+const int dm12[12][6] = {
+    {0, 0, 0, 0, 0, 0},
+    {0, 1, 2, 6, 10, 4},
+    {0, 2, 7, 9, 6, 11},
+    {0, 3, 5, 7, 1, 8},
+    {0, 4, 10, 3, 5, 2},
+    {0, 5, 8, 2, 11, 9},
+    {0, 6, 1, 10, 2, 7},
+    {0, 7, 11, 8, 9, 1},
+    {0, 8, 4, 5, 7, 3},
+    {0, 9, 6, 11, 4, 5},
+    {0, 10, 9, 4, 3, 6},
+    {0, 11, 3, 1, 8, 10}};
+
+// Two orthogonal Latin squares of order 10, side by side: scripts/search-mols.cpp mate 10 1
+const int pair10[10][20] = {
+    {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {7, 3, 9, 0, 1, 5, 6, 4, 8, 2, 7, 0, 5, 4, 3, 6, 8, 2, 9, 1},
+    {5, 4, 0, 3, 2, 9, 8, 7, 6, 1, 9, 5, 3, 8, 7, 0, 1, 4, 2, 6},
+    {8, 5, 1, 2, 0, 7, 9, 3, 4, 6, 8, 7, 4, 2, 0, 1, 3, 9, 6, 5},
+    {0, 6, 5, 9, 4, 3, 7, 2, 1, 8, 5, 4, 1, 9, 8, 3, 2, 6, 0, 7},
+    {2, 9, 3, 6, 7, 1, 5, 8, 0, 4, 4, 2, 7, 6, 9, 8, 5, 0, 1, 3},
+    {6, 0, 2, 8, 5, 4, 1, 9, 3, 7, 3, 6, 8, 5, 2, 7, 9, 1, 4, 0},
+    {3, 2, 6, 1, 8, 0, 4, 5, 7, 9, 1, 9, 0, 7, 6, 2, 4, 3, 5, 8},
+    {9, 7, 4, 5, 6, 8, 0, 1, 2, 3, 6, 8, 9, 0, 1, 4, 7, 5, 3, 2},
+    {1, 8, 7, 4, 3, 6, 2, 0, 9, 5, 2, 3, 6, 1, 5, 9, 0, 8, 7, 4}};
+
+template <std::size_t R, std::size_t C> matrix<int> fromTable(const int (&table)[R][C]) {
+  matrix<int> M(R, C, uninitialized);
+  for (std::size_t i = 0; i < R; ++i)
+    for (std::size_t j = 0; j < C; ++j)
+      M(i, j) = table[i][j];
+  return M;
+}
+
+int groupOrder(const std::vector<int> &moduli) {
+  std::int64_t n = 1;
+  for (int m : moduli)
+    n = m < 1 || n * m > INT32_MAX ? 0 : n * m;
+  return static_cast<int>(n);
+}
+
+// a + b (sign = 1) or a - b (sign = -1) in Z_m1 x ... x Z_mr, mixed-radix codes.
+int combine(const std::vector<int> &moduli, int a, int b, int sign) {
+  int sum = 0, weight = 1;
+  for (std::size_t f = moduli.size(); f-- > 0;) {
+    const int m = moduli[f];
+    const int digit = ((a % m) + sign * (b % m) + m) % m;
+    sum += digit * weight;
+    weight *= m;
+    a /= m;
+    b /= m;
+  }
+  return sum;
+}
+
+bool isPrimePower(int n) {
+  int p, e, isPower;
+  primes::primepow(n, &p, &e, &isPower);
+  return isPower && registry::fieldExists(p, e);
+}
+
+// The columns of the base of order n alone.
+int baseColumns(int n) {
+  if (isPrimePower(n))
+    return n + 1;
+  int best = 3;
+  for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
+    if (groupOrder(dm.moduli) == n)
+      best = std::max(best, static_cast<int>(dm.D.getCols()) + 1);
+  for (const matrix<int> &pair : tabulatedLatinPairs())
+    if (static_cast<int>(pair.getRows()) == n)
+      best = std::max(best, 4);
+  return best;
+}
+
+// Fills B (n^2 x k) with the developed (n, c; 1) difference matrix and its
+// row index as column c: run i*n + g holds entry(i, j) + g.  plus(a, b) adds
+// two group codes.
+template <class Entry, class Plus> void develop(int n, int c, int k, Entry entry, Plus plus, matrix<int> &B) {
+  const int developed = std::min(k, c);
+  WorkMeter meter;
+  for (int i = 0; i < n; ++i)
+    for (int g = 0; g < n; ++g) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(static_cast<std::uint64_t>(i) * n + g);
+      for (int j = 0; j < developed; ++j)
+        row[j] = plus(entry(i, j), g);
+      if (k > developed)
+        row[developed] = i;
+    }
+}
+
+// Fills B (n^2 x k) with the base of order n, k <= baseColumns(n).  A prime
+// n is computed modulo n; another prime power reads its field's tables,
+// admitted first.
+void fillBase(int n, int k, matrix<int> &B) {
+  if (primes::isprime(static_cast<unsigned>(n))) {
+    const std::int64_t p = n;
+    develop(
+        n, n, k, [p](int i, int j) { return static_cast<int>(std::int64_t{i} * j % p); },
+        [p](int a, int b) { return static_cast<int>((std::int64_t{a} + b) % p); }, B);
+    return;
+  }
+  if (isPrimePower(n)) {
+    admitMemory(galoisfield::GF_tableBytes(n), "The field GF(" + std::to_string(n) + ")");
+    GF gf;
+    galoisfield::GF_getfield(n, gf);
+    develop(
+        n, n, k, [&gf](int i, int j) { return gf.multiplication(i, j); },
+        [&gf](int a, int b) { return gf.addition(a, b); }, B);
+    return;
+  }
+  for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
+    if (groupOrder(dm.moduli) == n && k <= static_cast<int>(dm.D.getCols()) + 1) {
+      develop(
+          n, static_cast<int>(dm.D.getCols()), k, [&dm](int i, int j) { return dm.D(i, j); },
+          [&dm](int a, int b) { return combine(dm.moduli, a, b, 1); }, B);
+      return;
+    }
+  for (const matrix<int> &pair : tabulatedLatinPairs())
+    if (static_cast<int>(pair.getRows()) == n && k <= 4) {
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+          const int cells[4] = {r, c, pair(r, c), pair(r, n + c)};
+          std::copy(cells, cells + k, B.row(static_cast<std::uint64_t>(r) * n + c));
+        }
+      return;
+    }
+  // Z_n with the columns 0 and x: run i*n + g holds g, i + g, i.
+  develop(
+      n, 2, k, [](int i, int j) { return j == 0 ? 0 : i; }, [n](int a, int b) { return (a + b) % n; }, B);
+}
+
+struct Plan {
+  int columns;
+  std::vector<int> bases;
+};
+
+// The most columns over the base of order n and every split n = d (n/d),
+// the base first, then the smallest d.
+const Plan &bestPlan(int n, std::map<int, Plan> &memo) {
+  const auto known = memo.find(n);
+  if (known != memo.end())
+    return known->second;
+  Plan best{baseColumns(n), {n}};
+  for (int d = 2; d <= n / d; ++d)
+    if (n % d == 0) {
+      const Plan left = bestPlan(d, memo);
+      const Plan &right = bestPlan(n / d, memo);
+      const int columns = std::min(left.columns, right.columns);
+      if (columns > best.columns) {
+        best.columns = columns;
+        best.bases = left.bases;
+        best.bases.insert(best.bases.end(), right.bases.begin(), right.bases.end());
+        std::sort(best.bases.begin(), best.bases.end());
+      }
+    }
+  return memo.emplace(n, best).first->second;
+}
+
+} // namespace
+
+bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda) {
+  const int n = groupOrder(dm.moduli);
+  const std::uint64_t rows = dm.D.getRows(), cols = dm.D.getCols();
+  if (n < 1 || lambda < 1 || rows != static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(lambda))
+    return false;
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j)
+      if (dm.D(i, j) < 0 || dm.D(i, j) >= n)
+        return false;
+  std::vector<int> counts(static_cast<std::size_t>(n));
+  for (std::uint64_t a = 0; a < cols; ++a)
+    for (std::uint64_t b = a + 1; b < cols; ++b) {
+      std::fill(counts.begin(), counts.end(), 0);
+      for (std::uint64_t i = 0; i < rows; ++i)
+        ++counts[static_cast<std::size_t>(combine(dm.moduli, dm.D(i, a), dm.D(i, b), -1))];
+      if (std::any_of(counts.begin(), counts.end(), [lambda](int each) { return each != lambda; }))
+        return false;
+    }
+  return true;
+}
+
+const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
+  static const std::vector<DifferenceMatrix> matrices = {{{2, 6}, fromTable(dm12)}};
+  return matrices;
+}
+
+const std::vector<matrix<int>> &tabulatedLatinPairs() {
+  static const std::vector<matrix<int>> pairs = {fromTable(pair10)};
+  return pairs;
+}
+
+std::vector<int> molsPlan(int n) {
+  if (n < 2)
+    return {};
+  std::map<int, Plan> memo;
+  return bestPlan(n, memo).bases;
+}
+
+int molscolumns(int n) {
+  if (n < 2)
+    return 0;
+  std::map<int, Plan> memo;
+  return bestPlan(n, memo).columns;
+}
+
+int molscheck(int q) {
+  if (q < 2)
+    throw std::runtime_error("The Latin-square design needs q >= 2; had q = " + std::to_string(q) + ".");
+  return 1;
+}
+
+// Index one of the product: two runs agree in two columns exactly when their
+// runs of every base do, since each base is of index one.
+int mols(int q, matrix<int> &A, int ncol) {
+  molscheck(q);
+  const std::vector<int> bases = molsPlan(q);
+  if (bases.size() == 1) {
+    fillBase(q, ncol, A);
+    return 1;
+  }
+  std::uint64_t cells = 0;
+  for (int n : bases)
+    cells += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(ncol);
+  admitMemory(cells * sizeof(int), "The bases of the product");
+  std::vector<matrix<int>> arrays;
+  for (int n : bases) {
+    arrays.emplace_back(static_cast<std::uint64_t>(n) * n, static_cast<std::uint64_t>(ncol), uninitialized);
+    fillBase(n, ncol, arrays.back());
+  }
+  const std::uint64_t runs = static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(q);
+  std::vector<std::uint64_t> digit(bases.size());
+  WorkMeter meter;
+  for (std::uint64_t r = 0; r < runs; ++r) {
+    meter.add(static_cast<std::uint64_t>(ncol) * bases.size());
+    std::uint64_t rest = r;
+    for (std::size_t b = bases.size(); b-- > 0;) {
+      const std::uint64_t size = static_cast<std::uint64_t>(bases[b]) * static_cast<std::uint64_t>(bases[b]);
+      digit[b] = rest % size;
+      rest /= size;
+    }
+    int *row = A.row(r);
+    for (int j = 0; j < ncol; ++j) {
+      int symbol = 0;
+      for (std::size_t b = 0; b < bases.size(); ++b)
+        symbol = symbol * bases[b] + arrays[b](digit[b], static_cast<std::uint64_t>(j));
+      row[j] = symbol;
+    }
+  }
+  return 1;
+}
+
+} // namespace oaconstruct
+} // namespace oalib
