@@ -54,6 +54,10 @@ oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
   build_family("diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
                as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
+oa_mols <- function(q, ncol = 0, randomize = FALSE)
+  build_family("mols", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the
 # admissible parameters.

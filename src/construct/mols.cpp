@@ -17,22 +17,43 @@ namespace oaconstruct {
 
 namespace {
 
-// (12, 6; 1) over Z2 x Z6: scripts/search-mols.cpp dm 6 1 2 6
+// The tabulated bases, each the first result of its search in
+// scripts/search-mols.cpp with the arguments named.
+
+// (12, 6; 1) over Z2 x Z6: dm 6 1 100000 2 6
 const int dm12[12][6] = {
     {0, 0, 0, 0, 0, 0},
-    {0, 1, 2, 6, 10, 4},
-    {0, 2, 7, 9, 6, 11},
-    {0, 3, 5, 7, 1, 8},
-    {0, 4, 10, 3, 5, 2},
+    {0, 1, 11, 8, 3, 7},
+    {0, 2, 10, 11, 1, 3},
+    {0, 3, 5, 1, 7, 2},
+    {0, 4, 3, 10, 9, 6},
     {0, 5, 8, 2, 11, 9},
-    {0, 6, 1, 10, 2, 7},
-    {0, 7, 11, 8, 9, 1},
-    {0, 8, 4, 5, 7, 3},
-    {0, 9, 6, 11, 4, 5},
-    {0, 10, 9, 4, 3, 6},
-    {0, 11, 3, 1, 8, 10}};
+    {0, 6, 7, 4, 2, 1},
+    {0, 7, 2, 6, 4, 10},
+    {0, 8, 1, 9, 6, 5},
+    {0, 9, 6, 5, 10, 11},
+    {0, 10, 4, 3, 5, 8},
+    {0, 11, 9, 7, 8, 4}};
 
-// Two orthogonal Latin squares of order 10, side by side: scripts/search-mols.cpp mate 10 1
+// (15, 5; 1) over Z15: dm 5 1 200000 15
+const int dm15[15][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 9, 6, 7},
+    {0, 2, 12, 4, 14},
+    {0, 3, 8, 9, 12},
+    {0, 4, 3, 13, 2},
+    {0, 5, 1, 3, 8},
+    {0, 6, 10, 1, 13},
+    {0, 7, 5, 10, 6},
+    {0, 8, 14, 7, 9},
+    {0, 9, 6, 2, 11},
+    {0, 10, 11, 14, 5},
+    {0, 11, 13, 12, 4},
+    {0, 12, 4, 8, 1},
+    {0, 13, 7, 5, 3},
+    {0, 14, 2, 11, 10}};
+
+// Two orthogonal Latin squares of order 10, side by side: mate 10 1
 const int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
     {7, 3, 9, 0, 1, 5, 6, 4, 8, 2, 7, 0, 5, 4, 3, 6, 8, 2, 9, 1},
@@ -81,16 +102,16 @@ bool isPrimePower(int n) {
 }
 
 // The columns of the base of order n alone.
-int baseColumns(int n) {
+std::int64_t baseColumns(int n) {
   if (isPrimePower(n))
-    return n + 1;
-  int best = 3;
+    return std::int64_t{n} + 1;
+  std::int64_t best = 3;
   for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
     if (groupOrder(dm.moduli) == n)
-      best = std::max(best, static_cast<int>(dm.D.getCols()) + 1);
+      best = std::max<std::int64_t>(best, static_cast<std::int64_t>(dm.D.getCols()) + 1);
   for (const matrix<int> &pair : tabulatedLatinPairs())
     if (static_cast<int>(pair.getRows()) == n)
-      best = std::max(best, 4);
+      best = std::max<std::int64_t>(best, 4);
   return best;
 }
 
@@ -153,7 +174,7 @@ void fillBase(int n, int k, matrix<int> &B) {
 }
 
 struct Plan {
-  int columns;
+  std::int64_t columns;
   std::vector<int> bases;
 };
 
@@ -168,7 +189,7 @@ const Plan &bestPlan(int n, std::map<int, Plan> &memo) {
     if (n % d == 0) {
       const Plan left = bestPlan(d, memo);
       const Plan &right = bestPlan(n / d, memo);
-      const int columns = std::min(left.columns, right.columns);
+      const std::int64_t columns = std::min(left.columns, right.columns);
       if (columns > best.columns) {
         best.columns = columns;
         best.bases = left.bases;
@@ -203,7 +224,7 @@ bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda) {
 }
 
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
-  static const std::vector<DifferenceMatrix> matrices = {{{2, 6}, fromTable(dm12)}};
+  static const std::vector<DifferenceMatrix> matrices = {{{2, 6}, fromTable(dm12)}, {{15}, fromTable(dm15)}};
   return matrices;
 }
 
@@ -219,7 +240,7 @@ std::vector<int> molsPlan(int n) {
   return bestPlan(n, memo).bases;
 }
 
-int molscolumns(int n) {
+std::int64_t molscolumns(int n) {
   if (n < 2)
     return 0;
   std::map<int, Plan> memo;

@@ -10,7 +10,9 @@
 //    columns).  The multiplication table of GF(q) is a (q, q; 1) difference
 //    matrix (Bose 1938: q + 1 columns); Z_n with the columns 0 and x gives
 //    3 columns at every n; the tabulated (12, 6; 1) matrix over Z2 x Z6
-//    (Johnson, Dulmage and Mendelsohn 1961) gives 7 columns at 12;
+//    (Johnson, Dulmage and Mendelsohn 1961) gives 7 columns at 12, the
+//    (15, 5; 1) matrix over Z15 6 columns at 15 (Schellenberg, Van Rees and
+//    Vanstone 1978 found four MOLS(15));
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns.
 // The tabulated objects are the first results of deterministic seeded
@@ -22,6 +24,7 @@
 #ifndef OALIB_CONSTRUCT_MOLS_H
 #define OALIB_CONSTRUCT_MOLS_H
 
+#include <cstdint>
 #include <vector>
 
 #include "base/matrix.h"
@@ -41,8 +44,7 @@ struct DifferenceMatrix {
 // their entries.  Never throws.
 bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda);
 
-// The tabulated difference matrices of index one (the (12, 6; 1) matrix over
-// Z2 x Z6).
+// The tabulated difference matrices of index one (over Z2 x Z6 and Z15).
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices();
 
 // The tabulated pairs of orthogonal Latin squares, each the n x n squares L1
@@ -57,7 +59,7 @@ std::vector<int> molsPlan(int n);
 // The most columns of the OA(n^2, k, n, 2) built here: the smallest base's
 // columns in molsPlan(n) (q + 1 at a prime power q, at least 3 for every
 // n >= 2); 0 for n < 2.  Never throws.
-int molscolumns(int n);
+std::int64_t molscolumns(int n);
 
 // Throws std::runtime_error "The Latin-square design needs q >= 2; had q = <q>."
 // for q < 2; returns 1 otherwise.  Prints nothing.

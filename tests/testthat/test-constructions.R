@@ -28,7 +28,11 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_bushext(2)), c(8, 4), 3, 2),
     list(quote(oa_diffscheme(12, 4)), c(48, 13), 2, 4),
     list(quote(oa_diffscheme(20, 5, 12)), c(100, 12), 2, 5),
-    list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8)
+    list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8),
+    list(quote(oa_mols(10)), c(100, 4), 2, 10),
+    list(quote(oa_mols(12)), c(144, 7), 2, 12),
+    list(quote(oa_mols(6)), c(36, 3), 2, 6),
+    list(quote(oa_mols(7, 5)), c(49, 5), 2, 7)
   )
   for (case in cases) {
     A <- eval(case[[1]])
