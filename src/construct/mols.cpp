@@ -9,6 +9,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "construct/registry.h"
+#include "construct/tabulated.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"
 
@@ -16,63 +17,6 @@ namespace oalib {
 namespace oaconstruct {
 
 namespace {
-
-// The tabulated bases, each the first result of its search in
-// scripts/search-mols.cpp with the arguments named.
-
-// (12, 6; 1) over Z2 x Z6: dm 6 1 100000 2 6
-const int dm12[12][6] = {
-    {0, 0, 0, 0, 0, 0},
-    {0, 1, 11, 8, 3, 7},
-    {0, 2, 10, 11, 1, 3},
-    {0, 3, 5, 1, 7, 2},
-    {0, 4, 3, 10, 9, 6},
-    {0, 5, 8, 2, 11, 9},
-    {0, 6, 7, 4, 2, 1},
-    {0, 7, 2, 6, 4, 10},
-    {0, 8, 1, 9, 6, 5},
-    {0, 9, 6, 5, 10, 11},
-    {0, 10, 4, 3, 5, 8},
-    {0, 11, 9, 7, 8, 4}};
-
-// (15, 5; 1) over Z15: dm 5 1 200000 15
-const int dm15[15][5] = {
-    {0, 0, 0, 0, 0},
-    {0, 1, 9, 6, 7},
-    {0, 2, 12, 4, 14},
-    {0, 3, 8, 9, 12},
-    {0, 4, 3, 13, 2},
-    {0, 5, 1, 3, 8},
-    {0, 6, 10, 1, 13},
-    {0, 7, 5, 10, 6},
-    {0, 8, 14, 7, 9},
-    {0, 9, 6, 2, 11},
-    {0, 10, 11, 14, 5},
-    {0, 11, 13, 12, 4},
-    {0, 12, 4, 8, 1},
-    {0, 13, 7, 5, 3},
-    {0, 14, 2, 11, 10}};
-
-// Two orthogonal Latin squares of order 10, side by side: mate 10 1
-const int pair10[10][20] = {
-    {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-    {7, 3, 9, 0, 1, 5, 6, 4, 8, 2, 7, 0, 5, 4, 3, 6, 8, 2, 9, 1},
-    {5, 4, 0, 3, 2, 9, 8, 7, 6, 1, 9, 5, 3, 8, 7, 0, 1, 4, 2, 6},
-    {8, 5, 1, 2, 0, 7, 9, 3, 4, 6, 8, 7, 4, 2, 0, 1, 3, 9, 6, 5},
-    {0, 6, 5, 9, 4, 3, 7, 2, 1, 8, 5, 4, 1, 9, 8, 3, 2, 6, 0, 7},
-    {2, 9, 3, 6, 7, 1, 5, 8, 0, 4, 4, 2, 7, 6, 9, 8, 5, 0, 1, 3},
-    {6, 0, 2, 8, 5, 4, 1, 9, 3, 7, 3, 6, 8, 5, 2, 7, 9, 1, 4, 0},
-    {3, 2, 6, 1, 8, 0, 4, 5, 7, 9, 1, 9, 0, 7, 6, 2, 4, 3, 5, 8},
-    {9, 7, 4, 5, 6, 8, 0, 1, 2, 3, 6, 8, 9, 0, 1, 4, 7, 5, 3, 2},
-    {1, 8, 7, 4, 3, 6, 2, 0, 9, 5, 2, 3, 6, 1, 5, 9, 0, 8, 7, 4}};
-
-template <std::size_t R, std::size_t C> matrix<int> fromTable(const int (&table)[R][C]) {
-  matrix<int> M(R, C, uninitialized);
-  for (std::size_t i = 0; i < R; ++i)
-    for (std::size_t j = 0; j < C; ++j)
-      M(i, j) = table[i][j];
-  return M;
-}
 
 int groupOrder(const std::vector<int> &moduli) {
   std::int64_t n = 1;
@@ -224,12 +168,26 @@ bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda) {
 }
 
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
-  static const std::vector<DifferenceMatrix> matrices = {{{2, 6}, fromTable(dm12)}, {{15}, fromTable(dm15)}};
+  static const std::vector<DifferenceMatrix> matrices = [] {
+    std::vector<DifferenceMatrix> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceMatrix)) {
+      std::vector<int> moduli = {t->levels / t->modulus, t->modulus};
+      if (moduli[0] == 1)
+        moduli.erase(moduli.begin());
+      all.push_back({moduli, tabulated::toMatrix(*t)});
+    }
+    return all;
+  }();
   return matrices;
 }
 
 const std::vector<matrix<int>> &tabulatedLatinPairs() {
-  static const std::vector<matrix<int>> pairs = {fromTable(pair10)};
+  static const std::vector<matrix<int>> pairs = [] {
+    std::vector<matrix<int>> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::latinPair))
+      all.push_back(tabulated::toMatrix(*t));
+    return all;
+  }();
   return pairs;
 }
 

@@ -1,0 +1,169 @@
+#include "construct/tabulated.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace oalib {
+namespace tabulated {
+
+namespace {
+
+// ---- difference schemes ----------------------------------------------------
+// Row by row: over GF(3) for r = 6 and 12, over GF(4) (codes added as bits,
+// x = 2) for r = 12 (a generalized Hadamard matrix GH(4, 3)) and over GF(5)
+// for r = 20 (GH(5, 4)).
+constexpr int scheme6[6][6] = {{0, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 2, 2}, {0, 1, 0, 2, 1, 2},
+                           {0, 1, 2, 0, 2, 1}, {0, 2, 1, 2, 0, 1}, {0, 2, 2, 1, 1, 0}};
+constexpr int scheme12[12][12] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2},
+    {0, 0, 0, 1, 0, 2, 2, 2, 1, 1, 1, 2}, {0, 0, 1, 2, 2, 0, 1, 2, 0, 1, 2, 1},
+    {0, 1, 0, 2, 2, 1, 2, 0, 2, 0, 1, 1}, {0, 1, 2, 0, 1, 2, 0, 2, 0, 2, 1, 1},
+    {0, 1, 2, 1, 2, 0, 0, 1, 2, 1, 0, 2}, {0, 1, 2, 2, 0, 2, 1, 1, 1, 0, 2, 0},
+    {0, 2, 1, 0, 2, 0, 2, 1, 1, 2, 1, 0}, {0, 2, 1, 1, 0, 2, 1, 0, 2, 2, 0, 1},
+    {0, 2, 1, 2, 1, 1, 0, 2, 1, 0, 0, 2}, {0, 2, 2, 1, 1, 1, 2, 0, 0, 1, 2, 0}};
+constexpr int scheme12over4[12][12] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3},
+    {0, 0, 0, 2, 2, 2, 3, 3, 3, 1, 1, 1},
+    {0, 1, 2, 1, 2, 3, 0, 1, 3, 0, 2, 3},
+    {0, 1, 2, 2, 3, 1, 1, 3, 0, 2, 3, 0},
+    {0, 1, 2, 3, 1, 2, 3, 0, 1, 3, 0, 2},
+    {0, 2, 3, 0, 1, 3, 1, 2, 3, 2, 0, 1},
+    {0, 2, 3, 1, 3, 0, 2, 3, 1, 0, 1, 2},
+    {0, 2, 3, 3, 0, 1, 3, 1, 2, 1, 2, 0},
+    {0, 3, 1, 0, 3, 2, 2, 1, 0, 3, 2, 1},
+    {0, 3, 1, 2, 0, 3, 0, 2, 1, 1, 3, 2},
+    {0, 3, 1, 3, 2, 0, 1, 0, 2, 2, 1, 3}};
+constexpr int scheme20over5[20][20] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
+    {0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 1, 1, 1, 1, 3, 3, 3, 3},
+    {0, 0, 0, 0, 3, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2},
+    {0, 1, 2, 3, 0, 1, 2, 4, 0, 1, 3, 4, 0, 2, 3, 4, 1, 2, 3, 4},
+    {0, 1, 2, 3, 1, 0, 4, 2, 1, 0, 4, 3, 2, 0, 4, 3, 3, 4, 1, 2},
+    {0, 1, 2, 3, 2, 4, 0, 1, 4, 3, 1, 0, 3, 4, 2, 0, 2, 1, 4, 3},
+    {0, 1, 2, 3, 4, 2, 1, 0, 3, 4, 0, 1, 4, 3, 0, 2, 4, 3, 2, 1},
+    {0, 2, 4, 1, 0, 4, 1, 3, 0, 3, 4, 2, 2, 3, 1, 4, 3, 1, 2, 0},
+    {0, 2, 4, 1, 1, 3, 0, 4, 2, 4, 3, 0, 4, 1, 2, 3, 1, 3, 0, 2},
+    {0, 2, 4, 1, 3, 1, 4, 0, 4, 2, 0, 3, 1, 4, 3, 2, 0, 2, 1, 3},
+    {0, 2, 4, 1, 4, 0, 3, 1, 3, 0, 2, 4, 3, 2, 4, 1, 2, 0, 3, 1},
+    {0, 3, 1, 4, 0, 2, 3, 4, 4, 3, 2, 1, 2, 1, 3, 0, 4, 0, 1, 2},
+    {0, 3, 1, 4, 2, 0, 4, 3, 3, 4, 1, 2, 1, 2, 0, 3, 1, 2, 4, 0},
+    {0, 3, 1, 4, 3, 4, 0, 2, 1, 2, 3, 4, 0, 3, 2, 1, 0, 4, 2, 1},
+    {0, 3, 1, 4, 4, 3, 2, 0, 2, 1, 4, 3, 3, 0, 1, 2, 2, 1, 0, 4},
+    {0, 4, 3, 2, 1, 4, 2, 3, 3, 1, 2, 0, 2, 4, 0, 1, 0, 3, 1, 4},
+    {0, 4, 3, 2, 2, 3, 1, 4, 0, 2, 1, 3, 0, 1, 4, 2, 3, 0, 4, 1},
+    {0, 4, 3, 2, 3, 2, 4, 1, 2, 0, 3, 1, 1, 0, 2, 4, 4, 1, 3, 0},
+    {0, 4, 3, 2, 4, 1, 3, 2, 1, 3, 0, 2, 4, 2, 1, 0, 1, 4, 0, 3}};
+
+// MixedSchemes.TablesAreWhatTheSearchFinds re-runs the search and compares.
+constexpr const char *searchedSchemeSource = "the first D(r, r, s) of the ordered backtracking search of "
+                                             "tests/cpp/test_mixed_schemes.cpp (searchSquareScheme)";
+
+// ---- difference matrices and orthogonal Latin squares -----------------------
+// The bases of the Latin-square family (construct/mols.h).
+
+// (12, 6; 1) over Z2 x Z6: dm 6 1 100000 2 6
+constexpr int dm12[12][6] = {
+    {0, 0, 0, 0, 0, 0},
+    {0, 1, 11, 8, 3, 7},
+    {0, 2, 10, 11, 1, 3},
+    {0, 3, 5, 1, 7, 2},
+    {0, 4, 3, 10, 9, 6},
+    {0, 5, 8, 2, 11, 9},
+    {0, 6, 7, 4, 2, 1},
+    {0, 7, 2, 6, 4, 10},
+    {0, 8, 1, 9, 6, 5},
+    {0, 9, 6, 5, 10, 11},
+    {0, 10, 4, 3, 5, 8},
+    {0, 11, 9, 7, 8, 4}};
+
+// (15, 5; 1) over Z15: dm 5 1 200000 15
+constexpr int dm15[15][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 9, 6, 7},
+    {0, 2, 12, 4, 14},
+    {0, 3, 8, 9, 12},
+    {0, 4, 3, 13, 2},
+    {0, 5, 1, 3, 8},
+    {0, 6, 10, 1, 13},
+    {0, 7, 5, 10, 6},
+    {0, 8, 14, 7, 9},
+    {0, 9, 6, 2, 11},
+    {0, 10, 11, 14, 5},
+    {0, 11, 13, 12, 4},
+    {0, 12, 4, 8, 1},
+    {0, 13, 7, 5, 3},
+    {0, 14, 2, 11, 10}};
+
+// Two orthogonal Latin squares of order 10, side by side: mate 10 1
+constexpr int pair10[10][20] = {
+    {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+    {7, 3, 9, 0, 1, 5, 6, 4, 8, 2, 7, 0, 5, 4, 3, 6, 8, 2, 9, 1},
+    {5, 4, 0, 3, 2, 9, 8, 7, 6, 1, 9, 5, 3, 8, 7, 0, 1, 4, 2, 6},
+    {8, 5, 1, 2, 0, 7, 9, 3, 4, 6, 8, 7, 4, 2, 0, 1, 3, 9, 6, 5},
+    {0, 6, 5, 9, 4, 3, 7, 2, 1, 8, 5, 4, 1, 9, 8, 3, 2, 6, 0, 7},
+    {2, 9, 3, 6, 7, 1, 5, 8, 0, 4, 4, 2, 7, 6, 9, 8, 5, 0, 1, 3},
+    {6, 0, 2, 8, 5, 4, 1, 9, 3, 7, 3, 6, 8, 5, 2, 7, 9, 1, 4, 0},
+    {3, 2, 6, 1, 8, 0, 4, 5, 7, 9, 1, 9, 0, 7, 6, 2, 4, 3, 5, 8},
+    {9, 7, 4, 5, 6, 8, 0, 1, 2, 3, 6, 8, 9, 0, 1, 4, 7, 5, 3, 2},
+    {1, 8, 7, 4, 3, 6, 2, 0, 9, 5, 2, 3, 6, 1, 5, 9, 0, 8, 7, 4}};
+
+
+template <std::size_t R, std::size_t C>
+constexpr Table differenceMatrix(int modulus, const int (&entries)[R][C], const char *source) {
+  return {Kind::differenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R), &entries[0][0], source,
+          modulus};
+}
+
+template <std::size_t R, std::size_t C> constexpr Table latinPair(const int (&entries)[R][C], const char *source) {
+  return {Kind::latinPair, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R), &entries[0][0], source};
+}
+
+template <std::size_t R, std::size_t C>
+constexpr Table differenceScheme(int s, const int (&entries)[R][C], const char *source) {
+  return {Kind::differenceScheme, static_cast<int>(R), static_cast<int>(C), s, &entries[0][0], source};
+}
+
+} // namespace
+
+// Kinds grouped; within a kind the order in which the planner tries them.
+const std::vector<Table> &all() {
+  static const std::vector<Table> tables = {
+      differenceScheme(3, scheme6, searchedSchemeSource),
+      differenceScheme(3, scheme12, searchedSchemeSource),
+      differenceScheme(4, scheme12over4, searchedSchemeSource),
+      differenceScheme(5, scheme20over5, searchedSchemeSource),
+      differenceMatrix(6, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
+      differenceMatrix(15, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
+      latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
+  };
+  return tables;
+}
+
+std::vector<const Table *> ofKind(Kind kind) {
+  std::vector<const Table *> found;
+  for (const Table &t : all())
+    if (t.kind == kind)
+      found.push_back(&t);
+  return found;
+}
+
+const Table *find(Kind kind, int rows, int cols, int levels) {
+  for (const Table &t : all())
+    if (t.kind == kind && t.rows == rows && t.cols == cols && t.levels == levels)
+      return &t;
+  return nullptr;
+}
+
+matrix<int> toMatrix(const Table &t) {
+  const std::uint64_t rows = static_cast<std::uint64_t>(t.rows), cols = static_cast<std::uint64_t>(t.cols);
+  matrix<int> M(rows, cols, uninitialized);
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j)
+      M(i, j) = t.entries[i * cols + j];
+  return M;
+}
+
+} // namespace tabulated
+} // namespace oalib
