@@ -10,8 +10,10 @@ with q + 1 columns (\code{\link{oa_bose}}).  Otherwise it is the product
 (MacNeish 1922) of such planes and of tabulated bases: a (12, 6; 1)
 difference matrix over Z2 x Z6 gives 7 columns at q = 12 (Johnson,
 Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
-4 columns at q = 10 (Parker 1959), both found by a computer search; every
-q has at least 3 columns.  The product takes the fewest columns of its
+4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
+6 columns at q = 15, and quasi-difference matrices over Z_m with three
+infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
+22 and 26, all found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
 factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
 }
 \usage{
@@ -34,6 +36,11 @@ MacNeish, H. F. (1922). Euler squares. \emph{Annals of Mathematics} 23,
 
 Parker, E. T. (1959). Orthogonal Latin squares. \emph{Proceedings of the
 National Academy of Sciences} 45, 859--862.
+
+Bose, R. C., Shrikhande, S. S. and Parker, E. T. (1960). Further results
+on the construction of mutually orthogonal Latin squares and the falsity
+of Euler's conjecture. \emph{Canadian Journal of Mathematics} 12,
+189--203.
 
 Johnson, D. M., Dulmage, A. L. and Mendelsohn, N. S. (1961). Orthomorphisms
 of groups and orthogonal Latin squares I. \emph{Canadian Journal of

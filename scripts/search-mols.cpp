@@ -5,6 +5,7 @@
 //   /tmp/search-mols dm 6 1 100000 2 6     # (12, 6; 1) over Z2 x Z6
 //   /tmp/search-mols dm 5 1 200000 15      # (15, 5; 1) over Z15
 //   /tmp/search-mols mate 10 1             # two orthogonal Latin squares of order 10
+//   /tmp/search-mols qdm 11 4 3 1 100000   # (11, 4; 1, 1; 3) over Z11 (order 14), also m = 15, 19, 23
 //
 // dm K SEED LIMIT m1 m2 ...: a (n, K; 1) difference matrix over Z_m1 x Z_m2 x
 // ... (n = m1 m2 ..., codes in mixed radix, m1 most significant) with
@@ -22,6 +23,14 @@
 // (at most 5000000 steps; otherwise the next square is drawn).  Prints the
 // square and its orthogonal mate (the transversal number of each cell),
 // each N lines.
+//
+// qdm M K U SEED LIMIT: a (M, K; 1, 1; U) quasi-difference matrix over Z_M,
+// M + 2U rows, column j blank in rows jU ... jU + U - 1, the first filled
+// entry of every row 0; the other cells filled one at a time, always the
+// cell with the fewest admissible values (any two columns differing by each
+// element at most once), those tried in an order drawn from
+// std::mt19937(SEED), restarting after LIMIT cells placed.  Prints the rows,
+// -1 for a blank.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -224,6 +233,89 @@ int searchMate(int n, unsigned seed) {
   }
 }
 
+int searchQuasiDifferenceMatrix(int m, int k, int u, unsigned seed, long limit) {
+  const int rows = m + 2 * u;
+  Rng rng(seed);
+  for (long restart = 0;; ++restart) {
+    // -1 a blank, -2 a cell still open.
+    std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
+    for (int j = 0; j < k; ++j)
+      for (int t = 0; t < u; ++t)
+        value[j * u + t][j] = -1;
+    std::vector<int> seen(k * k * m, 0);
+    // The difference of cell (i, j) holding x with the filled cell (i, b).
+    auto differenceIndex = [&](int i, int j, int x, int b) {
+      const int lo = std::min(j, b), hi = std::max(j, b);
+      const int d = j < b ? (value[i][b] - x + m) % m : (x - value[i][b] + m) % m;
+      return (lo * k + hi) * m + d;
+    };
+    auto admissible = [&](int i, int j, int x) {
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0 && seen[differenceIndex(i, j, x, b)])
+          return false;
+      return true;
+    };
+    auto place = [&](int i, int j, int x, int sign) {
+      if (sign < 0)
+        value[i][j] = -2;
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0)
+          seen[differenceIndex(i, j, x, b)] += sign;
+      if (sign > 0)
+        value[i][j] = x;
+    };
+    for (int i = 0; i < rows; ++i) {
+      int j = 0;
+      while (value[i][j] == -1)
+        ++j;
+      place(i, j, 0, 1);
+    }
+    int open = 0;
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < k; ++j)
+        open += value[i][j] == -2;
+    long placed = 0;
+    std::function<bool(int)> fill = [&](int left) -> bool {
+      if (left == 0)
+        return true;
+      if (++placed > limit)
+        return false;
+      int bestI = -1, bestJ = -1;
+      std::vector<int> best;
+      for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < k; ++j)
+          if (value[i][j] == -2) {
+            std::vector<int> values;
+            for (int x = 0; x < m; ++x)
+              if (admissible(i, j, x))
+                values.push_back(x);
+            if (bestI < 0 || values.size() < best.size()) {
+              bestI = i;
+              bestJ = j;
+              best = values;
+              if (values.empty())
+                return false;
+            }
+          }
+      std::shuffle(best.begin(), best.end(), rng);
+      for (int x : best) {
+        place(bestI, bestJ, x, 1);
+        if (fill(left - 1))
+          return true;
+        place(bestI, bestJ, x, -1);
+      }
+      return false;
+    };
+    if (fill(open)) {
+      std::fprintf(stderr, "found after %ld restarts\n", restart);
+      for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < k; ++j)
+          std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", value[i][j]);
+      return 0;
+    }
+  }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -236,6 +328,10 @@ int main(int argc, char **argv) {
   }
   if (argc == 4 && std::strcmp(argv[1], "mate") == 0)
     return searchMate(std::atoi(argv[2]), static_cast<unsigned>(std::atoi(argv[3])));
-  std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED\n");
+  if (argc == 7 && std::strcmp(argv[1], "qdm") == 0)
+    return searchQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                       static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
+  std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
+                       "search-mols qdm M K U SEED LIMIT\n");
   return 2;
 }

@@ -45,6 +45,13 @@ bool isPrimePower(int n) {
   return isPower && registry::fieldExists(p, e);
 }
 
+// The columns of a quasi-difference matrix's base: its own, and for u >= 2
+// no more than an array of index one has at order u.
+std::int64_t quasiColumns(const QuasiDifferenceMatrix &qdm) {
+  const std::int64_t k = static_cast<std::int64_t>(qdm.Q.getCols());
+  return qdm.u == 1 ? k : std::min(k, molscolumns(qdm.u));
+}
+
 // The columns of the base of order n alone.
 std::int64_t baseColumns(int n) {
   if (isPrimePower(n))
@@ -53,10 +60,42 @@ std::int64_t baseColumns(int n) {
   for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
     if (groupOrder(dm.moduli) == n)
       best = std::max<std::int64_t>(best, static_cast<std::int64_t>(dm.D.getCols()) + 1);
+  for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
+    if (qdm.m + qdm.u == n)
+      best = std::max(best, quasiColumns(qdm));
   for (const matrix<int> &pair : tabulatedLatinPairs())
     if (static_cast<int>(pair.getRows()) == n)
       best = std::max<std::int64_t>(best, 4);
   return best;
+}
+
+// The developed quasi-difference matrix in B ((m + u)^2 x k), k <=
+// quasiColumns(qdm): run i*m + g of row i holds Q(i, j) + g modulo m, or the
+// infinite symbol m + t for the t-th blank of column j; the last u^2 runs
+// are OA(u^2, k, u, 2) on the infinite symbols.
+void fillQuasi(const QuasiDifferenceMatrix &qdm, int k, matrix<int> &B) {
+  const int m = qdm.m, u = qdm.u, rows = m + 2 * u;
+  std::vector<int> blanksSeen(static_cast<std::size_t>(k), 0), infinite(static_cast<std::size_t>(k));
+  WorkMeter meter;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < k; ++j)
+      if (qdm.Q(i, j) == m)
+        infinite[j] = m + blanksSeen[j]++;
+    for (int g = 0; g < m; ++g) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(static_cast<std::uint64_t>(i) * m + g);
+      for (int j = 0; j < k; ++j)
+        row[j] = qdm.Q(i, j) == m ? infinite[j] : (qdm.Q(i, j) + g) % m;
+    }
+  }
+  matrix<int> points(static_cast<std::uint64_t>(u) * u, static_cast<std::uint64_t>(k));
+  if (u >= 2)
+    mols(u, points, k);
+  for (int r = 0; r < u * u; ++r) {
+    int *row = B.row(static_cast<std::uint64_t>(rows) * m + r);
+    for (int j = 0; j < k; ++j)
+      row[j] = m + points(r, j);
+  }
 }
 
 // Fills B (n^2 x k) with the developed (n, c; 1) difference matrix and its
@@ -101,6 +140,11 @@ void fillBase(int n, int k, matrix<int> &B) {
       develop(
           n, static_cast<int>(dm.D.getCols()), k, [&dm](int i, int j) { return dm.D(i, j); },
           [&dm](int a, int b) { return combine(dm.moduli, a, b, 1); }, B);
+      return;
+    }
+  for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
+    if (qdm.m + qdm.u == n && k <= quasiColumns(qdm)) {
+      fillQuasi(qdm, k, B);
       return;
     }
   for (const matrix<int> &pair : tabulatedLatinPairs())
@@ -175,6 +219,18 @@ const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
       if (moduli[0] == 1)
         moduli.erase(moduli.begin());
       all.push_back({moduli, tabulated::toMatrix(*t)});
+    }
+    return all;
+  }();
+  return matrices;
+}
+
+const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices() {
+  static const std::vector<QuasiDifferenceMatrix> matrices = [] {
+    std::vector<QuasiDifferenceMatrix> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::quasiDifferenceMatrix)) {
+      const int m = t->levels - 1;
+      all.push_back({m, (t->rows - m) / 2, tabulated::toMatrix(*t)});
     }
     return all;
   }();

@@ -13,6 +13,15 @@
 //    (Johnson, Dulmage and Mendelsohn 1961) gives 7 columns at 12, the
 //    (15, 5; 1) matrix over Z15 6 columns at 15 (Schellenberg, Van Rees and
 //    Vanstone 1978 found four MOLS(15));
+//  - a (m, k; 1, 1; u) quasi-difference matrix over Z_m, giving k columns at
+//    order m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz,
+//    Handbook of Combinatorial Designs, III.3.6): m + 2u rows over Z_m and
+//    a blank, each column with u blanks, each row with at most one, and any
+//    two columns differing by every element of Z_m once over the rows where
+//    both are filled.  Developed over Z_m, the t-th blank of a column
+//    standing for the infinite symbol m + t, with an OA(u^2, k, u, 2) on the
+//    infinite symbols as the last u^2 runs.  The tabulated matrices with
+//    u = 3 give 4 columns at 14, 18, 22 and 26;
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns.
 // The tabulated objects are the first results of deterministic seeded
@@ -46,6 +55,15 @@ bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda);
 
 // The tabulated difference matrices of index one (over Z2 x Z6 and Z15).
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices();
+
+// A quasi-difference matrix as above, Q over 0 ... m (m the blank).
+struct QuasiDifferenceMatrix {
+  int m, u;
+  matrix<int> Q;
+};
+
+// The tabulated quasi-difference matrices.
+const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices();
 
 // The tabulated pairs of orthogonal Latin squares, each the n x n squares L1
 // and L2 side by side (n x 2n).

@@ -540,8 +540,8 @@ Family mols() {
   f.author = "Latin-square";
   f.shape = "OA(q^2, k, q, 2)";
   f.description = "MacNeish (1922) products of Bose's planes, difference matrices (Johnson, Dulmage and Mendelsohn "
-                  "1961) and orthogonal Latin squares of order 10 (Parker 1959): k - 2 mutually orthogonal Latin "
-                  "squares of order q";
+                  "1961), quasi-difference matrices (Bose, Shrikhande and Parker 1960) and orthogonal Latin squares "
+                  "of order 10 (Parker 1959): k - 2 mutually orthogonal Latin squares of order q";
   f.admissible = "q >= 2";
   f.strength = strengthTwo;
   f.runs = qSquared;

@@ -96,6 +96,110 @@ constexpr int dm15[15][5] = {
     {0, 13, 7, 5, 3},
     {0, 14, 2, 11, 10}};
 
+// (11, 4; 1, 1; 3) over Z11, 11 the blank (order 14): qdm 11 4 3 1 100000
+constexpr int qdm11[17][4] = {
+    {11, 0, 10, 1},
+    {11, 0, 7, 0},
+    {11, 0, 9, 5},
+    {0, 11, 4, 10},
+    {0, 11, 5, 8},
+    {0, 11, 3, 0},
+    {0, 6, 11, 5},
+    {0, 3, 11, 9},
+    {0, 10, 11, 2},
+    {0, 0, 6, 11},
+    {0, 5, 8, 11},
+    {0, 7, 0, 11},
+    {0, 8, 10, 4},
+    {0, 4, 1, 1},
+    {0, 9, 9, 7},
+    {0, 2, 7, 6},
+    {0, 1, 2, 3}};
+
+// (15, 4; 1, 1; 3) over Z15, 15 the blank (order 18): qdm 15 4 3 1 100000
+constexpr int qdm15[21][4] = {
+    {15, 0, 10, 10},
+    {15, 0, 14, 13},
+    {15, 0, 1, 3},
+    {0, 15, 4, 5},
+    {0, 15, 13, 6},
+    {0, 15, 0, 10},
+    {0, 14, 15, 11},
+    {0, 12, 15, 2},
+    {0, 11, 15, 13},
+    {0, 1, 1, 15},
+    {0, 4, 7, 15},
+    {0, 5, 2, 15},
+    {0, 2, 11, 3},
+    {0, 9, 5, 8},
+    {0, 3, 10, 7},
+    {0, 6, 14, 12},
+    {0, 10, 8, 4},
+    {0, 7, 9, 14},
+    {0, 0, 6, 0},
+    {0, 13, 3, 9},
+    {0, 8, 12, 1}};
+
+// (19, 4; 1, 1; 3) over Z19, 19 the blank (order 22): qdm 19 4 3 1 100000
+constexpr int qdm19[25][4] = {
+    {19, 0, 10, 5},
+    {19, 0, 2, 15},
+    {19, 0, 3, 6},
+    {0, 19, 15, 11},
+    {0, 19, 18, 4},
+    {0, 19, 14, 13},
+    {0, 1, 19, 9},
+    {0, 8, 19, 15},
+    {0, 4, 19, 5},
+    {0, 6, 4, 19},
+    {0, 2, 16, 19},
+    {0, 13, 17, 19},
+    {0, 12, 11, 3},
+    {0, 11, 1, 10},
+    {0, 14, 8, 18},
+    {0, 18, 0, 1},
+    {0, 15, 7, 7},
+    {0, 10, 10, 8},
+    {0, 0, 12, 14},
+    {0, 3, 9, 16},
+    {0, 9, 6, 12},
+    {0, 16, 2, 6},
+    {0, 7, 3, 0},
+    {0, 5, 13, 2},
+    {0, 17, 5, 17}};
+
+// (23, 4; 1, 1; 3) over Z23, 23 the blank (order 26): qdm 23 4 3 1 100000
+constexpr int qdm23[29][4] = {
+    {23, 0, 8, 13},
+    {23, 0, 3, 17},
+    {23, 0, 11, 12},
+    {0, 23, 7, 6},
+    {0, 23, 22, 19},
+    {0, 23, 18, 1},
+    {0, 0, 23, 4},
+    {0, 14, 23, 0},
+    {0, 11, 23, 17},
+    {0, 10, 1, 23},
+    {0, 1, 6, 23},
+    {0, 19, 17, 23},
+    {0, 6, 12, 16},
+    {0, 17, 13, 15},
+    {0, 8, 9, 7},
+    {0, 9, 19, 9},
+    {0, 15, 5, 12},
+    {0, 12, 4, 13},
+    {0, 16, 16, 11},
+    {0, 22, 8, 2},
+    {0, 7, 11, 22},
+    {0, 2, 14, 10},
+    {0, 13, 10, 20},
+    {0, 3, 20, 5},
+    {0, 21, 0, 3},
+    {0, 5, 21, 21},
+    {0, 20, 15, 8},
+    {0, 4, 3, 18},
+    {0, 18, 2, 14}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -114,6 +218,13 @@ template <std::size_t R, std::size_t C>
 constexpr Table differenceMatrix(int modulus, const int (&entries)[R][C], const char *source) {
   return {Kind::differenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R), &entries[0][0], source,
           modulus};
+}
+
+// Over Z_m with m + 2u rows and the blank m: levels m + 1, m = rows - 2u.
+template <std::size_t R, std::size_t C, std::size_t U = 3>
+constexpr Table quasiDifferenceMatrix(const int (&entries)[R][C], const char *source) {
+  return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R - 2 * U + 1),
+          &entries[0][0], source};
 }
 
 template <std::size_t R, std::size_t C> constexpr Table latinPair(const int (&entries)[R][C], const char *source) {
@@ -136,6 +247,10 @@ const std::vector<Table> &all() {
       differenceScheme(5, scheme20over5, searchedSchemeSource),
       differenceMatrix(6, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
       differenceMatrix(15, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
+      quasiDifferenceMatrix(qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
+      quasiDifferenceMatrix(qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
+      quasiDifferenceMatrix(qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
+      quasiDifferenceMatrix(qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
   };
   return tables;

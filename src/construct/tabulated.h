@@ -30,6 +30,11 @@ enum class Kind {
   // every difference of two columns runs over the group once; first row and
   // column zero.
   differenceMatrix,
+  // (m, k; 1, 1; u) quasi-difference matrix: (m + 2u) x k codes of Z_m and
+  // the blank m (levels = m + 1); each column holds u blanks, each row at
+  // most one, and for any two columns the differences over the rows where
+  // both are filled run over Z_m once.
+  quasiDifferenceMatrix,
   // Two orthogonal Latin squares of order n side by side: n x 2n symbols
   // 0 ... n-1 (levels = n), square one in columns 0 ... n-1.
   latinPair,

@@ -81,6 +81,36 @@ TEST(Mols, TabulatedDifferenceMatricesHaveTheirProperty) {
   EXPECT_FALSE(oaconstruct::isDifferenceMatrix(spoiled, 1));
 }
 
+// Each column u blanks, each row at most one, and any two columns differing
+// by every element of Z_m once over the rows where both are filled.
+TEST(Mols, TabulatedQuasiDifferenceMatricesHaveTheirProperty) {
+  ASSERT_FALSE(oaconstruct::tabulatedQuasiDifferenceMatrices().empty());
+  for (const oaconstruct::QuasiDifferenceMatrix &qdm : oaconstruct::tabulatedQuasiDifferenceMatrices()) {
+    const int m = qdm.m;
+    const std::uint64_t rows = qdm.Q.getRows(), cols = qdm.Q.getCols();
+    ASSERT_EQ(rows, static_cast<std::uint64_t>(m + 2 * qdm.u)) << m;
+    for (std::uint64_t i = 0; i < rows; ++i) {
+      int blanks = 0;
+      for (std::uint64_t j = 0; j < cols; ++j)
+        blanks += qdm.Q(i, j) == m;
+      EXPECT_LE(blanks, 1) << m << " row " << i;
+    }
+    for (std::uint64_t a = 0; a < cols; ++a) {
+      int blanks = 0;
+      for (std::uint64_t i = 0; i < rows; ++i)
+        blanks += qdm.Q(i, a) == m;
+      EXPECT_EQ(blanks, qdm.u) << m << " column " << a;
+      for (std::uint64_t b = a + 1; b < cols; ++b) {
+        std::vector<int> count(static_cast<std::size_t>(m), 0);
+        for (std::uint64_t i = 0; i < rows; ++i)
+          if (qdm.Q(i, a) != m && qdm.Q(i, b) != m)
+            ++count[static_cast<std::size_t>((qdm.Q(i, a) - qdm.Q(i, b) + m) % m)];
+        EXPECT_EQ(count, std::vector<int>(static_cast<std::size_t>(m), 1)) << m << " columns " << a << ", " << b;
+      }
+    }
+  }
+}
+
 TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
   for (const matrix<int> &pair : oaconstruct::tabulatedLatinPairs()) {
     const int n = static_cast<int>(pair.getRows());
@@ -99,11 +129,12 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 }
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
-// tabulated bases at 10, 12 and 15, and the best product elsewhere.
+// tabulated bases at 10, 12, 15 and (quasi-difference matrices) 14, 18, 22,
+// 26, and the best product elsewhere (42 = 3 x 14: 4).
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
-  const std::vector<int> columns = {3,  4, 5,  6, 3,  8, 9,  10, 4, 12, 7,  14, 3,  6, 17, 18, 3, 20, 5, 4,
-                                    3,  24, 4, 26, 3,  28, 5, 30, 4, 32, 33, 4,  3,  6, 5,  38, 3, 4,  6, 42,
-                                    3,  44, 5, 6,  3,  48, 5, 50, 4, 4,  5,  54, 3,  6, 8,  4,  3, 60, 6};
+  const std::vector<int> columns = {3,  4,  5, 6,  3, 8,  9,  10, 4, 12, 7, 14, 4,  6, 17, 18, 4, 20, 5, 4,
+                                    4,  24, 4, 26, 4, 28, 5,  30, 4, 32, 33, 4, 3,  6, 5,  38, 3, 4,  6, 42,
+                                    4,  44, 5, 6,  3, 48, 5,  50, 4, 4,  5,  54, 4, 6, 8,  4,  3, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
     int rows = 0;
