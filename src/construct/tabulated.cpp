@@ -221,9 +221,9 @@ constexpr Table differenceMatrix(int modulus, const int (&entries)[R][C], const 
 }
 
 // Over Z_m with m + 2u rows and the blank m: levels m + 1, m = rows - 2u.
-template <std::size_t R, std::size_t C, std::size_t U = 3>
-constexpr Table quasiDifferenceMatrix(const int (&entries)[R][C], const char *source) {
-  return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R - 2 * U + 1),
+template <std::size_t R, std::size_t C>
+constexpr Table quasiDifferenceMatrix(int u, const int (&entries)[R][C], const char *source) {
+  return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R) - 2 * u + 1,
           &entries[0][0], source};
 }
 
@@ -247,10 +247,10 @@ const std::vector<Table> &all() {
       differenceScheme(5, scheme20over5, searchedSchemeSource),
       differenceMatrix(6, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
       differenceMatrix(15, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
-      quasiDifferenceMatrix(qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
-      quasiDifferenceMatrix(qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
-      quasiDifferenceMatrix(qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
-      quasiDifferenceMatrix(qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
+      quasiDifferenceMatrix(3, qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
+      quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
+      quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
+      quasiDifferenceMatrix(3, qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
   };
   return tables;
