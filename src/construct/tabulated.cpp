@@ -200,6 +200,46 @@ constexpr int qdm23[29][4] = {
     {0, 4, 3, 18},
     {0, 18, 2, 14}};
 
+// (31, 4; 1, 1; 3) over Z31, 31 the blank (order 34): qdm 31 4 3 3 100000
+constexpr int qdm31[37][4] = {
+    {31, 0, 22, 3},
+    {31, 0, 6, 15},
+    {31, 0, 4, 26},
+    {0, 31, 6, 6},
+    {0, 31, 2, 10},
+    {0, 31, 29, 0},
+    {0, 25, 31, 18},
+    {0, 10, 31, 21},
+    {0, 1, 31, 9},
+    {0, 23, 17, 31},
+    {0, 0, 10, 31},
+    {0, 11, 9, 31},
+    {0, 29, 0, 27},
+    {0, 4, 22, 1},
+    {0, 20, 21, 24},
+    {0, 13, 30, 19},
+    {0, 14, 3, 2},
+    {0, 21, 16, 13},
+    {0, 17, 20, 3},
+    {0, 22, 19, 12},
+    {0, 18, 23, 28},
+    {0, 15, 5, 11},
+    {0, 9, 18, 16},
+    {0, 5, 28, 14},
+    {0, 27, 4, 29},
+    {0, 3, 14, 4},
+    {0, 26, 11, 26},
+    {0, 2, 15, 7},
+    {0, 19, 26, 8},
+    {0, 8, 1, 20},
+    {0, 28, 27, 22},
+    {0, 16, 12, 30},
+    {0, 6, 25, 5},
+    {0, 7, 7, 23},
+    {0, 30, 13, 17},
+    {0, 12, 24, 25},
+    {0, 24, 8, 15}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -251,6 +291,7 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
+      quasiDifferenceMatrix(3, qdm31, "the first result of the seeded search scripts/search-mols.cpp qdm 31 4 3 3 100000"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
   };
   return tables;
