@@ -13,7 +13,7 @@ Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
 4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
 6 columns at q = 15, and quasi-difference matrices over Z_m with three
 infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
-22, 26 and 34, all found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
+22, 26, 34 and 38, all found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
 factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
 }
 \usage{

@@ -21,7 +21,7 @@
 //    both are filled.  Developed over Z_m, the t-th blank of a column
 //    standing for the infinite symbol m + t, with an OA(u^2, k, u, 2) on the
 //    infinite symbols as the last u^2 runs.  The tabulated matrices with
-//    u = 3 give 4 columns at 14, 18, 22, 26 and 34;
+//    u = 3 give 4 columns at 14, 18, 22, 26, 34 and 38;
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns.
 // The tabulated objects are the first results of deterministic seeded

@@ -240,6 +240,50 @@ constexpr int qdm31[37][4] = {
     {0, 12, 24, 25},
     {0, 24, 8, 15}};
 
+// (35, 4; 1, 1; 3) over Z35, 35 the blank (order 38): qdm 35 4 3 3 100000
+constexpr int qdm35[41][4] = {
+    {35, 0, 0, 9},
+    {35, 0, 1, 33},
+    {35, 0, 12, 22},
+    {0, 35, 16, 29},
+    {0, 35, 0, 24},
+    {0, 35, 21, 27},
+    {0, 11, 35, 23},
+    {0, 3, 35, 21},
+    {0, 10, 35, 6},
+    {0, 13, 19, 35},
+    {0, 17, 20, 35},
+    {0, 21, 30, 35},
+    {0, 33, 28, 26},
+    {0, 15, 3, 30},
+    {0, 4, 2, 4},
+    {0, 14, 7, 11},
+    {0, 27, 14, 0},
+    {0, 34, 26, 5},
+    {0, 20, 17, 25},
+    {0, 1, 27, 12},
+    {0, 23, 25, 18},
+    {0, 28, 24, 19},
+    {0, 32, 15, 22},
+    {0, 24, 9, 10},
+    {0, 19, 1, 32},
+    {0, 16, 32, 20},
+    {0, 0, 10, 1},
+    {0, 26, 5, 8},
+    {0, 25, 11, 28},
+    {0, 31, 4, 16},
+    {0, 9, 22, 33},
+    {0, 7, 12, 34},
+    {0, 6, 13, 13},
+    {0, 30, 29, 9},
+    {0, 29, 18, 17},
+    {0, 8, 23, 7},
+    {0, 2, 6, 31},
+    {0, 5, 34, 15},
+    {0, 18, 8, 2},
+    {0, 22, 33, 3},
+    {0, 12, 31, 14}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -292,6 +336,7 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm31, "the first result of the seeded search scripts/search-mols.cpp qdm 31 4 3 3 100000"),
+      quasiDifferenceMatrix(3, qdm35, "the first result of the seeded search scripts/search-mols.cpp qdm 35 4 3 3 100000"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
   };
   return tables;
