@@ -173,4 +173,6 @@ void COrthogonalArray::bushext(int q, int ncol, int *rows) { build("bushext", 0,
 
 void COrthogonalArray::diffscheme(int r, int q, int ncol, int *rows) { build("diffscheme", r, q, ncol, rows); }
 
+void COrthogonalArray::mols(int q, int ncol, int *rows) { build("mols", 0, q, ncol, rows); }
+
 } // namespace oalib

@@ -193,6 +193,7 @@ const std::map<std::string, Operation> &operations() {
       {"foldover", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.foldover(N, ncol, n); }},
       {"bushext", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bushext(q, ncol, n); }},
       {"diffscheme", [](COrthogonalArray &oa, int r, int q, int ncol, int *n) { oa.diffscheme(r, q, ncol, n); }},
+      {"mols", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.mols(q, ncol, n); }},
   };
   return table;
 }
