@@ -21,7 +21,9 @@ of the built-in catalogue:
     \code{\link{oa_foldover}}: OA(2N, N, 2, 3);
   \item \code{\link{oa_bushext}}: OA(q^3, q+2, q, 3) for q a power of 2;
   \item \code{\link{oa_diffscheme}}: OA(rq, r+1, q, 2) from a difference
-    scheme.
+    scheme;
+  \item \code{\link{oa_mols}}: OA(q^2, k, q, 2) of index one, k - 2 mutually
+    orthogonal Latin squares, at every order q >= 2.
 }
 \code{\link{oa_families}} lists them with their admissible parameters.
 \code{\link{oa_construct}} selects a construction by its name and
