@@ -6,8 +6,8 @@
 //   /tmp/search-mols dm 5 1 200000 15      # (15, 5; 1) over Z15
 //   /tmp/search-mols mate 10 1             # two orthogonal Latin squares of order 10
 //   /tmp/search-mols qdm 11 4 3 1 100000   # (11, 4; 1, 1; 3) over Z11 (order 14), also m = 15, 19, 23;
-//   /tmp/search-mols qdm 31 4 3 3 100000   # (31, 4; 1, 1; 3) over Z31 (order 34), about a minute;
-//   /tmp/search-mols qdm 35 4 3 3 100000   # (35, 4; 1, 1; 3) over Z35 (order 38), some minutes
+//   /tmp/search-mols qdm 31 4 3 3 100000   # (31, 4; 1, 1; 3) over Z31 (order 34), about a minute of CPU;
+//   /tmp/search-mols qdm 35 4 3 3 100000   # (35, 4; 1, 1; 3) over Z35 (order 38), about 11 minutes of CPU
 //
 // dm K SEED LIMIT m1 m2 ...: a (n, K; 1) difference matrix over Z_m1 x Z_m2 x
 // ... (n = m1 m2 ..., codes in mixed radix, m1 most significant) with
