@@ -25,6 +25,11 @@ enum class Kind {
   // difference of two columns runs over GF(s) r/s times; first row and
   // column zero.
   differenceScheme,
+  // m x k element codes of GF(q) (levels = q): column j is a vector of
+  // GF(q)^m, coordinate i in row i, and every `strength` columns are
+  // linearly independent (the column sets of the linear arrays,
+  // construct/linearsets.h).
+  independentColumns,
   // (n, c; 1) difference matrix: n x c codes of the abelian group
   // Z_(n/m) x Z_m (levels = n, m = Table::modulus, code a*m + b) in which
   // every difference of two columns runs over the group once; first row and
@@ -47,6 +52,7 @@ struct Table {
   int levels;         // the entries lie in 0 ... levels-1
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
+  int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
   int modulus = 0;    // Kind::differenceMatrix: the group's second factor Z_modulus
 };
 
