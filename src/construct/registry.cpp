@@ -579,6 +579,7 @@ Family linear() {
   f.checkBeforeBound = [](int q, int tm) { oaconstruct::linearcheck(q, tm); };
   f.construct = [](GF &gf, matrix<int> &A, int k, int, int tm) { return oaconstruct::linear(gf, tm, A, k); };
   f.offers = linearOffers;
+  f.countedOnDesign = true;
   return f;
 }
 
@@ -598,6 +599,7 @@ Family nordstrom() {
   f.field = Field::none;
   f.construct = [](GF &, matrix<int> &A, int k, int, int) { return oaconstruct::nordstrom(A, k); };
   f.offers = nordstromOffers;
+  f.countedOnDesign = true;
   return f;
 }
 

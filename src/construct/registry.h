@@ -80,6 +80,10 @@ struct Family {
   // Whether the selector lists the family at all (Bush's OA(q^3) is listed
   // as busht with str = 3).
   bool listed = true;
+  // Whether a design the selector builds from the family is verified by the
+  // strength count before it is returned: families whose columns come from
+  // stored searches and tables rather than a closed formula.
+  bool countedOnDesign = false;
   // The int1 values the selector lists for k factors at q levels (q a prime
   // power with a catalogued field) and strength t, fewest runs first, each
   // with its runs within the int range; families whose int1 is a Hadamard

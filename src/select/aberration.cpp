@@ -60,6 +60,23 @@ public:
     k = static_cast<int>(levels.size());
     depth = std::max(0, std::min(3, k - t));
     first = t + 1;
+    // Counting the words of length first + depth - 1 takes about a(S) for
+    // every such subset of the k columns, per pool column tried: a pattern
+    // beyond several budgets is cut to fewer lengths, and with none left
+    // the first columns serve unsearched.
+    const bool twoLevel = std::all_of(levels.begin(), levels.end(), [](int s) { return s == 2; });
+    const double unit = twoLevel ? 1.0 : static_cast<double>(N);
+    const auto subsets = [this](int i) {
+      double c = 1;
+      for (int j = 0; j < i; ++j)
+        c = c * (k - j) / (j + 1);
+      return c;
+    };
+    const int wanted = depth;
+    while (depth > 0 && static_cast<double>(pool.levels.size()) * subsets(first + depth - 1) * unit >
+                            8.0 * static_cast<double>(budget))
+      --depth;
+    unsearched = wanted > 0 && depth == 0;
     for (Group &g : groups)
       for (std::size_t j = 0; j < pool.levels.size(); ++j)
         if (pool.levels[j] % g.level == 0) {
@@ -124,6 +141,11 @@ public:
   }
 
   ColumnChoice least(const ColumnChoice *bound, bool orEqual) {
+    if (unsearched) {
+      ColumnChoice c = firstChoice();
+      c.exact = false;
+      return c;
+    }
     acceptEqual = orEqual && bound;
     firstMatching(); // throws when the pool cannot serve the factors
     findForced();
@@ -746,6 +768,7 @@ private:
   std::vector<int> poolLevels;
   int N, W, t, k = 0, depth = 0, first = 0;
   std::int64_t budget, work = 0;
+  bool unsearched = false; // no word length affordable: the first columns, unsearched
   bool stopped = false;
   bool acceptEqual = false; // keep sets equal to the bound too
   WorkMeter meter{std::uint64_t{1} << 16};

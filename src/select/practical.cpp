@@ -9,10 +9,11 @@
 #include <utility>
 
 #include "base/console.h"
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
-#include "base/saturate.h"
 #include "strength/mixed.h"
+#include "strength/oastrength.h"
 
 namespace oalib {
 namespace select {
@@ -177,8 +178,9 @@ MixedArray buildCandidate(const Candidate &c, int q, int k, bool allColumns) {
 
 std::string columnsText(const ColumnChoice &c, Aberration aberration) {
   if (c.words.empty())
-    return aberration == Aberration::least ? "least aberration (every choice alike at this strength)"
-                                           : "the first that serve the factors";
+    return aberration == Aberration::none ? "the first that serve the factors"
+           : c.exact ? "least aberration (every choice alike at this strength)"
+                     : "the first that serve the factors (too many to compare their words)";
   if (aberration == Aberration::none)
     return "the first that serve the factors, " + patternText(c);
   return "least aberration " + patternText(c) + (c.exact ? " (exact)" : " (best found)");
@@ -459,6 +461,11 @@ PracticalSymmetric practicalSymmetric(int k, int q, int t, int runs, Aberration 
   out.choice.exact = exact;
   out.columns = columnsText(out.choice, aberration);
   out.A = replicated(chosenDesign(best, levels, out.choice), out.replicates).A;
+  const registry::Family *family = registry::find(out.chosen.construction);
+  if (family && family->countedOnDesign && !oastrength::hasStrength(q, out.A, t))
+    throw std::logic_error("Internal error: the design chosen for " + str(k) + " factors at " + str(q) +
+                           " levels from " + registry::describe(*family, out.chosen.int1) + " fails its strength " +
+                           str(t) + " check.");
   return out;
 }
 

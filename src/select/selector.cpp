@@ -12,6 +12,7 @@
 #include "construct/registry.h"
 #include "galois/primes.h"
 #include "select/planner.h"
+#include "strength/oastrength.h"
 
 namespace oalib {
 namespace select {
@@ -187,18 +188,20 @@ Choice buildDesign(COrthogonalArray &oa, int k, int q, int t) {
     return choice;
   }
   const Candidate &chosen = choice.candidates.front();
-  if (k >= 2) {
-    build(oa, chosen, q, k);
-    return choice;
+  build(oa, chosen, q, std::max(k, 2));
+  if (k == 1) {
+    // The facade reads a request of one column as every column: two were
+    // built, the first is kept.
+    const matrix<int> &A = oa.getA();
+    matrix<int> first(A.getRows(), 1);
+    for (std::uint64_t i = 0; i < A.getRows(); ++i)
+      first(i, 0) = A(i, 0);
+    oa.setDesign(first, q);
   }
-  // The facade reads a request of one column as every column: build two and
-  // keep the first.
-  build(oa, chosen, q, 2);
-  const matrix<int> &A = oa.getA();
-  matrix<int> first(A.getRows(), 1);
-  for (std::uint64_t i = 0; i < A.getRows(); ++i)
-    first(i, 0) = A(i, 0);
-  oa.setDesign(first, q);
+  if (registry::find(chosen.construction)->countedOnDesign && !oastrength::hasStrength(q, oa.getA(), t))
+    throw std::logic_error("Internal error: the design built for " + counted(k, "factor") + " at " +
+                           std::to_string(q) + " levels by " + describe(chosen) + " fails its strength " +
+                           std::to_string(t) + " check.");
   return choice;
 }
 

@@ -283,6 +283,17 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
   return 1;
 }
 
+bool hasStrength(int q, const matrix<int> &A, int t) {
+  const long long k = static_cast<long long>(A.getCols());
+  if (t < 1 || t > k || !OA_str0(q, A, 0))
+    return false;
+  std::uint64_t Q, lambda;
+  if (!rowsAdmit(t, q, static_cast<long long>(A.getRows()), 0, Q, lambda))
+    return false;
+  Violation found;
+  return tuplesBalanced(A, q, t, found, [](long long) {}, false);
+}
+
 void OA_strength(int q, const matrix<int> &A, int *str, int verbose) {
   *str = -1;
   if (OA_str0(q, A, verbose) != 1)

@@ -49,6 +49,10 @@ int OA_str4(int q, const matrix<int> &A, int verbose);
 // 1 if strength t holds (t = 0: OA_str0); else 0, reporting the first
 // violation as "(A(,c1),...,A(,ct)) = (s1,...,st)".
 int OA_strt(int q, const matrix<int> &A, int t, int verbose);
+// Whether every symbol lies in 0 ... q-1 and strength t >= 1 holds, by the
+// same count as OA_strt, printing nothing (no report, no work warning): the
+// check a builder runs on its own result.  False for t outside 1 ... cols.
+bool hasStrength(int q, const matrix<int> &A, int t);
 // *str receives the highest strength that holds, or -1 when strength 0 fails;
 // climbs with OA_str0, OA_str1 and OA_strt(t = 2, 3, ...) at verbosity
 // verbose until the first that fails.
