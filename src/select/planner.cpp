@@ -25,6 +25,7 @@ NodePtr Planner::best(const Request &R, std::int64_t limit) {
     blockBases(s);
     schemeBases(s);
     groupedHadamardBases(s);
+    tabulatedBases(s);
   }
   // Last, so that it serves only where it saves runs; and only for the
   // list asked for: within the parts its choices multiply the search.
