@@ -63,12 +63,14 @@ NodePtr Planner::best(const Request &R, std::int64_t limit) {
     blockBases(s);
     schemeBases(s);
     groupedHadamardBases(s);
-    tabulatedBases(s);
   }
   // Last, so that it serves only where it saves runs; and only for the
   // list asked for: within the parts its choices multiply the search.
   if (depth == 1)
     splitProduct(s);
+  // After every other strategy: the tabulated arrays serve where they save runs.
+  if (t <= 2)
+    tabulatedBases(s);
   --depth;
   memo[key] = s.found;
   return s.found;

@@ -6,6 +6,7 @@
 // every factor find a column of its own are used.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -24,17 +25,11 @@ namespace {
 
 // Whether every factor of R can have a column of its own whose level it
 // divides (Hall's condition over the sets of distinct factor levels).
-bool columnsServe(const std::vector<int> &columns, const Request &R) {
-  if (R.size() > columns.size())
-    return false;
-  std::map<int, std::size_t> factors;
-  for (int f : R)
-    ++factors[f];
-  std::vector<std::pair<int, std::size_t>> kinds(factors.begin(), factors.end());
-  if (kinds.size() > 20)
+bool columnsServe(const std::vector<int> &columns, const Request &kinds) {
+  if (factors(kinds) > static_cast<std::int64_t>(columns.size()) || kinds.size() > 20)
     return false;
   for (std::uint32_t set = 1; set < (std::uint32_t{1} << kinds.size()); ++set) {
-    std::size_t needed = 0, served = 0;
+    std::int64_t needed = 0, served = 0;
     for (std::size_t i = 0; i < kinds.size(); ++i)
       if (set >> i & 1)
         needed += kinds[i].second;
@@ -72,11 +67,11 @@ void Planner::tabulatedBases(Search &s) {
         composite.push_back(j);
     for (std::size_t x = 0; x <= composite.size(); ++x) {
       std::vector<int> columns;
-      std::map<int, std::int64_t> expanded; // level -> columns expanded
+      std::map<int, std::int64_t> split; // level -> columns expanded
       for (int j = 0; j < static_cast<int>(levels.size()); ++j)
         if (std::find(composite.begin(), composite.begin() + static_cast<std::ptrdiff_t>(x), j) !=
             composite.begin() + static_cast<std::ptrdiff_t>(x)) {
-          ++expanded[levels[j]];
+          ++split[levels[j]];
           for (int part : partsOf(levels[j]))
             columns.push_back(part);
         } else {
@@ -85,25 +80,20 @@ void Planner::tabulatedBases(Search &s) {
       if (!columnsServe(columns, s.R))
         continue;
       std::vector<std::string> methods;
-      for (const auto &e : expanded)
+      for (const auto &e : split)
         methods.push_back(text::factorialExpanded(e.second, e.first, mixed::levelText(partsOf(e.first))));
       // Factors beyond the columns of their own level take larger ones.
       std::map<int, std::int64_t> exact;
       for (int level : columns)
         ++exact[level];
       std::int64_t collapsed = 0;
-      for (std::size_t i = 0; i < s.R.size();) {
-        std::size_t j = i;
-        while (j < s.R.size() && s.R[j] == s.R[i])
-          ++j;
-        collapsed += std::max<std::int64_t>(0, static_cast<std::int64_t>(j - i) - exact[s.R[i]]);
-        i = j;
-      }
+      for (const auto &level : s.R)
+        collapsed += std::max<std::int64_t>(0, level.second - exact[level.first]);
       if (collapsed > 0)
         methods.push_back(text::collapsed(collapsed));
       std::vector<int> sorted = levels;
       std::sort(sorted.begin(), sorted.end());
-      const Request R = s.R;
+      const std::vector<int> R = expanded(s.R);
       const std::vector<int> toExpand(composite.begin(), composite.begin() + static_cast<std::ptrdiff_t>(x));
       offer(s, {runs, text::tabulatedArray(runs, mixed::levelText(sorted)), methods, [R, table, toExpand] {
                   mixed::MixedArray m = arrays::tabulatedArray(*table);
