@@ -61,8 +61,9 @@ constexpr int scheme20over5[20][20] = {
 // OA(36, 6^3 ...): the runs are the cells (r, c) of a Latin square L of order
 // 6, the 6-level columns r, c and L(r, c), and the other columns pairwise
 // orthogonal functions on the cells balanced in every row, column and
-// symbol class, found by the exhaustive ordered search of
-// scripts/search-36.cpp (L drawn from std::mt19937(SEED)).
+// symbol class, found by the ordered search of scripts/search-36.cpp (L
+// drawn from std::mt19937(SEED), SEED 0 the Cayley table of S3); OA(36,
+// 6^2 ...) the same with the row and column alone as 6-level columns.
 // OA(36, 6^3 3^7): search-36 0 7 6
 constexpr int array36x6p3x3p7[36][10] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 4, 0, 0, 1, 1, 1, 1, 1}, {0, 2, 2, 1, 1, 0, 0, 1, 2, 2},
@@ -91,8 +92,37 @@ constexpr int array36x6p3x2p1x3p3[36][7] = {
     {4, 3, 0, 0, 1, 2, 1}, {4, 4, 1, 0, 1, 1, 0}, {4, 5, 5, 1, 0, 1, 2},
     {5, 0, 2, 0, 1, 1, 2}, {5, 1, 4, 0, 0, 2, 2}, {5, 2, 0, 1, 2, 1, 1},
     {5, 3, 5, 1, 1, 0, 0}, {5, 4, 3, 1, 0, 0, 1}, {5, 5, 1, 0, 2, 2, 0}};
+// OA(36, 6^2 3^5 2^2), the 6-level columns the row and column, the 3-level
+// ones balanced in the symbol classes of S3's Cayley table too: search-36 2 5 0 2
+constexpr int array36x6p2x3p5x2p2[36][9] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 1, 1, 1, 0, 0}, {0, 2, 1, 1, 0, 0, 1, 1, 1},
+    {0, 3, 1, 1, 2, 2, 2, 0, 1}, {0, 4, 2, 2, 1, 1, 2, 1, 1}, {0, 5, 2, 2, 2, 2, 0, 1, 0},
+    {1, 0, 1, 2, 0, 1, 2, 0, 0}, {1, 1, 1, 0, 2, 2, 0, 1, 1}, {1, 2, 2, 2, 2, 1, 0, 0, 0},
+    {1, 3, 2, 1, 1, 0, 1, 1, 0}, {1, 4, 0, 0, 1, 2, 1, 0, 1}, {1, 5, 0, 1, 0, 0, 2, 1, 1},
+    {2, 0, 2, 2, 1, 2, 1, 1, 1}, {2, 1, 2, 1, 1, 0, 2, 0, 0}, {2, 2, 0, 1, 2, 2, 2, 0, 0},
+    {2, 3, 0, 0, 2, 1, 0, 1, 1}, {2, 4, 1, 0, 0, 0, 0, 1, 0}, {2, 5, 1, 2, 0, 1, 1, 0, 1},
+    {3, 0, 2, 0, 2, 0, 2, 0, 1}, {3, 1, 1, 2, 2, 0, 1, 1, 0}, {3, 2, 1, 0, 1, 1, 2, 1, 1},
+    {3, 3, 0, 2, 0, 2, 1, 0, 0}, {3, 4, 2, 1, 0, 2, 0, 0, 1}, {3, 5, 0, 1, 1, 1, 0, 1, 0},
+    {4, 0, 1, 1, 1, 2, 0, 1, 0}, {4, 1, 0, 2, 0, 2, 2, 1, 1}, {4, 2, 0, 2, 1, 0, 0, 0, 1},
+    {4, 3, 2, 0, 0, 1, 2, 1, 0}, {4, 4, 1, 1, 2, 1, 1, 0, 0}, {4, 5, 2, 0, 2, 0, 1, 0, 1},
+    {5, 0, 0, 1, 2, 1, 1, 1, 1}, {5, 1, 2, 1, 0, 1, 0, 0, 1}, {5, 2, 2, 0, 0, 2, 1, 1, 0},
+    {5, 3, 1, 2, 1, 0, 0, 0, 1}, {5, 4, 0, 2, 2, 0, 2, 1, 0}, {5, 5, 1, 0, 1, 2, 2, 0, 0}};
+// OA(36, 6^2 3^4 2^9): search-36 9 4 0 2
+constexpr int array36x6p2x3p4x2p9[36][15] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {0, 2, 1, 0, 1, 2, 1, 1, 1, 0, 0, 0, 1, 1, 1},
+    {0, 3, 1, 2, 2, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1}, {0, 4, 2, 1, 2, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0}, {0, 5, 2, 2, 0, 2, 1, 1, 0, 1, 1, 0, 1, 0, 0},
+    {1, 0, 1, 2, 0, 2, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {1, 1, 2, 1, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}, {1, 2, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 3, 0, 0, 2, 1, 1, 1, 0, 1, 1, 0, 1, 0, 0}, {1, 4, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 0, 0, 1}, {1, 5, 0, 2, 1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0},
+    {2, 0, 0, 2, 2, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1}, {2, 1, 2, 2, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 0, 2, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1},
+    {2, 3, 1, 0, 0, 2, 1, 0, 1, 1, 0, 1, 0, 1, 0}, {2, 4, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 0}, {2, 5, 0, 1, 0, 1, 0, 1, 1, 0, 1, 1, 0, 0, 1},
+    {3, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 0, 0, 1, 0}, {3, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1, 1, 1, 0, 0}, {3, 2, 0, 1, 0, 2, 1, 1, 0, 1, 0, 1, 0, 0, 1},
+    {3, 3, 2, 2, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1}, {3, 4, 0, 2, 2, 2, 0, 1, 0, 0, 0, 1, 1, 1, 0}, {3, 5, 2, 0, 2, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1},
+    {4, 0, 2, 1, 2, 2, 1, 0, 1, 0, 1, 1, 1, 0, 0}, {4, 1, 1, 2, 2, 0, 1, 1, 0, 1, 0, 1, 0, 0, 1}, {4, 2, 2, 2, 0, 1, 0, 1, 1, 1, 1, 0, 0, 1, 0},
+    {4, 3, 0, 1, 1, 2, 1, 0, 0, 0, 1, 0, 0, 1, 1}, {4, 4, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 1}, {4, 5, 1, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0},
+    {5, 0, 2, 0, 1, 1, 1, 1, 0, 1, 0, 1, 0, 0, 1}, {5, 1, 0, 0, 2, 2, 0, 1, 1, 1, 1, 0, 0, 1, 0}, {5, 2, 0, 2, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 0},
+    {5, 3, 2, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0}, {5, 4, 1, 2, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1}, {5, 5, 1, 1, 2, 2, 0, 0, 1, 1, 0, 0, 1, 0, 1}};
 
-constexpr const char *searchedArraySource = "the first array of the exhaustive ordered search of "
+constexpr const char *searchedArraySource = "the first array of the ordered search of "
                                             "scripts/search-36.cpp, arguments beside its entries";
 
 // MixedSchemes.TablesAreWhatTheSearchFinds re-runs the search and compares.
@@ -121,6 +151,8 @@ const std::vector<Table> &all() {
       differenceScheme(5, scheme20over5, searchedSchemeSource),
       mixedArray(6, array36x6p3x3p7, searchedArraySource),
       mixedArray(6, array36x6p3x2p1x3p3, searchedArraySource),
+      mixedArray(6, array36x6p2x3p5x2p2, searchedArraySource),
+      mixedArray(6, array36x6p2x3p4x2p9, searchedArraySource),
   };
   return tables;
 }

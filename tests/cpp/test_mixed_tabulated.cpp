@@ -51,7 +51,8 @@ TEST(MixedTabulated, ListsInThirtySixRuns) {
       {listOf({{2, 1}, {3, 3}, {6, 3}}), 36}, {listOf({{3, 7}, {6, 3}}), 36},
       {listOf({{2, 3}, {3, 10}}), 36},        {listOf({{2, 2}, {6, 2}}), 36},
       {listOf({{2, 1}, {3, 8}, {6, 2}}), 36}, {listOf({{2, 2}, {3, 4}, {6, 2}}), 36},
-      {listOf({{6, 3}, {3, 1}, {2, 1}}), 36},
+      {listOf({{6, 3}, {3, 1}, {2, 1}}), 36}, {listOf({{2, 2}, {3, 5}, {6, 2}}), 36},
+      {listOf({{2, 9}, {3, 4}, {6, 2}}), 36}, {listOf({{2, 10}, {3, 5}, {6, 1}}), 36},
   };
   for (const Case &c : cases) {
     const std::string name = mixed::levelText(c.levels);
