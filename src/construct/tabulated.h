@@ -25,6 +25,11 @@ enum class Kind {
   // difference of two columns runs over GF(s) r/s times; first row and
   // column zero.
   differenceScheme,
+  // m x k element codes of GF(q) (levels = q): column j is a vector of
+  // GF(q)^m, coordinate i in row i, and every `strength` columns are
+  // linearly independent (the column sets of the linear arrays,
+  // construct/linearsets.h).
+  independentColumns,
   // OA(rows, s_1 ... s_cols) of strength 2, a mixed array: rows x cols
   // symbols, column j over 0 ... s_j - 1, s_j the number of its distinct
   // symbols (columnLevels); levels = the largest s_j.
@@ -38,6 +43,7 @@ struct Table {
   int levels;         // the entries lie in 0 ... levels-1
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
+  int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
 };
 
 // Every tabulated object, kinds grouped, in the table's order.
