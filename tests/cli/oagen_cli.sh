@@ -124,7 +124,7 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 # standard error only. A construction without its arguments here fails.
 declare -A sample=([bose]="3" [bush]="3" [busht]="4 5" [bosebush]="4" [bosebushl]="3 3" [addelkemp]="3"
                    [addelkemp3]="3" [addelkempn]="3 3" [raohamming]="3 2" [hadamard]="12" [foldover]="12"
-                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16")
+                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16" [mols]="10")
 constructions=$("$OAGEN" --help | sed -n '/^constructions/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
 [ "$(printf '%s\n' "$constructions" | wc -l)" -ge "${#sample[@]}" ]; check "help lists every construction" "0" "$?"
 for name in $constructions; do
@@ -137,6 +137,7 @@ check "hadamard 12 5 size" "12 5" "$("$OAGEN" hadamard 12 5 2>/dev/null | awk -F
 check "foldover 12 size" "24 12" "$("$OAGEN" foldover 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "bushext 4 size" "64 6" "$("$OAGEN" bushext 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "diffscheme 12 4 size" "48 13" "$("$OAGEN" diffscheme 12 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "mols 12 size" "144 7" "$("$OAGEN" mols 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
 err=$("$OAGEN" hadamard 12 12 2>&1 >/dev/null); rc=$?
 check "hadamard 12 12 message" "At most 11columns are possible for the design." "$err"
 check "hadamard 12 12 status" "1" "$rc"
