@@ -29,7 +29,10 @@ const std::vector<Request> requests = {
     {"2^11_3^12", powers({{2, 11}, {3, 12}})},        // 36 runs, 23 columns, deepest plan
     {"3^3_4^3", powers({{3, 3}, {4, 3}})},            // 144 runs
     {"12^3", powers({{12, 3}})},                      // 144 runs, level product
-    {"2^5_3^3_4^1", powers({{2, 5}, {3, 3}, {4, 1}})} // 144 runs, expansion and product
+    {"2^5_3^3_4^1", powers({{2, 5}, {3, 3}, {4, 1}})}, // 144 runs, expansion and product
+    {"3^7_6^3", powers({{3, 7}, {6, 3}})},              // 36 runs, tabulated array
+    {"2^1_3^3_6^3", powers({{2, 1}, {3, 3}, {6, 3}})},  // 36 runs, tabulated array
+    {"2^1_3^8_6^2", powers({{2, 1}, {3, 8}, {6, 2}})},  // 36 runs, a 6-level column expanded
 };
 
 void budget(benchmark::State &state) {

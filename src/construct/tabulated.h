@@ -49,6 +49,10 @@ enum class Kind {
   // Two orthogonal Latin squares of order n side by side: n x 2n symbols
   // 0 ... n-1 (levels = n), square one in columns 0 ... n-1.
   latinPair,
+  // OA(rows, s_1 ... s_cols) of strength 2, a mixed array: rows x cols
+  // symbols, column j over 0 ... s_j - 1, s_j the number of its distinct
+  // symbols (columnLevels); levels = the largest s_j.
+  mixedArray,
 };
 
 struct Table {
@@ -73,6 +77,9 @@ const Table *find(Kind kind, int rows, int cols, int levels);
 
 // The entries as a matrix.
 matrix<int> toMatrix(const Table &table);
+
+// Kind::mixedArray: the level s_j of each column, 1 + its largest symbol.
+std::vector<int> columnLevels(const Table &table);
 
 } // namespace tabulated
 } // namespace oalib

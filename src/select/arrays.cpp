@@ -81,6 +81,14 @@ mixed::MixedArray groupedPlackettBurman(const mixed::RowGroups &groups) {
   return mixed::selectColumns(mixed::symmetric(A, 2), groups.columns);
 }
 
+std::vector<const tabulated::Table *> tabulatedArrays() { return tabulated::ofKind(tabulated::Kind::mixedArray); }
+
+mixed::MixedArray tabulatedArray(const tabulated::Table &table) {
+  mixed::MixedArray m{tabulated::toMatrix(table), tabulated::columnLevels(table)};
+  mixed::checkArray(m);
+  return m;
+}
+
 mixed::MixedArray saturated(int p, int E) { return mixed::saturatedArray(fieldOf(p), E); }
 
 } // namespace arrays

@@ -1,7 +1,8 @@
 // The planner's one adapter to the constructions: every array a level plan
 // starts from is made here, the registered families through their registry
 // record (select/selector.h build), the difference schemes and Plackett and
-// Burman's runs through their construction functions, each returned as a
+// Burman's runs through their construction functions, the tabulated mixed
+// arrays from the table, each returned as a
 // mixed array of its symmetric columns (the block columns are the
 // strategies' business).  The search decides from the registry and the
 // facts below alone; nothing is built before a plan is chosen.
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "construct/tabulated.h"
 #include "mixed/groups.h"
 #include "mixed/mixedarray.h"
 #include "select/selector.h"
@@ -49,6 +51,11 @@ mixed::MixedArray zeroColumnScheme(const Candidate &c, int N);
 // Plackett and Burman's OA(N, N-1, 2, 2) with its runs in the order of
 // groups and only the columns groups balances.
 mixed::MixedArray groupedPlackettBurman(const mixed::RowGroups &groups);
+
+// The tabulated mixed arrays (construct/tabulated.h, Kind::mixedArray), in
+// the table's order, and one of them as a mixed array.
+std::vector<const tabulated::Table *> tabulatedArrays();
+mixed::MixedArray tabulatedArray(const tabulated::Table &table);
 
 // The saturated OA(p^E, (p^E - 1)/(p - 1), p, 2) of mixed::saturatedArray.
 mixed::MixedArray saturated(int p, int E);

@@ -14,7 +14,9 @@
 // by a design for the factors the other columns do not serve; Plackett and
 // Burman's OA(12, 11, 2, 2) and OA(20, 19, 2, 2) with their runs in groups
 // balancing some columns, the groups as a 3- or 5-level column (OA(12,
-// 3^1 2^4), OA(20, 5^1 2^6)); and the product of designs
+// 3^1 2^4), OA(20, 5^1 2^6)); the tabulated mixed arrays (OA(36, 3^7 6^3),
+// 2^1 3^3 6^3, 2^2 3^7 6^2, 2^9 3^4 6^2, 2^10 3^8 6^1) with 6-level columns collapsed or expanded into
+// 2^1 3^1, where they save runs; and the product of designs
 // for the prime-power parts of the levels, merged back into each factor.
 // Strength 3 and above is kept only by the full factorial, the symmetric
 // constructions of that strength with collapsing, and the products.

@@ -71,6 +71,9 @@ NodePtr Planner::best(const Request &R, std::int64_t limit) {
   // list asked for: within the parts its choices multiply the search.
   if (depth == 1)
     splitProduct(s);
+  // After every other strategy: the tabulated arrays serve where they save runs.
+  if (t <= 2)
+    tabulatedBases(s);
   --depth;
   memo[key] = s.found;
   return s.found;

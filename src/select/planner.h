@@ -16,6 +16,7 @@
 //   strategy_schemes.cpp     developed difference schemes
 //   strategy_grouped.cpp     grouped Plackett-Burman arrays
 //   strategy_products.cpp    prime products and split products
+//   strategy_tabulated.cpp   the tabulated mixed arrays
 //   fit.h                    the columns of a built array matched to a request
 //   plantext.h               every sentence of a plan
 //   arrays.h                 the one adapter to the constructions outside the
@@ -25,9 +26,9 @@
 // strength >= t with columns collapsed (t), and the products (the least of
 // the parts', every t columns of a product falling into at most t columns of
 // each part) serve every t.  Expanding a column by a saturated array, the
-// block columns of Addelman-Kempthorne and of developed difference schemes
-// and the grouped Plackett-Burman arrays keep strength 2 only, and the
-// search offers them for t <= 2.
+// block columns of Addelman-Kempthorne and of developed difference schemes,
+// the grouped Plackett-Burman arrays and the tabulated mixed arrays keep
+// strength 2 only, and the search offers them for t <= 2.
 #ifndef OALIB_SELECT_PLANNER_H
 #define OALIB_SELECT_PLANNER_H
 
@@ -136,6 +137,7 @@ private:
   void schemeBases(Search &s);
   void hadamardSchemes(Search &s);
   void groupedHadamardBases(Search &s);
+  void tabulatedBases(Search &s);
   void primeProduct(Search &s);
   void splitProduct(Search &s);
 

@@ -54,6 +54,10 @@ std::string groupedPlackettBurman(int runs, int groups, std::size_t columns) {
          " columns, the groups as one more column";
 }
 
+std::string tabulatedArray(int runs, const std::string &levels) {
+  return "OA(" + str(runs) + ", " + levels + ") of a tabulated search";
+}
+
 std::string product(const char *kind, const std::vector<std::string> &parts) {
   std::string base = kind;
   for (std::size_t i = 0; i < parts.size(); ++i)
@@ -73,6 +77,11 @@ std::string blockExpanded(int special, std::int64_t innerRuns, const std::string
 
 std::string collapsed(std::int64_t columns) {
   return str(columns) + (columns == 1 ? " column" : " columns") + " collapsed to the levels asked for";
+}
+
+std::string factorialExpanded(std::int64_t columns, int s, const std::string &parts) {
+  return str(columns) + (columns == 1 ? " column" : " columns") + " of " + str(s) +
+         " levels expanded by the full factorial " + parts;
 }
 
 std::string primePartsMerged() { return "the prime-power columns of each factor merged into one column"; }

@@ -27,6 +27,7 @@ std::string searchedScheme(int r, int q);
 std::string kroneckerScheme(int base, int r); // D(base, base, 3) + D(3, 3, 3) = D(r, r, 3)
 std::string zeroColumnScheme(int N, const std::string &described);
 std::string groupedPlackettBurman(int runs, int groups, std::size_t columns);
+std::string tabulatedArray(int runs, const std::string &levels); // "OA(36, 2^1 3^3 6^3) of a tabulated search"
 // "direct product of [a] and [b]" with kind "direct product of " or "level product of ".
 std::string product(const char *kind, const std::vector<std::string> &parts);
 
@@ -34,6 +35,7 @@ std::string product(const char *kind, const std::vector<std::string> &parts);
 std::string expanded(std::int64_t x, int simple, std::int64_t g, int p);
 std::string blockExpanded(int special, std::int64_t innerRuns, const std::string &inner);
 std::string collapsed(std::int64_t columns);
+std::string factorialExpanded(std::int64_t columns, int s, const std::string &parts); // s levels into parts
 std::string primePartsMerged();
 std::string splitFactors(int split, int p);
 

@@ -69,7 +69,7 @@ TEST(Levels, RunsForLevelLists) {
       {{{8, 17}}, 2, 128},
       {{{3, 3}, {6, 2}}, 2, 36},            // OA(2, 2^1) times OA(18, 6^1 3^4), one 6 split and merged
       {{{6, 1}, {3, 5}, {6, 1}}, 2, 36},    // 6^2 3^5, the prime product has 72
-      {{{2, 1}, {3, 3}, {6, 3}}, 2, 72},    // OA(4, 2^3) times OA(18, 2^1 3^6), three 6s split
+      {{{2, 1}, {3, 3}, {6, 3}}, 2, 36},    // the tabulated OA(36, 2^1 3^3 6^3) (72 as a split product)
       {{{2, 4}}, 3, 8},
       {{{2, 8}}, 3, 16},
       {{{3, 4}}, 3, 27},
