@@ -12,6 +12,16 @@ as_whole_number <- function(x, name) {
   as.integer(x)
 }
 
+# The number of levels of every factor: a single whole number; below 2 the
+# selector refuses it with its own reason.
+as_level_count <- function(x) {
+  ok <- is.numeric(x) && length(x) == 1L && !is.na(x) &&
+    is.finite(x) && x == round(x) && abs(x) <= .Machine$integer.max
+  if (!isTRUE(ok))
+    stop("'levels' must be a single whole number, at least 2", call. = FALSE)
+  as.integer(x)
+}
+
 as_flag <- function(x, name) {
   if (!is.logical(x) || length(x) != 1L || is.na(x))
     stop(sprintf("'%s' must be TRUE or FALSE", name), call. = FALSE)

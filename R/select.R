@@ -3,11 +3,12 @@
 # plan of the level-list selector, and the design built in one call.
 
 oa_choose <- function(factors, levels, strength = 2, max_runs = NULL) {
+  call <- sys.call()
   strength <- as_whole_number(strength, "strength")
   if (is_level_list(factors, levels))
-    return(level_plan(level_list(factors, levels), strength, max_runs))
+    return(level_plan(level_list(factors, levels), strength, max_runs, call))
   factors <- as_whole_number(factors, "factors")
-  levels <- as_whole_number(levels, "levels")
+  levels <- as_level_count(levels)
   candidates <- if (is.null(max_runs))
     .Call(C_oa_candidates, factors, levels, strength)
   else
@@ -20,15 +21,25 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL) {
 # names, labels, run order and replicates (as_experiment), all from one
 # seed.  Errors and the construction's warnings name the user's call.
 oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.names = NULL,
-                      seed = NULL, replications = 1, relabel = FALSE) {
+                      seed = NULL, replications = 1, relabel = FALSE, blocks = 1) {
   call <- sys.call()
+  blocks <- block_count(blocks)
   if (missing(factors) && !is.null(factor.names))
     factors <- length(factor.names)
   # A list of level labels for every factor gives the levels too.
   if (missing(levels)) {
-    if (!is.list(factor.names) || length(factor.names) == 0L || any(lengths(factor.names) < 2L))
+    if (!is.list(factor.names) || length(factor.names) == 0L ||
+        any(vapply(factor.names, is.null, logical(1))))
       stop("'levels' is missing: give the levels, or 'factor.names' as a list of the level labels of every factor",
            call. = FALSE)
+    short <- which(lengths(factor.names) < 2L)
+    if (length(short)) {
+      name <- names(factor.names)[short[[1L]]]
+      stop(sprintf("factor %s has %d level label%s: every factor needs at least 2 levels",
+                   if (is.null(name) || name == "") short[[1L]] else sprintf("'%s'", name),
+                   lengths(factor.names)[short[[1L]]],
+                   if (lengths(factor.names)[short[[1L]]] == 1L) "" else "s"), call. = FALSE)
+    }
     levels <- lengths(factor.names)
   }
   strength <- as_whole_number(strength, "strength")
@@ -41,7 +52,7 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
     }
   } else {
     factors <- as_whole_number(factors, "factors")
-    levels <- as_whole_number(levels, "levels")
+    levels <- as_level_count(levels)
     build <- function(relabel) {
       design <- in_call(.Call(C_oa_design_build, factors, levels, strength, relabel), call)
       attr(design, "levels") <- levels
@@ -49,6 +60,9 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
       library_warnings(design, call)
     }
   }
+  if (blocks > 1L)
+    build <- blocked_build(build, blocks, if (length(levels) > 1L) levels else rep(levels, factors),
+                           strength, call)
   as_experiment(build, factor.names, randomize, seed, replications, relabel)
 }
 
@@ -63,8 +77,7 @@ level_list <- function(factors, levels) {
   ok <- is.numeric(levels) && length(levels) >= 1L && !anyNA(levels) && all(is.finite(levels)) &&
     all(levels == round(levels)) && all(abs(levels) <= .Machine$integer.max)
   if (!isTRUE(ok))
-    stop(sprintf("'levels' must be whole numbers between %d and %d, one per factor",
-                 -.Machine$integer.max, .Machine$integer.max), call. = FALSE)
+    stop("'levels' must be whole numbers, each at least 2, one per factor", call. = FALSE)
   if (!missing(factors) && !identical(as_whole_number(factors, "factors"), length(levels)))
     stop(sprintf("'factors' is %s but 'levels' lists %d factors", format(factors), length(levels)),
          call. = FALSE)
@@ -74,8 +87,8 @@ level_list <- function(factors, levels) {
 # The level-list plan as a data frame of one row (runs, strength, the base
 # array and the methods applied to it) with the whole plan as the attribute
 # "plan".
-level_plan <- function(levels, strength, max_runs) {
-  plan <- .Call(C_oa_levels_plan, levels, strength)
+level_plan <- function(levels, strength, max_runs, call) {
+  plan <- in_call(.Call(C_oa_levels_plan, levels, strength), call)
   if (!is.null(max_runs) && plan$runs > as_whole_number(max_runs, "max_runs"))
     stop(sprintf("No design gives the levels %s with strength %d in at most %d runs: the fewest runs are %d, from %s.",
                  level_text(levels), strength, as_whole_number(max_runs, "max_runs"), plan$runs,

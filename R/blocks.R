@@ -1,0 +1,131 @@
+# Blocks of a design.  A regular fraction over GF(q) is split into b = q^m
+# blocks by m block generators: linear functions of the base factors whose
+# span holds no main effect and as few two-factor-interaction components
+# as a search over the generators finds (every choice while there are at
+# most 20000, the best met within that many otherwise).  Any other design
+# takes its blocks from an array column of b levels, built with the factors
+# by the level-list selector, so that every block holds every level of every
+# factor equally often.
+
+# The builder of a blocked design: the design of build (unrelabelled),
+# blocked by generators when it is a regular fraction, else rebuilt as the
+# levels with one more column of b levels for the blocks; relabelled last.
+blocked_build <- function(build, blocks, levels, strength, call) {
+  force(build); force(blocks); force(levels); force(strength); force(call)
+  function(relabel) {
+    design <- build(FALSE)
+    blocked <- regular_blocks(design, blocks)
+    if (is.null(blocked))
+      blocked <- array_blocks(levels, blocks, strength, call)
+    if (relabel) relabel_columns(blocked) else blocked
+  }
+}
+
+block_count <- function(blocks) {
+  blocks <- as_whole_number(blocks, "blocks")
+  if (blocks < 1L)
+    stop("'blocks' must be at least 1", call. = FALSE)
+  blocks
+}
+
+# The design with the attribute "blocks" (the block 1 ... b of every row)
+# and the block plan in its "plan" attribute; NULL when the design is not a
+# regular fraction, b is no power of its q, or no generators keep the main
+# effects clear of the blocks.
+regular_blocks <- function(design, b) {
+  levels <- column_levels(design)
+  codes <- unname(unclass(design)[, , drop = FALSE])
+  attributes(codes) <- list(dim = dim(design))
+  regular <- regular_structure(codes, levels)
+  if (is.null(regular))
+    return(NULL)
+  q <- regular$q
+  r <- regular$r
+  m <- round(log(b, q))
+  if (q^m != b || m < 1L || m > r || q^r > 4096)
+    return(NULL)
+  k <- regular$k
+  letters <- factor_letters(seq_len(k))
+  effects <- low_order_effects(regular, letters)
+  # Every normalized nonzero vector of GF(q)^r by its key: forbidden when a
+  # main effect lies on it, its cost the interaction components that do.
+  keys <- 0:(q^r - 1)
+  forbidden <- logical(q^r)
+  forbidden[effects$key[seq_len(k)] + 1L] <- TRUE
+  forbidden[[1L]] <- TRUE
+  interactions <- effects$key[-seq_len(k)]
+  cost <- tabulate(interactions + 1L, q^r)
+  vectors <- t(as.matrix(expand.grid(rep(list(0:(q - 1L)), r))))
+  dimnames(vectors) <- NULL
+  normal <- vector_keys(normalize_columns(vectors, q), q) == keys
+  candidates <- which(normal & !forbidden)
+  best <- list(cost = Inf, generators = NULL)
+  nodes <- 0L
+  search <- function(start, chosen, span, total) {
+    if (length(chosen) == m) {
+      best <<- list(cost = total, generators = chosen, span = span)
+      return(invisible())
+    }
+    for (i in seq_len(length(candidates) - start + 1L) + start - 1L) {
+      if (best$cost == 0 || nodes >= 20000L) return(invisible())
+      nodes <<- nodes + 1L
+      beta <- vectors[, candidates[[i]]]
+      added <- do.call(cbind, lapply(seq_len(q - 1L), function(c) (span + c * beta) %% q))
+      new <- unique(vector_keys(normalize_columns(added, q), q))
+      if (any(forbidden[new + 1L])) next
+      extra <- total + sum(cost[new + 1L])
+      if (extra >= best$cost) next
+      search(i + 1L, c(chosen, candidates[[i]]), cbind(span, added), extra)
+    }
+  }
+  search(1L, integer(0), matrix(0L, r, 1L), 0)
+  if (is.null(best$generators))
+    return(NULL)
+  beta <- vectors[, best$generators, drop = FALSE]
+  digits <- (regular$coordinates %*% beta) %% q
+  attr(design, "blocks") <- as.integer(1 + digits %*% q^(seq_len(m) - 1L))
+  span <- unique(vector_keys(normalize_columns(best$span, q), q))
+  confounded <- effects$name[-seq_len(k)][interactions %in% span]
+  generators <- apply(beta, 2L, function(x) {
+    v <- integer(k); v[regular$base] <- x; effect_name(v, letters)
+  })
+  plan <- attr(design, "plan", exact = TRUE) %||% list()
+  plan$blocks <- list(blocks = as.integer(b), generators = generators,
+                      confounded = confounded)
+  attr(design, "plan") <- plan
+  design
+}
+
+# The design for levels with one more column of b levels (the selector's
+# plan for the list), that column as the blocks.
+array_blocks <- function(levels, b, strength, call) {
+  full <- in_call(.Call(C_oa_levels_design, c(levels, b), strength), call)
+  full <- library_warnings(full, call)
+  k <- length(levels)
+  design <- unclass(full)[, seq_len(k), drop = FALSE]
+  attributes(design) <- list(dim = c(nrow(full), k))
+  attr(design, "levels") <- levels
+  attr(design, "strength") <- attr(full, "strength", exact = TRUE)
+  plan <- attr(full, "plan", exact = TRUE)
+  plan$levels <- levels
+  plan$array <- base_array_name(nrow(full), levels, plan$strength)
+  plan$blocks <- list(blocks = as.integer(b), array = base_array_name(nrow(full), c(levels, b),
+                                                                      plan$strength))
+  attr(design, "plan") <- plan
+  attr(design, "blocks") <- unclass(full)[, k + 1L] + 1L
+  design
+}
+
+# What the summary says of the blocks.
+block_text <- function(blocks) {
+  if (!is.null(blocks$fold))
+    return(blocks$fold)
+  if (!is.null(blocks$array))
+    return(sprintf("%d, the last column of %s: orthogonal to every main effect",
+                   blocks$blocks, blocks$array))
+  sprintf("%d, by the block generator%s %s; confounded with blocks: %s", blocks$blocks,
+          if (length(blocks$generators) > 1L) "s" else "", paste(blocks$generators, collapse = ", "),
+          if (length(blocks$confounded))
+            paste(c(blocks$confounded, "interactions of three or more factors"), collapse = ", ")
+          else "no main effect and no two-factor interaction")
+}
