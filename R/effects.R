@@ -24,7 +24,7 @@ oa_effects <- function(design, response) {
   X <- X[, keep, drop = FALSE]
   estimates <- 2 * drop(crossprod(X, y)) / colSums(X^2)
   names(estimates) <- colnames(X)
-  means <- lapply(design_factors_frame(design, part), function(f) tapply(y, f, mean))
+  means <- lapply(design_factors_frame(design, part), function(f) vapply(split(y, f), mean, numeric(1)))
   structure(list(effects = estimates, lenth = lenth_margins(estimates), means = means,
                  legend = stats::setNames(part$names, letters), mean = mean(y), runs = N,
                  response = if (is.character(response)) response else "y"),

@@ -72,7 +72,8 @@ fold_columns <- function(columns, names) {
 oa_cross <- function(inner, outer) {
   a <- design_codes(inner)
   b <- design_codes(outer)
-  if (length(intersect(a$names, b$names)))
+  frames <- is.data.frame(inner) && is.data.frame(outer)
+  if (frames && length(intersect(a$names, b$names)))
     stop(sprintf("the inner and the outer design both have the factor%s %s",
                  if (length(intersect(a$names, b$names)) > 1L) "s" else "",
                  paste0("'", intersect(a$names, b$names), "'", collapse = ", ")), call. = FALSE)
@@ -85,8 +86,7 @@ oa_cross <- function(inner, outer) {
   codes <- cbind(a$codes[i, , drop = FALSE], b$codes[j, , drop = FALSE])
   levels <- c(a$levels, b$levels)
   strength <- min(cross_strength(inner, a), cross_strength(outer, b))
-  both <- list(inner, outer)
-  if (!all(vapply(both, is.data.frame, logical(1)))) {
+  if (!frames) {
     attr(codes, "levels") <- if (all(levels == levels[[1L]])) levels[[1L]] else levels
     attr(codes, "strength") <- strength
     return(codes)
