@@ -13,7 +13,7 @@ level labels, a random run order and replicates are then added as
 \usage{
 oa_design(factors, levels, strength = 2, randomize = TRUE,
           factor.names = NULL, seed = NULL, replications = 1,
-          relabel = FALSE)
+          relabel = FALSE, blocks = 1)
 }
 \arguments{
   \item{factors}{the number of factors (columns), at least 1; may be left
@@ -26,7 +26,7 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     list.  May be left out when \code{factor.names} is a list of the level
     labels of every factor: their numbers are the levels.}
   \item{strength}{the strength t, at least 1.}
-  \item{randomize}{\code{TRUE} (the default) to put the runs in a random
+  \item{randomize}{orders the runs, keeps the symbols (see \code{relabel}): \code{TRUE} (the default) to put the runs in a random
     order drawn with \code{\link{sample.int}}; \code{FALSE} keeps the
     standard order of the construction.  The default is the experimenter's
     safeguard against trends over time, as in the other design packages
@@ -44,6 +44,18 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     random permutation drawn from R's generator (q uniforms per column),
     before the run order is drawn.  Before version 1.0.0 this was what
     \code{randomize = TRUE} did.}
+  \item{blocks}{the number of blocks b, 1 (the default) for none.  A
+    regular fraction over GF(q) (see \code{\link{oa_aliases}}) with b a
+    power of q is split by block generators whose span holds no main effect
+    and as few two-factor-interaction components as a search finds (every
+    choice of generators while there are at most 20000, the best of the
+    first 20000 otherwise).  Any other design, and a regular one that no
+    generators block, is built for the levels with one more column of b
+    levels (the level-list selector of \code{\link{oa_choose}}), which
+    gives the blocks.  Either way every block holds every level of every
+    factor equally often; the blocks follow each other in the run order,
+    each in its own random order, and \code{summary} says what is
+    confounded with them.}
 }
 \value{
 Without \code{factor.names}: an integer matrix with one row per run (in run
@@ -61,8 +73,13 @@ plan of \code{\link{oa_choose}}: base array, methods, runs, strength,
 text) and \code{"run.order"}; relabelling draws s uniforms for a column of
 s levels.
 
+With \code{blocks}, the matrix carries the attribute \code{"blocks"}, the
+block of every run, and its plan the block generators
+(\code{plan$blocks}).
+
 With \code{factor.names}: a data frame of factors of class
-\code{"oa_experiment"}, levels in the order given, with the attributes
+\code{"oa_experiment"}, levels in the order given (and the factor
+\code{Blocks} of levels 1, ..., b for a blocked design), with the attributes
 \code{"run.order"} and \code{"plan"} (construction, base array, runs,
 factors, levels, strength, relabelling, run order, seed, replications);
 \code{print} and \code{summary} show them.
@@ -116,6 +133,9 @@ m <- oa_design(levels = c(6, 2, 2), seed = 3,
                factor.names = list(material = LETTERS[1:6],
                                    coat = c("no", "yes"), dry = c("air", "oven")))
 summary(m)
+# Two blocks of four runs for six two-level factors.
+b <- oa_design(6, 2, blocks = 2, seed = 5, factor.names = paste0("x", 1:6))
+summary(b)
 A <- oa_design(6, 5, strength = 3, relabel = TRUE, seed = 1)
 dim(A)
 oa_strength(A, 5)
