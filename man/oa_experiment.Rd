@@ -81,6 +81,15 @@ attribute of \code{design} is kept and completed (the level-list plans of
 used as it is) with the resolution, the first i > 0 with A_i != 0 (Xu and
 Wu 2001), \code{Inf} when there is none.
 
+
+\code{print} shows one line with the runs, factors, strength and the base
+array (and the blocks and responses), then the runs; \code{summary} returns an object whose print shows
+the runs, strength, plan, run order, symbols, the word-length pattern and
+resolution, the generators of a regular fraction with the letters of its
+factors, the blocks and what they confound, the responses and a table of
+the factors with their levels and labels.  A part taken with \code{[} is a plain data frame
+without the plan, since it is no longer the design the plan describes.
+}
 \section{Factors, blocks and responses}{
 The factors of the experiment are the columns its plan names; a blocked
 design (\code{\link{oa_design}} with \code{blocks}, \code{\link{oa_fold}})
@@ -93,15 +102,6 @@ they are.  A two-level factor carries the contrast -1, +1 and a factor with
 numeric labels orthogonal polynomials in their values, so that
 \code{lm(yield ~ ., e)} estimates the usual effects (half of them, for two
 levels: see \code{\link{oa_effects}}).
-}
-
-\code{print} shows one line with the runs, factors, strength and the base
-array (and the blocks and responses), then the runs; \code{summary} returns an object whose print shows
-the runs, strength, plan, run order, symbols, the word-length pattern and
-resolution, the generators of a regular fraction with the letters of its
-factors, the blocks and what they confound, the responses and a table of
-the factors with their levels and labels.  A part taken with \code{[} is a plain data frame
-without the plan, since it is no longer the design the plan describes.
 }
 \references{
 Xu, H. and Wu, C. F. J. (2001).  Generalized minimum aberration for
