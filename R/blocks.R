@@ -3,8 +3,8 @@
 # span holds no main effect and as few two-factor-interaction components
 # as a search over the generators finds (every choice while there are at
 # most 20000, the best met within that many otherwise).  Any other design
-# takes its blocks from an array column of b levels, built with the factors
-# by the level-list selector, so that every block holds every level of every
+# takes its blocks from spare columns of an array built with the factors by
+# the level-list selector, so that every block holds every level of every
 # factor equally often.
 
 # The builder of a blocked design: the design of build (unrelabelled),
@@ -96,12 +96,24 @@ regular_blocks <- function(design, b) {
   design
 }
 
-# The design for levels with one more column of b levels (the selector's
-# plan for the list), that column as the blocks.
+# The design for levels with spare columns for the blocks, from the
+# level-list selector: m more columns of q levels when every factor has q
+# levels, b = q^m and m < t (every block, a combination of the m columns,
+# then holds every level of every factor equally often by strength m + 1),
+# or one more column of b levels; whichever needs fewer runs.
 array_blocks <- function(levels, b, strength, call) {
-  full <- in_call(.Call(C_oa_levels_design, c(levels, b), strength), call)
-  full <- library_warnings(full, call)
   k <- length(levels)
+  q <- levels[[1L]]
+  m <- round(log(b, q))
+  lists <- list(c(levels, b))
+  if (all(levels == q) && q^m == b && m >= 2L && m < strength)
+    lists <- c(lists, list(c(levels, rep(q, m))))
+  runs <- vapply(lists, function(l)
+    tryCatch(as.double(.Call(C_oa_levels_plan, l, strength)$runs), error = function(e) Inf), double(1))
+  chosen <- lists[[which.min(runs)]]
+  full <- in_call(.Call(C_oa_levels_design, chosen, strength), call)
+  full <- library_warnings(full, call)
+  spare <- unclass(full)[, -seq_len(k), drop = FALSE]
   design <- unclass(full)[, seq_len(k), drop = FALSE]
   attributes(design) <- list(dim = c(nrow(full), k))
   attr(design, "levels") <- levels
@@ -109,10 +121,10 @@ array_blocks <- function(levels, b, strength, call) {
   plan <- attr(full, "plan", exact = TRUE)
   plan$levels <- levels
   plan$array <- base_array_name(nrow(full), levels, plan$strength)
-  plan$blocks <- list(blocks = as.integer(b), array = base_array_name(nrow(full), c(levels, b),
-                                                                      plan$strength))
+  plan$blocks <- list(blocks = as.integer(b), array = base_array_name(nrow(full), chosen, plan$strength),
+                      columns = ncol(spare))
   attr(design, "plan") <- plan
-  attr(design, "blocks") <- unclass(full)[, k + 1L] + 1L
+  attr(design, "blocks") <- as.integer(1 + spare %*% chosen[-seq_len(k)]^(seq_len(ncol(spare)) - 1L))
   design
 }
 
@@ -121,8 +133,9 @@ block_text <- function(blocks) {
   if (!is.null(blocks$fold))
     return(blocks$fold)
   if (!is.null(blocks$array))
-    return(sprintf("%d, the last column of %s: orthogonal to every main effect",
-                   blocks$blocks, blocks$array))
+    return(sprintf("%d, from the last %s of %s: orthogonal to every main effect",
+                   blocks$blocks, if (identical(blocks$columns, 1L)) "column"
+                   else sprintf("%d columns", blocks$columns), blocks$array))
   sprintf("%d, by the block generator%s %s; confounded with blocks: %s", blocks$blocks,
           if (length(blocks$generators) > 1L) "s" else "", paste(blocks$generators, collapse = ", "),
           if (length(blocks$confounded))

@@ -7,6 +7,7 @@ block_cases <- list(
   list(factors = 5, levels = 2, blocks = 4, strength = 3),
   list(factors = 4, levels = 3, blocks = 3),
   list(factors = 11, levels = 2, blocks = 3),
+  list(factors = 10, levels = 2, blocks = 4, strength = 3),
   list(levels = c(2, 3, 3, 3), blocks = 2))
 
 test_that("blocks are orthogonal to every factor and follow each other in the run order", {
