@@ -10,6 +10,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -331,7 +332,7 @@ int GF_poly2int(int p, int n, std::vector<int> &poly) {
 }
 
 int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn) {
-  const std::int64_t order = (p >= 2 && n >= 1) ? primes::ipowSaturated(p, n) : 0;
+  const std::int64_t order = (p >= 2 && n >= 1) ? ipowSaturated(p, n) : 0;
   if (p < 2 || n < 1 || order > INT_MAX || xtn.size() < static_cast<std::size_t>(n)) {
     std::ostringstream msg;
     msg << "GF_ready needs p >= 2, n >= 1, p^n below 2^31 and n defining coefficients; had p = " << p

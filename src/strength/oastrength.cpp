@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/saturate.h"
 #include "strength/counting.h"
-#include "galois/primes.h"
 
 namespace oalib {
 namespace oastrength {
@@ -65,7 +65,7 @@ bool tuplesBalanced(const matrix<int> &A, int q, int t, Violation &found,
 
 // q^t for q >= 1, t >= 0 when it fits in 64 bits; 0 when it does not.
 std::uint64_t powerOrZero(int q, int t) {
-  const std::int64_t power = primes::ipowSaturated(q, t);
+  const std::int64_t power = ipowSaturated(q, t);
   return power == INT64_MAX ? 0 : static_cast<std::uint64_t>(power);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/saturate.h"
 #include "console_capture.h"
 #include "oalib.h"
 #include "test_support.h"
@@ -106,14 +107,14 @@ TEST(GaloisPrimes, PrimalityAndPowers) {
   EXPECT_THROW(primes::ipow(2, 31), std::overflow_error);
   EXPECT_THROW(primes::ipow(11, 10), std::overflow_error);
   EXPECT_THROW(primes::ipow(0, -1), std::overflow_error);
-  EXPECT_EQ(primes::ipowSaturated(10, 30), INT64_MAX);
+  EXPECT_EQ(ipowSaturated(10, 30), INT64_MAX);
   // Found by fuzzing: a base of magnitude at most 1 with a huge exponent
   // must not loop over the exponent.
   EXPECT_EQ(primes::ipow(1, INT_MAX), 1);
   EXPECT_EQ(primes::ipow(-1, INT_MAX), -1);
   EXPECT_EQ(primes::ipow(0, INT_MAX), 0);
   EXPECT_EQ(primes::ipow(0, 0), 1);
-  EXPECT_EQ(primes::ipowSaturated(-10, 31), -INT64_MAX);
+  EXPECT_EQ(ipowSaturated(-10, 31), -INT64_MAX);
 }
 
 TEST(GaloisLookup, FailuresAndCatalogueFilledFirst) {
