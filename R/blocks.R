@@ -15,8 +15,11 @@ blocked_build <- function(build, blocks, levels, strength, call) {
   function(relabel) {
     design <- build(FALSE)
     blocked <- regular_blocks(design, blocks)
-    if (is.null(blocked))
-      blocked <- array_blocks(levels, blocks, strength, call)
+    if (is.null(blocked)) {
+      lists <- block_lists(levels, blocks, strength)
+      blocked <- regular_alternative(levels, strength, blocks, lists$runs, call) %||%
+        array_blocks(levels, lists$chosen, blocks, strength, call)
+    }
     if (relabel) relabel_columns(blocked) else blocked
   }
 }
@@ -96,13 +99,12 @@ regular_blocks <- function(design, b) {
   design
 }
 
-# The design for levels with spare columns for the blocks, from the
-# level-list selector: m more columns of q levels when every factor has q
-# levels, b = q^m and m < t (every block, a combination of the m columns,
-# then holds every level of every factor equally often by strength m + 1),
-# or one more column of b levels; whichever needs fewer runs.
-array_blocks <- function(levels, b, strength, call) {
-  k <- length(levels)
+# The level lists with spare columns for the blocks, for the level-list
+# selector: m more columns of q levels when every factor has q levels,
+# b = q^m and m < t (every block, a combination of the m columns, then holds
+# every level of every factor equally often by strength m + 1), or one more
+# column of b levels; the one that needs fewer runs, with its runs.
+block_lists <- function(levels, b, strength) {
   q <- levels[[1L]]
   m <- round(log(b, q))
   lists <- list(c(levels, b))
@@ -110,7 +112,44 @@ array_blocks <- function(levels, b, strength, call) {
     lists <- c(lists, list(c(levels, rep(q, m))))
   runs <- vapply(lists, function(l)
     tryCatch(as.double(.Call(C_oa_levels_plan, l, strength)$runs), error = function(e) Inf), double(1))
-  chosen <- lists[[which.min(runs)]]
+  list(chosen = lists[[which.min(runs)]], runs = min(runs))
+}
+
+# A regular fraction of at most max_runs runs that block generators
+# split into b blocks: the first columns of the Rao-Hamming array
+# OA(q^n, (q^n - 1)/(q - 1), q, 2) for strength 2, of the foldover of
+# Sylvester's Hadamard matrix of order 2^j for two levels and strength 3;
+# NULL when none is found.
+regular_alternative <- function(levels, strength, b, max_runs, call) {
+  k <- length(levels)
+  q <- levels[[1L]]
+  if (!all(levels == q) || !is_prime(q) || strength > 3L || (strength == 3L && q != 2L))
+    return(NULL)
+  for (n in 2:30) {
+    runs <- if (strength <= 2L) q^n else 2^(n + 1)
+    if (runs > max_runs || runs > 4096) break
+    columns <- if (strength <= 2L) (q^n - 1) / (q - 1) else 2^n
+    if (columns < k) next
+    name <- if (strength <= 2L) "raohamming" else "foldover"
+    int1 <- as.integer(if (strength <= 2L) n else 2^n)
+    A <- tryCatch(.Call(C_oa_build, name, int1, q, as.integer(k), FALSE), error = function(e) NULL)
+    if (is.null(A) || ncol(A) != k) next
+    attr(A, "warnings") <- NULL
+    attr(A, "construction") <- name
+    attr(A, "int1") <- int1
+    attr(A, "levels") <- q
+    attr(A, "strength") <- as.integer(strength)
+    blocked <- regular_blocks(A, b)
+    if (!is.null(blocked))
+      return(blocked)
+  }
+  NULL
+}
+
+# The design for the levels with the spare columns of the list chosen by
+# block_lists, those columns as the blocks.
+array_blocks <- function(levels, chosen, b, strength, call) {
+  k <- length(levels)
   full <- in_call(.Call(C_oa_levels_design, chosen, strength), call)
   full <- library_warnings(full, call)
   spare <- unclass(full)[, -seq_len(k), drop = FALSE]

@@ -67,6 +67,18 @@ test_that("block generators confound no main effect and name the interactions th
   }
 })
 
+test_that("a design that is no regular fraction takes a regular one when block generators serve in as few runs", {
+  # Ten factors of strength 3: 24 runs unblocked (no regular fraction); in 8
+  # blocks the 32-run fraction with block generators, not an array with an
+  # 8-level column (4096 runs).
+  expect_identical(oa_aliases(oa_design(10, 2, strength = 3, randomize = FALSE))$regular, FALSE)
+  d <- oa_design(10, 2, strength = 3, blocks = 8, randomize = FALSE)
+  expect_identical(dim(d), c(32L, 10L))
+  expect_length(attr(d, "plan")$blocks$generators, 3L)
+  expect_identical(as.integer(table(attr(d, "blocks"))), rep(4L, 8))
+  expect_identical(brute_strength(unclass(d)[, ], 2), 3L)
+})
+
 test_that("bad block counts are refused", {
   expect_identical(error_text(oa_design(3, 2, blocks = 0)), "'blocks' must be at least 1")
   expect_match(error_text(oa_design(3, 2, blocks = 1.5)), "'blocks' must be a single whole number")
