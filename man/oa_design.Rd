@@ -49,10 +49,15 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     power of q is split by block generators whose span holds no main effect
     and as few two-factor-interaction components as a search finds (every
     choice of generators while there are at most 20000, the best of the
-    first 20000 otherwise).  Any other design, and a regular one that no
-    generators block, is built for the levels with one more column of b
-    levels (the level-list selector of \code{\link{oa_choose}}), which
-    gives the blocks.  Either way every block holds every level of every
+    first 20000 otherwise).  Otherwise the blocks come from spare columns of
+    an array the level-list selector of \code{\link{oa_choose}} builds for
+    the levels with one more column of b levels, or, when every factor has
+    q levels, b = q^m and m is below the strength, with m more columns of q
+    levels (a block is a combination of their symbols), whichever takes
+    fewer runs; a regular fraction of no more runs (the first columns of a
+    Rao-Hamming array for strength 2, of the foldover of Sylvester's
+    Hadamard matrix for two levels and strength 3) that generators block is
+    taken instead.  Either way every block holds every level of every
     factor equally often; the blocks follow each other in the run order,
     each in its own random order, and \code{summary} says what is
     confounded with them.}
