@@ -11,7 +11,8 @@ plan_file <- function(file) paste0(file, ".plan")
 # The lines of the plan file of an experiment; the run order too when the
 # design's file leaves it out.
 plan_table <- function(design, codes, run.order) {
-  rows <- list(plan_row("format", if (codes) "codes" else "labels", "oalib design 1"))
+  rows <- list(plan_row("format", if (codes) "codes" else "labels", "oalib design 1"),
+               plan_row("runs", "runs", as.character(nrow(design))))
   order <- attr(design, "run.order", exact = TRUE)
   if (!run.order && !is.null(order))
     for (name in c("run.no.in.std.order", "rep"))
@@ -105,6 +106,16 @@ oa_import <- function(file, responses = NULL) {
   if (!is.null(lines)) {
     if (!identical(lines$value[lines$item == "format"], "oalib design 1"))
       stop(sprintf("'%s' is not a plan file of oalib", plan_file(file)), call. = FALSE)
+    described <- c(unique(lines$name[lines$item %in% c("factor", "response")]),
+                   if (any(lines$item == "blocks")) "Blocks")
+    if (!identical(lines$value[lines$item == "runs"], as.character(nrow(table))) ||
+        !all(described %in% names(table))) {
+      warning(sprintf("'%s' does not describe the runs and columns of '%s': read without it",
+                      plan_file(file), file), call. = FALSE)
+      lines <- NULL
+    }
+  }
+  if (!is.null(lines)) {
     codes <- identical(lines$name[lines$item == "format"], "codes")
     factors <- unique(lines$name[lines$item == "factor"])
     labels <- lapply(factors, function(f) lines$value[lines$item == "factor" & lines$name == f])

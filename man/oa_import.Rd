@@ -22,6 +22,8 @@ factor in their order, the response columns with their types, the number of
 blocks, the plan (the record of \code{summary}) and, when the design file
 leaves it out (\code{run.order = FALSE}), the run order.  With it, the
 experiment read back is the one written, in files of labels as of codes.
+A plan file whose number of runs or columns does not fit the design file
+(left from another design) is ignored with a warning.
 
 Without the plan file the columns \code{run.no},
 \code{run.no.in.std.order} and \code{rep} give the run order, the columns

@@ -62,6 +62,9 @@ test_that("effects of a known model are recovered, interactions as their alias c
   expect_equal(oa_effects(d, "y")$effects, eff$effects)
   expect_error(oa_effects(d, "A"), "'A' is a factor of the design, not a response", fixed = TRUE)
   expect_error(oa_effects(d, 1:3), "a vector of 16 numbers", fixed = TRUE)
+  # In two blocks the block's alias class has no effect of its own.
+  b <- oa_design(5, 2, strength = 3, blocks = 2, seed = 8, factor.names = c("A", "B", "C", "D", "E"))
+  expect_length(oa_effects(b, seq_len(16))$effects, 14L)
   # Mixed levels: main effects on the scale of a two-level effect.
   m <- oa_design(levels = c(2, 3, 3, 3), randomize = FALSE, factor.names = list(s = 1:2, t = c(1, 2, 3), u = 1:3, v = 1:3))
   t <- as.numeric(as.character(m$t))
@@ -98,6 +101,11 @@ test_that("oa_import reads back what oa_export wrote: names, labels, run order, 
   expect_identical(attr(back, "run.order"), attr(e, "run.order"))
   expect_identical(oa_strength(back), 2L)
   expect_identical(back$y, e$y)
+  # A plan file of another design is not taken for this one.
+  oa_export(b, file)
+  oa_export(e, file, plan = FALSE)
+  expect_warning(back <- oa_import(file, responses = "y"), "does not describe the runs and columns")
+  expect_identical(names(back), names(e))
   # read.csv of an export has the run columns first: without them, the strength.
   expect_identical(oa_strength(read.csv(file)[c("temp", "time", "cat")]), 2L)
 })
