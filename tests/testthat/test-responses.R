@@ -109,3 +109,10 @@ test_that("oa_import reads back what oa_export wrote: names, labels, run order, 
   # read.csv of an export has the run columns first: without them, the strength.
   expect_identical(oa_strength(read.csv(file)[c("temp", "time", "cat")]), 2L)
 })
+
+test_that("Lenth's pseudo standard error trims the effects beyond 2.5 s0", {
+  # s0 = 1.5 * median = 1.5 * 8 = 12; 100 lies beyond 30 and is trimmed:
+  # PSE = 1.5 * median(1 ... 14) = 11.25, on 15 / 3 = 5 degrees of freedom.
+  m <- oalib:::lenth_margins(c(1:14, -100))
+  expect_equal(m, c(PSE = 11.25, ME = qt(0.975, 5) * 11.25, SME = qt((1 + 0.95^(1 / 15)) / 2, 5) * 11.25))
+})
