@@ -347,6 +347,13 @@ summary.oa_experiment <- function(object, ...) {
             class = "summary.oa_experiment")
 }
 
+# The first 12 items joined by commas, and how many more where to see them.
+first_items <- function(items, where) {
+  if (length(items) <= 12L)
+    return(paste(items, collapse = ", "))
+  sprintf("%s, ... (%d in all: %s)", paste(items[1:12], collapse = ", "), length(items), where)
+}
+
 # The resolution: the first i > 0 with A_i != 0 in the generalized
 # word-length pattern A_0, A_1, ... (Xu and Wu 2001); Inf when none is.
 gwlp_resolution <- function(gwlp) {
@@ -387,9 +394,9 @@ print.summary.oa_experiment <- function(x, ...) {
     cat(sprintf("  resolution: %s\n", format(x$resolution)))
   }
   if (!is.null(x$letters)) {
-    cat(sprintf("  generators: %s\n", if (length(x$generators)) paste(x$generators, collapse = ", ")
+    cat(sprintf("  generators: %s\n", if (length(x$generators)) first_items(x$generators, "oa_aliases")
                 else "none (a full factorial)"))
-    cat(sprintf("  letters:   %s\n", paste(names(x$letters), "=", x$letters, collapse = ", ")))
+    cat(sprintf("  letters:   %s\n", first_items(paste(names(x$letters), "=", x$letters), "oa_aliases")))
   }
   if (!is.null(x$blocks))
     cat(sprintf("  blocks:    %s\n", block_text(x$blocks)))
