@@ -214,6 +214,8 @@ low_order_effects <- function(regular, letters) {
 contrast_columns <- function(codes, levels) {
   lapply(seq_len(ncol(codes)), function(j) {
     s <- levels[[j]]
+    if (s < 2L)
+      return(matrix(0, nrow(codes), 0L))
     C <- stats::contr.poly(s)
     M <- C[codes[, j] + 1L, , drop = FALSE]
     colnames(M) <- if (s == 2L) "" else colnames(C)
@@ -228,7 +230,8 @@ partial_aliases <- function(codes, levels, letters) {
   k <- ncol(codes)
   me <- contrast_columns(codes, levels)
   M <- do.call(cbind, me)
-  colnames(M) <- unlist(lapply(seq_len(k), function(j) paste0(letters[[j]], colnames(me[[j]]))))
+  colnames(M) <- unlist(lapply(seq_len(k), function(j)
+    if (ncol(me[[j]])) paste0(letters[[j]], colnames(me[[j]]))))
   F2 <- NULL
   if (k > 1L) {
     pairs <- utils::combn(k, 2L)

@@ -63,6 +63,8 @@ effect_contrasts <- function(design, part) {
   letters <- factor_letters(part$names)
   columns <- lapply(seq_along(factors), function(j) {
     s <- part$levels[[j]]
+    if (s < 2L)
+      return(matrix(0, N, 0L))
     scores <- suppressWarnings(as.numeric(levels(factors[[j]])))
     C <- if (s == 2L) matrix(c(-1, 1), 2L, 1L)
          else if (!anyNA(scores) && all(is.finite(scores)) && !anyDuplicated(scores))
