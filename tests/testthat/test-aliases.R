@@ -46,6 +46,11 @@ test_that("regular fractions: every word is constant on the runs and the words c
   expect_identical(oa_aliases(designs$rao8)$generators, c("C = AB", "E = AD", "F = BD", "G = ABD"))
   expect_setequal(oa_aliases(designs$bose3)$words, c("AB^2D", "ABC^2", "ACD^2", "BCD"))
   expect_length(oa_aliases(designs$full)$words, 0L)
+  out <- capture.output(print(oa_aliases(designs$rao8)))
+  expect_identical(out[1:3], c("Factors: A = f1, B = f2, C = f3, D = f4, E = f5, F = f6, G = f7",
+                               "Regular fraction over GF(2), base factors ABD",
+                               "Generators: C = AB, E = AD, F = BD, G = ABD"))
+  expect_true("  A = BC = DE = FG" %in% out)
   # Summary shows the generators with the letters of the factors.
   out <- capture.output(print(summary(designs$rao8)))
   expect_true("  generators: C = AB, E = AD, F = BD, G = ABD" %in% out)
