@@ -1,6 +1,6 @@
-# The alias structure of a design.  A regular fraction (q prime, every
-# factor at q levels, the runs a coset of a subspace of GF(q)^k, each run
-# equally often) is described by its generators, the words of its defining
+# The alias structure of a design.  A regular fraction (every factor at q
+# levels, q a prime or a prime power up to 64, the runs a coset of a
+# subspace of GF(q)^k, each run equally often) is described by its generators, the words of its defining
 # relation and the alias chains of its main effects and two-factor
 # interactions; any other array by the correlations of its main-effect and
 # two-factor-interaction contrasts that are not 0.
@@ -85,7 +85,75 @@ effect_name <- function(v, letters) {
 
 is_prime <- function(q) q >= 2L && all(q %% seq_len(max(1L, floor(sqrt(q))))[-1L] != 0L)
 
-gf_inverse <- function(a, q) which((a * seq_len(q - 1L)) %% q == 1L)
+# GF(q) for q prime (arithmetic mod q) or a prime power of the catalogue:
+# the element codes of the library (base-p digits of the coefficients),
+# added digit by digit mod p, multiplied by the table read from Bose's
+# array, whose row i q + 1 holds i, 0 and c i for c = 1, ..., q-1 (Bose
+# 1938).  NULL when GF(q) is not available (prime powers above 64 are not
+# tabulated here).  Fields once made are kept for the session.
+gf_fields <- new.env(parent = emptyenv())
+
+gf_field <- function(q) {
+  key <- as.character(q)
+  if (is.null(gf_fields[[key]]))
+    gf_fields[[key]] <- list(make_field(q))
+  gf_fields[[key]][[1L]]
+}
+
+make_field <- function(q) {
+  if (q < 2L || q > 256L)
+    return(NULL)
+  if (is_prime(q))
+    return(list(q = q, prime = TRUE, inv = c(NA, vapply(seq_len(q - 1L), function(a)
+      which((a * seq_len(q - 1L)) %% q == 1L), integer(1)))))
+  if (q > 64L)
+    return(NULL)
+  p <- which(vapply(seq_len(q), function(d) d >= 2L && q %% d == 0L && is_prime(d), logical(1)))[[1L]]
+  n <- round(log(q, p))
+  if (p^n != q)
+    return(NULL)
+  B <- tryCatch(.Call(C_oa_build, "bose", 0L, as.integer(q), 0L, FALSE), error = function(e) NULL)
+  if (is.null(B))
+    return(NULL)
+  mul <- matrix(0L, q, q)
+  mul[-1L, ] <- t(B[(0:(q - 1L)) * q + 1L, 2L + seq_len(q - 1L), drop = FALSE])
+  # c = 1 gives i itself, and a product that commutes fixes the order of c.
+  if (!identical(mul[2L, ], 0:(q - 1L)) || !identical(mul, t(mul)))
+    return(NULL)
+  digits <- sapply(0:(q - 1L), function(a) (a %/% p^(0:(n - 1L))) %% p)
+  dim(digits) <- c(n, q)
+  add <- outer(0:(q - 1L), 0:(q - 1L), function(a, b)
+    as.integer(colSums(((digits[, a + 1L, drop = FALSE] + digits[, b + 1L, drop = FALSE]) %% p) * p^(0:(n - 1L)))))
+  inv <- c(NA, vapply(2:q, function(a) which(mul[a, ] == 1L) - 1L, integer(1)))
+  neg <- vapply(1:q, function(a) which(add[a, ] == 0L) - 1L, integer(1))
+  list(q = q, prime = FALSE, add = add, mul = mul, inv = inv, neg = neg)
+}
+
+# Elementwise a + b, a b and -a over the field, with R's recycling; the
+# dimensions of the longer argument (of a on a tie).
+gf_lookup <- function(table, a, b) {
+  n <- max(length(a), length(b))
+  out <- table[cbind(rep_len(as.vector(a), n) + 1L, rep_len(as.vector(b), n) + 1L)]
+  dim(out) <- if (length(a) == n) dim(a) else dim(b)
+  out
+}
+gf_add <- function(F, a, b) if (F$prime) (a + b) %% F$q else gf_lookup(F$add, a, b)
+gf_mul <- function(F, a, b) if (F$prime) (a * b) %% F$q else gf_lookup(F$mul, a, b)
+gf_neg <- function(F, a) {
+  if (F$prime) return((-a) %% F$q)
+  out <- F$neg[a + 1L]
+  dim(out) <- dim(a)
+  out
+}
+gf_matmul <- function(F, A, B) {
+  if (F$prime)
+    return((A %*% B) %% F$q)
+  out <- matrix(0L, nrow(A), ncol(B))
+  for (l in seq_len(ncol(A)))
+    out <- gf_add(F, out, gf_mul(F, matrix(A[, l], nrow(A), ncol(B)),
+                                 matrix(B[l, ], nrow(A), ncol(B), byrow = TRUE)))
+  out
+}
 
 # The regular structure of the codes, or NULL.  The runs minus the first run
 # are row-reduced over GF(q); the pivot columns are the base factors and
@@ -93,11 +161,14 @@ gf_inverse <- function(a, q) which((a * seq_len(q - 1L)) %% q == 1L)
 # when its distinct runs number q^r, each repeated equally often.
 regular_structure <- function(codes, levels) {
   q <- levels[[1L]]
-  if (!all(levels == q) || !is_prime(q) || q > 251L)
+  if (!all(levels == q))
+    return(NULL)
+  F <- gf_field(q)
+  if (is.null(F))
     return(NULL)
   N <- nrow(codes)
   k <- ncol(codes)
-  X <- (codes - matrix(codes[1L, ], N, k, byrow = TRUE)) %% q
+  X <- gf_add(F, codes, gf_neg(F, matrix(codes[1L, ], N, k, byrow = TRUE)))
   pivots <- integer(0)
   row <- 1L
   for (j in seq_len(k)) {
@@ -106,12 +177,13 @@ regular_structure <- function(codes, levels) {
     if (!length(nonzero)) next
     p <- row - 1L + nonzero[[1L]]
     if (p != row) X[c(row, p), ] <- X[c(p, row), ]
-    X[row, ] <- (X[row, ] * gf_inverse(X[row, j], q)) %% q
+    X[row, ] <- gf_mul(F, X[row, ], F$inv[X[row, j] + 1L])
     others <- which(X[, j] != 0L)
     others <- others[others != row]
     if (length(others))
-      X[others, ] <- (X[others, , drop = FALSE] -
-                        outer(X[others, j], X[row, ]) %% q) %% q
+      X[others, ] <- gf_add(F, X[others, , drop = FALSE],
+                            gf_neg(F, gf_mul(F, matrix(X[others, j], length(others), k),
+                                             matrix(X[row, ], length(others), k, byrow = TRUE))))
     pivots <- c(pivots, j)
     row <- row + 1L
   }
@@ -121,18 +193,17 @@ regular_structure <- function(codes, levels) {
     return(NULL)
   g <- X[seq_len(r), , drop = FALSE]
   storage.mode(g) <- "integer"
-  list(q = q, r = r, base = pivots, g = g, k = k, N = N,
-       coordinates = (codes[, pivots, drop = FALSE] -
-                        matrix(codes[1L, pivots], N, r, byrow = TRUE)) %% q)
+  base <- codes[, pivots, drop = FALSE]
+  list(q = q, field = F, r = r, base = pivots, g = g, k = k, N = N,
+       coordinates = gf_add(F, base, gf_neg(F, matrix(codes[1L, pivots], N, r, byrow = TRUE))))
 }
 
 # Scales every column of v so that its first nonzero entry is 1.
-normalize_columns <- function(v, q) {
-  v <- v %% q
-  if (q == 2L) return(v)
+normalize_columns <- function(v, F) {
+  if (F$q == 2L) return(v %% 2L)
+  storage.mode(v) <- "integer"
   lead <- apply(v, 2L, function(x) { nz <- x[x != 0L]; if (length(nz)) nz[[1L]] else 1L })
-  inv <- vapply(lead, gf_inverse, integer(1), q = q)
-  (v * rep(inv, each = nrow(v))) %% q
+  gf_mul(F, v, rep(F$inv[lead + 1L], each = nrow(v)))
 }
 
 # One number per column of v (entries 0 ... q-1): its digits base q.
@@ -164,13 +235,13 @@ defining_words <- function(regular) {
   basis <- matrix(0L, k, p)
   for (i in seq_len(p)) {
     basis[others[[i]], i] <- 1L
-    basis[regular$base, i] <- (-regular$g[, others[[i]]]) %% q
+    basis[regular$base, i] <- gf_neg(regular$field, regular$g[, others[[i]]])
   }
   coefficients <- t(as.matrix(expand.grid(rep(list(0:(q - 1L)), p))))
   coefficients <- coefficients[, -1L, drop = FALSE]
   lead <- apply(coefficients, 2L, function(x) x[x != 0L][[1L]])
   coefficients <- coefficients[, lead == 1L, drop = FALSE]
-  words <- normalize_columns((basis %*% coefficients) %% q, q)
+  words <- normalize_columns(gf_matmul(regular$field, basis, coefficients), regular$field)
   storage.mode(words) <- "integer"
   words
 }
@@ -204,7 +275,7 @@ low_order_effects <- function(regular, letters) {
     ord <- c(seq_len(k), k + as.vector(t(matrix(seq_len(npairs * (q - 1L)), npairs))))
     vectors <- vectors[, ord, drop = FALSE]
   }
-  images <- normalize_columns((g %*% vectors) %% q, q)
+  images <- normalize_columns(gf_matmul(regular$field, g, vectors), regular$field)
   list(vectors = vectors, key = vector_keys(images, q),
        name = apply(vectors, 2L, effect_name, letters = letters))
 }

@@ -60,7 +60,8 @@ regular_blocks <- function(design, b) {
   cost <- tabulate(interactions + 1L, q^r)
   vectors <- t(as.matrix(expand.grid(rep(list(0:(q - 1L)), r))))
   dimnames(vectors) <- NULL
-  normal <- vector_keys(normalize_columns(vectors, q), q) == keys
+  F <- regular$field
+  normal <- vector_keys(normalize_columns(vectors, F), q) == keys
   candidates <- which(normal & !forbidden)
   best <- list(cost = Inf, generators = NULL)
   nodes <- 0L
@@ -73,8 +74,8 @@ regular_blocks <- function(design, b) {
       if (best$cost == 0 || nodes >= 20000L) return(invisible())
       nodes <<- nodes + 1L
       beta <- vectors[, candidates[[i]]]
-      added <- do.call(cbind, lapply(seq_len(q - 1L), function(c) (span + c * beta) %% q))
-      new <- unique(vector_keys(normalize_columns(added, q), q))
+      added <- do.call(cbind, lapply(seq_len(q - 1L), function(c) gf_add(F, span, gf_mul(F, c, beta))))
+      new <- unique(vector_keys(normalize_columns(added, F), q))
       if (any(forbidden[new + 1L])) next
       extra <- total + sum(cost[new + 1L])
       if (extra >= best$cost) next
@@ -85,9 +86,9 @@ regular_blocks <- function(design, b) {
   if (is.null(best$generators))
     return(NULL)
   beta <- vectors[, best$generators, drop = FALSE]
-  digits <- (regular$coordinates %*% beta) %% q
+  digits <- gf_matmul(F, regular$coordinates, beta)
   attr(design, "blocks") <- as.integer(1 + digits %*% q^(seq_len(m) - 1L))
-  span <- unique(vector_keys(normalize_columns(best$span, q), q))
+  span <- unique(vector_keys(normalize_columns(best$span, F), q))
   confounded <- effects$name[-seq_len(k)][interactions %in% span]
   generators <- apply(beta, 2L, function(x) {
     v <- integer(k); v[regular$base] <- x; effect_name(v, letters)

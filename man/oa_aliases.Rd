@@ -4,8 +4,8 @@
 \title{Generators, Defining Relation and Aliases of a Design}
 \description{
 The alias structure of a design's factors.  For a regular fraction (every
-factor at the same prime number q of levels, the runs a coset of a subspace
-of GF(q)^k, each run equally often) its generators in factor letters, the
+factor at the same number q of levels, a prime or a prime power up to 64,
+the runs a coset of a subspace of GF(q)^k, each run equally often) its generators in factor letters, the
 words of its defining relation and the alias chains of its main effects and
 two-factor interactions; for any other array the correlations of its
 main-effect and two-factor-interaction contrasts that are not 0 (partial
@@ -28,14 +28,17 @@ row-reduced over GF(q); the first columns that are independent are the base
 factors (in column order) and every other column is a linear combination of
 them.  The design is regular when its distinct runs number q^r for the rank
 r, each repeated equally often; relabelling the symbols of a column by a
-permutation that is no affine map of GF(q) (possible from q = 5 on) makes it
-irregular.  Factors at a prime-power number of levels are reported by their
-partial aliasing.
+permutation that is no affine map of GF(q) (possible from q = 4 on) makes it
+irregular.  For a prime power q the symbols are the library's codes of the
+elements of GF(q) (see \code{\link{oa_bose}}): added digit by digit, their
+products those of Bose's array.
 
 The factors are lettered A, B, ..., Z without I (F1, F2, ... beyond 25
 factors).  A generator \code{"E = ABC"} says that the symbols of E are the
 sum of those of A, B and C (mod 2); for three levels \code{"D = AB^2"} says
-x_D = x_A + 2 x_B (mod 3).  A word lists the exponents of a relation
+x_D = x_A + 2 x_B (mod 3); for a prime power the exponent is the code of the
+element of GF(q) (\code{"D = A^2B"} over GF(4): x_D = a x_A + x_B for the
+element a of code 2).  A word lists the exponents of a relation
 sum w_j x_j = constant on every run, scaled so that its first exponent is 1;
 the q - 1 multiples of a word are one word.  Two effects are aliased when
 their contrasts are the same up to scale on the runs; the chains list the

@@ -6,6 +6,7 @@ block_cases <- list(
   list(factors = 6, levels = 2, blocks = 2),
   list(factors = 5, levels = 2, blocks = 4, strength = 3),
   list(factors = 4, levels = 3, blocks = 3),
+  list(factors = 4, levels = 4, blocks = 4),
   list(factors = 11, levels = 2, blocks = 3),
   list(factors = 10, levels = 2, blocks = 4, strength = 3),
   list(levels = c(2, 3, 3, 3), blocks = 2))
