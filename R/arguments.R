@@ -35,20 +35,6 @@ as_construction_name <- function(type) {
   type
 }
 
-# A numeric matrix of whole numbers within R's integer range, with at least
-# one row and one column and no NA, as an integer matrix.
-as_design <- function(A) {
-  if (!is.matrix(A) || !is.numeric(A) || length(A) == 0L)
-    stop("'A' must be a numeric matrix with at least one row and one column",
-         call. = FALSE)
-  if (anyNA(A) || !all(A == round(A)) || any(abs(A) > .Machine$integer.max))
-    stop(sprintf("'A' must hold whole numbers between %d and %d and no NA",
-                 -.Machine$integer.max, .Machine$integer.max),
-         call. = FALSE)
-  storage.mode(A) <- "integer"
-  A
-}
-
 # The warnings a construction printed, held back by the routine as the
 # attribute "warnings" of its result, signalled as one R warning of class
 # "oalib_warning" with the library's text (its surrounding blank lines
