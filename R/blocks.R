@@ -1,8 +1,8 @@
 # Blocks of a design.  A regular fraction over GF(q) is split into b = q^m
 # blocks by m block generators: linear functions of the base factors whose
 # span holds no main effect and as few two-factor-interaction components
-# as a search over the generators finds (every choice while there are at
-# most 20000, the best met within that many otherwise).  Any other design
+# as a depth-first search over the generators finds (exhaustive unless it
+# takes more than 20000 steps, the best found by then otherwise).  Any other design
 # takes its blocks from spare columns of an array built with the factors by
 # the level-list selector, so that every block holds every level of every
 # factor equally often.

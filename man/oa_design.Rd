@@ -47,9 +47,9 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
   \item{blocks}{the number of blocks b, 1 (the default) for none.  A
     regular fraction over GF(q) (see \code{\link{oa_aliases}}) with b a
     power of q is split by block generators whose span holds no main effect
-    and as few two-factor-interaction components as a search finds (every
-    choice of generators while there are at most 20000, the best of the
-    first 20000 otherwise).  Otherwise the blocks come from spare columns of
+    and as few two-factor-interaction components as a search finds (a
+    depth-first search over the generators, exhaustive unless it takes more
+    than 20000 steps; then the best found by then).  Otherwise the blocks come from spare columns of
     an array the level-list selector of \code{\link{oa_choose}} builds for
     the levels with one more column of b levels, or, when every factor has
     q levels, b = q^m and m is below the strength, with m more columns of q
