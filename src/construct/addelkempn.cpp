@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/saturate.h"
-#include "construct/akplan.h"
-#include "construct/akwriter.h"
+#include "construct/detail/akplan.h"
+#include "construct/detail/akwriter.h"
 
 namespace oalib {
 namespace oaaddelkemp {

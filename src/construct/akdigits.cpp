@@ -2,7 +2,7 @@
 // instruction, reduced mod p by a byte minimum.  BM_addelkemp, BM_addelkemp3
 // and BM_addelkempn in bench/bench_addelkemp.cpp, against merely writing the
 // same cells, are what justify this path.
-#include "construct/akdigits.h"
+#include "construct/detail/akdigits.h"
 
 #if defined(OALIB_AK_AVX2)
 

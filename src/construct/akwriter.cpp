@@ -3,7 +3,7 @@
 // through the addition table or the AVX2 sums (akdigits.h).  BM_addelkemp,
 // BM_addelkemp3 and BM_addelkempn in bench/bench_addelkemp.cpp time it
 // against merely writing the same cells.
-#include "construct/akwriter.h"
+#include "construct/detail/akwriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,8 +15,8 @@
 
 #include "base/saturate.h"
 #include "construct/akconstants.h"
-#include "construct/akdigits.h"
-#include "construct/akplan.h"
+#include "construct/detail/akdigits.h"
+#include "construct/detail/akplan.h"
 
 namespace oalib {
 namespace oaaddelkemp {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -569,12 +568,7 @@ const Family *find(const std::string &name) {
   return found == all.end() ? nullptr : &*found;
 }
 
-bool fieldExists(int p, int n) {
-  if (n == 1)
-    return true;
-  return std::any_of(std::begin(GF_catalogue), std::end(GF_catalogue),
-                     [p, n](const GFCatalogueEntry &entry) { return entry.p == p && entry.n == n; });
-}
+bool fieldExists(int p, int n) { return n == 1 || GF_catalogue_lists(p, n); }
 
 std::string describe(const Family &family, int int1) {
   std::string shape = family.shape;

@@ -11,6 +11,7 @@
 #include "base/cancel.h"
 #include "base/console.h"
 #include "base/saturate.h"
+#include "galois/detail/reset.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -292,6 +293,18 @@ std::vector<int> catalogueCoefficients(int q, int p, int n) {
 }
 
 } // namespace
+
+namespace detail {
+
+void resetCatalogue() noexcept {
+  const std::lock_guard<std::mutex> lock(catalogueLock);
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    std::vector<int>().swap(*entry.xtn);
+  std::vector<int>().swap(xtnpt1);
+  GF_fields_are_set = 0;
+}
+
+} // namespace detail
 
 void GF_poly_sum(int p, int n, std::vector<int> p1, std::vector<int> p2, std::vector<int> &sum) {
   requireSizes(p, n, std::min(p1.size(), std::min(p2.size(), sum.size())), "GF_poly_sum");

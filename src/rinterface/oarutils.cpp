@@ -10,7 +10,7 @@
 
 #include "base/admission.h"
 #include "base/pages.h"
-#include "random/symbolranks.h"
+#include "random/detail/symbolranks.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
