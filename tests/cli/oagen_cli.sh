@@ -52,6 +52,8 @@ err=$("$OAGEN" choose 2 6 3 2>&1 >/dev/null)
 check "choose 2 6 3 message" "6 levels: 6 is not a prime power, so no Galois field GF(6) exists." "$err"
 check "choose 2 6 3 status" "1" "$rc"
 check "choose 2 6 3 prints no table" "" "$out"
+check "choose 10 2 4" "linear       tm=407                   128          11" "$("$OAGEN" choose 10 2 4 2>/dev/null | sed -n 2p)"
+check "design 11 3 4" "strength 4" "$("$OAGEN" design 11 3 4 2>/dev/null | "$OAGEN" verify 3 - 2>/dev/null)"
 
 # The smallest classical arrays head the lists: the saturated OA(8, 7, 2, 2),
 # Plackett and Burman's 12 runs, OA(27, 13, 3, 2), the foldover OA(24, 12, 2, 3).
@@ -121,7 +123,7 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 # standard error only. A construction without its arguments here fails.
 declare -A sample=([bose]="3" [bush]="3" [busht]="4 5" [bosebush]="4" [bosebushl]="3 3" [addelkemp]="3"
                    [addelkemp3]="3" [addelkempn]="3 3" [raohamming]="3 2" [hadamard]="12" [foldover]="12"
-                   [bushext]="4" [diffscheme]="12 4")
+                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16")
 constructions=$("$OAGEN" --help | sed -n '/^constructions/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
 [ "$(printf '%s\n' "$constructions" | wc -l)" -ge "${#sample[@]}" ]; check "help lists every construction" "0" "$?"
 for name in $constructions; do

@@ -175,15 +175,9 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
       {{3, 1 << 30, 2},
        "1073741824 levels: GF(1073741824) = GF(2^30) is not in the catalogue of Galois fields, so no "
        "construction works at 1073741824 levels."},
-      {{5, 3, 3},
-       "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches "
-       "strength 3, and it has at most 4 columns at 3 levels."},
-      {{7, 4, 3},
-       "No construction gives 7 factors at 4 levels with strength 3: the most columns at 4 levels are 6, from "
-       "extended Bush OA(q^3, q+2, q, 3) (64 runs)."},
-      {{10, 2, 9},
-       "No construction gives 10 factors at 2 levels with strength 9: only Bush's OA(q^9, q+1, q, 9) reaches "
-       "strength 9, and it has at most 3 columns at 2 levels."},
+      {{30, 2, 27},
+       "No construction gives 30 factors at 2 levels with strength 27: only Bush's OA(q^27, q+1, q, 27) reaches "
+       "strength 27, and it has at most 3 columns at 2 levels."},
       {{5, 1009, 4},
        "No construction gives 5 factors at 1009 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches "
        "strength 4, and it would have 1009^4 runs, more than an int (2147483647) can count."},
@@ -227,9 +221,9 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
   EXPECT_TRUE(select::candidates(4, 3, 3, &reason, 26).empty());
   EXPECT_EQ(reason, "No construction gives 4 factors at 3 levels with strength 3 in at most 26 runs: the fewest "
                     "runs are 27, from Bush's OA(q^3, q+1, q, 3).");
-  EXPECT_TRUE(select::candidates(5, 3, 3, &reason, 1000).empty());
-  EXPECT_EQ(reason, "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) "
-                    "reaches strength 3, and it has at most 4 columns at 3 levels.");
+  EXPECT_TRUE(select::candidates(57, 3, 3, &reason, 1000).empty());
+  EXPECT_EQ(reason, "No construction gives 57 factors at 3 levels with strength 3 in at most 1000 runs: the fewest "
+                    "runs are 2187, from linear OA(q^m, k, q, t) with tm = 307.");
   // Refusals of the request itself keep their texts in the one choice.
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 2, 3, 3); },
                                              "Strength 3 needs at least 3 factors; 2 factors were asked for."));
