@@ -85,7 +85,8 @@ struct KnownOption {
 const KnownOption known[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
                              {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
                              {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
-                             {"--levels", "L"},       {"--gwlp", nullptr}};
+                             {"--levels", "L"},       {"--gwlp", nullptr},       {"--runs", "N"},
+                             {"--aberration", "least|none"}};
 
 } // namespace
 
@@ -146,6 +147,15 @@ Options parseOptions(int argc, char **argv) {
       readSeeds(value, options);
     else if (name == "--max-runs")
       options.maxRuns = parseInt(value, "N");
+    else if (name == "--runs") {
+      options.runs = parseInt(value, "N");
+      if (options.runs < 1)
+        throw UsageError("--runs takes a run count of at least 1; had " + value + ".");
+    } else if (name == "--aberration") {
+      if (value != "least" && value != "none")
+        throw UsageError("--aberration takes least or none; had '" + printable(value) + "'.");
+      options.leastAberration = value == "least";
+    }
     else if (name == "--sep")
       options.sep = readSeparator(value);
     else if (name == "--threads")
@@ -203,8 +213,8 @@ std::string familyArguments(const oalib::registry::Family &family) {
 
 std::string usageLines() {
   return "usage: oagen <construction> [INT1] [Q] [NCOL] [design options]\n"
-         "       oagen choose K Q [T] [--max-runs N]\n"
-         "       oagen choose L [T | --strength T] [--max-runs N]\n"
+         "       oagen choose K Q [T] [--max-runs N] [--runs N]\n"
+         "       oagen choose L [T | --strength T] [--max-runs N] [--runs N] [--aberration A]\n"
          "       oagen design K Q [T] [design options]\n"
          "       oagen design L [T] [design options]\n"
          "       oagen verify Q FILE [--gwlp] [verify options]\n"
@@ -226,16 +236,27 @@ std::string helpText() {
           "strength T (2 when left out): its extra integer, its runs and its most\n"
           "columns, fewest runs first; at equal runs the higher strength, then the\n"
           "order above (Rao-Hamming before Bose-Bush with lambda when Q is not a\n"
-          "prime).  --max-runs N keeps those of at most N runs.  design K Q builds\n"
-          "the first of them with exactly K columns.  Where the plan for the level\n"
-          "list Q^K has fewer runs, or no construction answers (Q no prime power),\n"
-          "choose K Q prints that plan, as choose Q^K does, and design K Q builds it.\n"
+          "prime).  --max-runs N keeps those of at most N runs; --runs N those whose\n"
+          "runs divide N, with the copies that make N.  design K Q builds, of the\n"
+          "constructions with the fewest runs (or N), the K columns of least\n"
+          "aberration (the smallest A3, then A4, A5 of the generalized word-length\n"
+          "pattern); --aberration none builds the first construction with its first\n"
+          "K columns.  Where the plan for the level list Q^K has fewer runs, or no\n"
+          "construction answers (Q no prime power), choose K Q prints that plan, as\n"
+          "choose Q^K does, and design K Q builds it.\n"
           "\n"
           "A level list L names the levels of each factor, such as 2,3,3,3 or with\n"
           "exponents 2^1,3^7 (seven factors at 3 levels).  choose L prints the plan\n"
           "with the fewest runs for L at strength T (2 when left out): the array,\n"
-          "the base it starts from and each method applied; design L builds it,\n"
-          "verified by the mixed-level count, its columns in the order of L.\n"
+          "the base it starts from and each method applied, and the columns of\n"
+          "least aberration in it or in a wider array of as many runs (\"columns:\n"
+          "least aberration A3 = ..., A4 = ... (exact)\": no columns of the arrays\n"
+          "tried have a smaller pattern, or \"(best found)\" when the search stopped\n"
+          "at its budget); design L builds it, verified by the\n"
+          "mixed-level count, its columns in the order of L.  --runs N asks for\n"
+          "exactly N runs (a wider array, a full factorial, a regular fraction or\n"
+          "replicates; otherwise an error names the nearest run counts that work);\n"
+          "--aberration none keeps the first columns of the plan.\n"
           "\n"
           "design options (a construction or design):\n"
           "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
@@ -250,6 +271,8 @@ std::string helpText() {
           "  --triple             report the column triples that repeat a combination\n"
           "  --threads N          the threads of the strength checks (1 ... 1024;\n"
           "                       every core when left out)\n"
+          "  --runs N             (design) exactly N runs, as for choose\n"
+          "  --aberration A       (design) least (the default) or none, as for choose\n"
           "\n"
           "verify reads FILE (- for standard input): integers separated by --sep S,\n"
           "one run per line, as R's write.csv writes them (a header line and a\n"
