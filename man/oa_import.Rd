@@ -21,7 +21,9 @@ oa_import(file, responses = NULL)
 factor in their order, the response columns with their types, the number of
 blocks, the plan (the record of \code{summary}) and, when the design file
 leaves it out (\code{run.order = FALSE}), the run order.  With it, the
-experiment read back is the one written, in files of labels as of codes.
+experiment read back is the one written, in files of labels as of codes,
+its numeric responses to the 15 significant digits that
+\code{\link[utils]{write.csv}} writes.
 A plan file whose number of runs or columns does not fit the design file
 (left from another design) is ignored with a warning.
 
