@@ -65,6 +65,10 @@ oa_linear_generators <- function(tm, q, ncol = 0)
 oa_nordstrom <- function(ncol = 0, randomize = FALSE)
   build_family("nordstrom", 0L, 2L, as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
+oa_mols <- function(q, ncol = 0, randomize = FALSE)
+  build_family("mols", 0L, as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the
 # admissible parameters.

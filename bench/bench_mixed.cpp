@@ -7,6 +7,7 @@
 
 #include "base/console.h"
 #include "bench_ratio.h"
+#include "facade/COrthogonalArray.h"
 #include "select/levels.h"
 
 namespace {
@@ -51,6 +52,20 @@ int main(int argc, char **argv) {
     benchmark::RegisterBenchmark(name.c_str(), [levels](benchmark::State &state) {
       for (auto _ : state)
         benchmark::DoNotOptimize(oalib::select::designLevels(levels, 2));
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    rows.push_back({name + "/real_time", "BM_budget_5ms/real_time", "ratio < 1 (under 5 ms)"});
+  }
+  // The Latin-square arrays of index one: a tabulated base alone (12), and
+  // the product of a plane with one (60 = 5 x 12, 3600 runs).
+  for (int q : {10, 12, 60}) {
+    const std::string name = "BM_mols/" + std::to_string(q);
+    benchmark::RegisterBenchmark(name.c_str(), [q](benchmark::State &state) {
+      for (auto _ : state) {
+        oalib::COrthogonalArray oa;
+        int n = 0;
+        oa.build("mols", 0, q, 0, &n);
+        benchmark::DoNotOptimize(oa.getA().data());
+      }
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     rows.push_back({name + "/real_time", "BM_budget_5ms/real_time", "ratio < 1 (under 5 ms)"});
   }

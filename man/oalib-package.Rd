@@ -25,6 +25,8 @@ of the built-in catalogue:
   \item \code{\link{oa_linear}}: the linear OA(q^m, k, q, t) of strength 3
     and more, with \code{\link{oa_linear_generators}} for its generators;
   \item \code{\link{oa_nordstrom}}: the Nordstrom-Robinson OA(256, 16, 2, 5).
+  \item \code{\link{oa_mols}}: OA(q^2, k, q, 2) of index one, k - 2 mutually
+    orthogonal Latin squares, at every order q >= 2.
 }
 \code{\link{oa_families}} lists them with their admissible parameters.
 \code{\link{oa_construct}} selects a construction by its name and

@@ -16,6 +16,7 @@
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
 #include "construct/linear.h"
+#include "construct/mols.h"
 #include "construct/nordstrom.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
@@ -240,6 +241,18 @@ std::int64_t rTimesQ(int q, int r) { return mulSaturated(r, q); }
 std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
 
 void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
+
+// The Latin-square products serve the orders that are no prime power
+// (Bose's plane has their columns at a prime power).
+std::vector<int> molsOffers(int q, int t, int) {
+  int p, n, isPower;
+  primes::primepow(q, &p, &n, &isPower);
+  return once(t <= 2 && q >= 2 && !isPower, qSquared(q, 0));
+}
+
+std::int64_t molsColumns(int q, int) { return oaconstruct::molscolumns(q); }
+
+void refuseOrderBelowTwo(int q, int) { oaconstruct::molscheck(q); }
 
 // Whether another listed family reaches cols columns at q levels and
 // strength t in at most runs runs.
@@ -588,6 +601,26 @@ Family nordstrom() {
   return f;
 }
 
+Family mols() {
+  Family f;
+  f.name = "mols";
+  f.author = "Latin-square";
+  f.shape = "OA(q^2, k, q, 2)";
+  f.description = "MacNeish (1922) products of Bose's planes, difference matrices (Johnson, Dulmage and Mendelsohn "
+                  "1961), quasi-difference matrices (Bose, Shrikhande and Parker 1960) and orthogonal Latin squares "
+                  "of order 10 (Parker 1959): k - 2 mutually orthogonal Latin squares of order q";
+  f.admissible = "q >= 2";
+  f.strength = strengthTwo;
+  f.runs = qSquared;
+  f.runsFormula = [](int q, int) { return "q^2 = " + powerText(q, 2); };
+  f.maxColumns = molsColumns;
+  f.checkBeforeBound = refuseOrderBelowTwo;
+  f.field = Field::none;
+  f.construct = [](GF &, matrix<int> &A, int k, int q, int) { return oaconstruct::mols(q, A, k); };
+  f.offers = molsOffers;
+  return f;
+}
+
 // A record that leaves out a field every family needs fails here, on first
 // use of the table, instead of at a null call far away.
 const Family &complete(const Family &f) {
@@ -606,7 +639,7 @@ const std::vector<Family> &families() {
     std::vector<Family> all;
     for (const Family &f : {bose(), bush(), busht(), bosebush(), bosebushl(), addelkemp(), addelkemp3(),
                             addelkempn(), raohamming(), hadamard(), foldover(), bushext(), diffscheme(), linear(),
-                            nordstrom()})
+                            nordstrom(), mols()})
       all.push_back(complete(f));
     return all;
   }();

@@ -36,6 +36,19 @@ enum class Kind {
   // linearly independent (the column sets of the linear arrays,
   // construct/linearsets.h).
   independentColumns,
+  // (n, c; 1) difference matrix: n x c codes of the abelian group
+  // Z_(n/m) x Z_m (levels = n, m = Table::modulus, code a*m + b) in which
+  // every difference of two columns runs over the group once; first row and
+  // column zero.
+  differenceMatrix,
+  // (m, k; 1, 1; u) quasi-difference matrix: (m + 2u) x k codes of Z_m and
+  // the blank m (levels = m + 1); each column holds u blanks, each row at
+  // most one, and for any two columns the differences over the rows where
+  // both are filled run over Z_m once.
+  quasiDifferenceMatrix,
+  // Two orthogonal Latin squares of order n side by side: n x 2n symbols
+  // 0 ... n-1 (levels = n), square one in columns 0 ... n-1.
+  latinPair,
 };
 
 struct Table {
@@ -46,6 +59,7 @@ struct Table {
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
   int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
+  int modulus = 0;    // Kind::differenceMatrix: the group's second factor Z_modulus
 };
 
 // Every tabulated object, kinds grouped, in the table's order.

@@ -177,4 +177,6 @@ void COrthogonalArray::linear(int tm, int q, int ncol, int *rows) { build("linea
 
 void COrthogonalArray::nordstrom(int ncol, int *rows) { build("nordstrom", 0, 2, ncol, rows); }
 
+void COrthogonalArray::mols(int q, int ncol, int *rows) { build("mols", 0, q, ncol, rows); }
+
 } // namespace oalib

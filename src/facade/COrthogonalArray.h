@@ -101,6 +101,11 @@ public:
   // The Nordstrom-Robinson OA(256, 16, 2, 5) (construct/nordstrom.h).
   // *rows receives 256.
   void nordstrom(int ncol, int *rows);
+  // OA(q^2, k, q, 2) of index one, k - 2 mutually orthogonal Latin squares
+  // of order q (construct/mols.h: Bose's plane at a prime power, a MacNeish
+  // product elsewhere); q < 2 throws "The Latin-square design needs q >= 2;
+  // had q = <q>." before the column bound.  *rows receives q^2.
+  void mols(int q, int ncol, int *rows);
 
   // Diagnostics of the design held; defined in facade/diagnostics.cpp.
   // None throws.

@@ -64,6 +64,9 @@ NodePtr Planner::best(const Request &R, std::int64_t limit) {
     schemeBases(s);
     groupedHadamardBases(s);
   }
+  // After the products, which it ties where it is their product (Bose's
+  // planes of the prime-power parts, MacNeish 1922), and which keep their plan.
+  compositeBases(s);
   // Last, so that it serves only where it saves runs; and only for the
   // list asked for: within the parts its choices multiply the search.
   if (depth == 1)

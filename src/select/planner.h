@@ -131,6 +131,7 @@ private:
   // The strategies, each offering what it finds for s.R.
   void fullFactorial(Search &s);
   void symmetricBases(Search &s);
+  void compositeBases(Search &s);
   void blockBases(Search &s);
   void schemeBases(Search &s);
   void hadamardSchemes(Search &s);

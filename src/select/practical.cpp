@@ -132,7 +132,7 @@ MixedArray replicated(const MixedArray &m, int copies) {
 
 // Collects the console text of a construction, so that a warning about a
 // column the choice may leave out is not printed.
-std::string *heldText = nullptr;
+thread_local std::string *heldText = nullptr;
 void holdText(const char *text) {
   if (heldText)
     *heldText += text;

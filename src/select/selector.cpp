@@ -25,8 +25,12 @@ std::string counted(long long number, const char *word) {
 }
 
 // Why no construction can serve k factors at q levels with strength t,
-// whatever their column counts; empty when the constructions are worth a look.
-std::string refusal(int k, int q, int t) {
+// whatever their column counts; empty when the constructions are worth a
+// look.  *fieldless (when given) is set when the reason is only that GF(q)
+// is missing, which the families that need no field may still serve.
+std::string refusal(int k, int q, int t, bool *fieldless = nullptr) {
+  if (fieldless)
+    *fieldless = false;
   std::ostringstream why;
   if (k < 1)
     why << "A design needs at least 1 factor; " << k << " factors were asked for.";
@@ -37,12 +41,15 @@ std::string refusal(int k, int q, int t) {
   else {
     int p, n, isit;
     primes::primepow(q, &p, &n, &isit);
-    if (!isit)
-      why << q << " levels: " << q << " is not a prime power, so no Galois field GF(" << q << ") exists.";
-    else if (!registry::fieldExists(p, n))
-      why << q << " levels: GF(" << q << ") = GF(" << p << "^" << n
-          << ") is not in the catalogue of Galois fields, so no construction works at " << q << " levels.";
-    else if (t > k)
+    if (!isit || !registry::fieldExists(p, n)) {
+      if (!isit)
+        why << q << " levels: " << q << " is not a prime power, so no Galois field GF(" << q << ") exists.";
+      else
+        why << q << " levels: GF(" << q << ") = GF(" << p << "^" << n
+            << ") is not in the catalogue of Galois fields, so no construction works at " << q << " levels.";
+      if (fieldless)
+        *fieldless = t <= k;
+    } else if (t > k)
       why << "Strength " << t << " needs at least " << counted(t, "factor") << "; " << counted(k, "factor")
           << (k == 1 ? " was" : " were") << " asked for.";
   }
@@ -51,11 +58,12 @@ std::string refusal(int k, int q, int t) {
 
 // Every offer of every listed family at q levels and strength t for k
 // factors, whatever its column count, with its runs within maxRuns.  q is a
-// prime power p^n with a catalogued field and t >= 1.
-std::vector<Candidate> reachable(int k, int q, int t, int maxRuns) {
+// prime power p^n with a catalogued field and t >= 1, or, when fieldless,
+// any q >= 2, whose offers come from the families that need no field.
+std::vector<Candidate> reachable(int k, int q, int t, int maxRuns, bool fieldless = false) {
   std::vector<Candidate> all;
   for (const registry::Family &family : registry::families()) {
-    if (!family.listed)
+    if (!family.listed || (fieldless && family.field != registry::Field::none))
       continue;
     for (int int1 : family.offers(q, t, k)) {
       const std::int64_t runs = family.runs(q, int1);
@@ -118,10 +126,11 @@ int strength(const Candidate &c) {
 }
 
 std::vector<Candidate> candidates(int k, int q, int t, std::string *reason, int maxRuns) {
-  std::string why = refusal(k, q, t);
+  bool fieldless = false;
+  std::string why = refusal(k, q, t, &fieldless);
   std::vector<Candidate> list;
-  if (why.empty()) {
-    const std::vector<Candidate> all = reachable(k, q, t, maxRuns);
+  if (why.empty() || fieldless) {
+    const std::vector<Candidate> all = reachable(k, q, t, maxRuns, fieldless);
     std::copy_if(all.begin(), all.end(), std::back_inserter(list),
                  [k](const Candidate &c) { return c.maxColumns >= k; });
     std::sort(list.begin(), list.end(), [q](const Candidate &a, const Candidate &b) {
@@ -135,7 +144,7 @@ std::vector<Candidate> candidates(int k, int q, int t, std::string *reason, int 
         return rankA < rankB;
       return a.int1 < b.int1;
     });
-    if (list.empty())
+    if (list.empty() && !fieldless)
       why = unreachable(k, q, t, maxRuns, all);
   }
   if (reason)

@@ -3,6 +3,10 @@
 // request is a power of p: the request fitted into its q-level columns
 // (cover), collapsed or expanded into p-level columns by the saturated
 // arrays.  Keeps the strength of the construction when nothing is expanded.
+// compositeBases: at a largest level q that is no prime power (the
+// orthogonal Latin squares of order q, say), the constructions at q itself
+// when every level divides q; collapsing a column to a divisor of its
+// levels keeps the strength.
 #include <algorithm>
 #include <climits>
 
@@ -10,6 +14,7 @@
 #include "construct/registry.h"
 #include "galois/primes.h"
 #include "select/arrays.h"
+#include "select/fit.h"
 #include "select/planner.h"
 #include "select/plantext.h"
 #include "select/selector.h"
@@ -17,6 +22,29 @@
 namespace oalib {
 namespace select {
 namespace plan {
+
+void Planner::compositeBases(Search &s) {
+  const int q = s.R.back().first;
+  std::int64_t width = 0, collapsed = 0;
+  for (const auto &level : s.R) {
+    if (q % level.first != 0)
+      return;
+    width = addSaturated(width, level.second);
+    if (level.first < q)
+      collapsed = addSaturated(collapsed, level.second);
+  }
+  if (width > INT_MAX || mulSaturated(q, q) > bound(s))
+    return;
+  const int k = static_cast<int>(std::max<std::int64_t>(width, t));
+  for (const Candidate &c : candidates(k, q, t, nullptr, static_cast<int>(bound(s)))) {
+    std::vector<std::string> methods;
+    if (collapsed > 0)
+      methods.push_back(text::collapsed(collapsed));
+    const Request R = s.R;
+    offer(s, {c.runs, text::registered(registry::describe(*registry::find(c.construction), c.int1), q), methods,
+              [R, c, q, k] { return fitColumns(arrays::registered(c, q, k), expanded(R)); }, collapsed == 0});
+  }
+}
 
 void Planner::symmetricBases(Search &s) {
   const int p = primes::primeOf(s.R.back().first);

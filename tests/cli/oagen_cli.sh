@@ -40,14 +40,18 @@ addelkemp    -                         18           7
 addelkempn   akn=2                     18           7" "$out"
 
 # Where the level planner has fewer runs than every construction, or answers
-# where none does (6 is no prime power), choose K Q T shows its plan, the
-# same as choose Q^K T.
-out=$("$OAGEN" choose 3 6 2>/dev/null); rc=$?
-check "choose 3 6: the level plan" "OA(36, 6^3), strength 2
-base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]
-columns: least aberration A3 = 5 (exact)" "$out"
-check "choose 3 6 status" "0" "$rc"
-check "choose 3 6 as choose 6^3" "$("$OAGEN" choose 6^3 2>&1)" "$out"
+# where none does, choose K Q T shows its plan, the same as choose Q^K T.
+out=$("$OAGEN" choose 5 6 2>/dev/null); rc=$?
+check "choose 5 6: the level plan" "OA(144, 6^5), strength 2
+base: level product of [Addelman-Kempthorne OA(2q^2, 2q+1, q, 2), q = 2] and [Addelman-Kempthorne OA(2q^2, 2q+1, q, 2), q = 3]
+columns: least aberration A3 = 8, A4 = 24, A5 = 21 (exact)" "$out"
+check "choose 5 6 status" "0" "$rc"
+check "choose 5 6 as choose 6^5" "$("$OAGEN" choose 6^5 2>/dev/null)" "$out"
+# Orthogonal Latin squares serve orders that are no prime power, in both forms.
+check "choose 3 6: Latin squares" "mols         -                         36           3" "$("$OAGEN" choose 3 6 2>/dev/null | sed -n 2p)"
+check "choose 10^4: Latin squares" "OA(100, 10^4), strength 2
+base: Latin-square OA(q^2, k, q, 2), q = 10" "$("$OAGEN" choose 10^4 2>/dev/null | sed -n 1,2p)"
+check "choose 12^7 in 144 runs" "OA(144, 12^7), strength 2" "$("$OAGEN" choose 12^7 2>/dev/null | sed -n 1p)"
 out=$("$OAGEN" choose 2 6 3 2>/dev/null); rc=$?
 err=$("$OAGEN" choose 2 6 3 2>&1 >/dev/null)
 check "choose 2 6 3 message" "6 levels: 6 is not a prime power, so no Galois field GF(6) exists." "$err"
@@ -124,7 +128,7 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 # standard error only. A construction without its arguments here fails.
 declare -A sample=([bose]="3" [bush]="3" [busht]="4 5" [bosebush]="4" [bosebushl]="3 3" [addelkemp]="3"
                    [addelkemp3]="3" [addelkempn]="3 3" [raohamming]="3 2" [hadamard]="12" [foldover]="12"
-                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16")
+                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16" [mols]="10")
 constructions=$("$OAGEN" --help | sed -n '/^constructions/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
 [ "$(printf '%s\n' "$constructions" | wc -l)" -ge "${#sample[@]}" ]; check "help lists every construction" "0" "$?"
 for name in $constructions; do
@@ -137,6 +141,7 @@ check "hadamard 12 5 size" "12 5" "$("$OAGEN" hadamard 12 5 2>/dev/null | awk -F
 check "foldover 12 size" "24 12" "$("$OAGEN" foldover 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "bushext 4 size" "64 6" "$("$OAGEN" bushext 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "diffscheme 12 4 size" "48 13" "$("$OAGEN" diffscheme 12 4 2>/dev/null | awk -F, 'END { print NR, NF }')"
+check "mols 12 size" "144 7" "$("$OAGEN" mols 12 2>/dev/null | awk -F, 'END { print NR, NF }')"
 err=$("$OAGEN" hadamard 12 12 2>&1 >/dev/null); rc=$?
 check "hadamard 12 12 message" "At most 11columns are possible for the design." "$err"
 check "hadamard 12 12 status" "1" "$rc"

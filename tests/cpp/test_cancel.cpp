@@ -48,7 +48,7 @@ std::vector<ConstructionCase> largeCases() {
                             {"addelkemp3", {19, 0}}, {"addelkempn", {5, 5}},  {"raohamming", {2, 12}},
                             {"hadamard", {2, 4096}}, {"foldover", {2, 4096}}, {"bushext", {64, 0}},
                             {"diffscheme", {4, 1024}}, {"linear", {2, 416}},
-                            {"nordstrom", {2, 0}}});
+                            {"nordstrom", {2, 0}}, {"mols", {1000, 0}}});
 }
 
 matrix<int> randomDesign(int rows, int cols, int q, int seed) {

@@ -195,6 +195,7 @@ const std::map<std::string, Operation> &operations() {
       {"diffscheme", [](COrthogonalArray &oa, int r, int q, int ncol, int *n) { oa.diffscheme(r, q, ncol, n); }},
       {"linear", [](COrthogonalArray &oa, int tm, int q, int ncol, int *n) { oa.linear(tm, q, ncol, n); }},
       {"nordstrom", [](COrthogonalArray &oa, int, int, int ncol, int *n) { oa.nordstrom(ncol, n); }},
+      {"mols", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.mols(q, ncol, n); }},
   };
   return table;
 }
@@ -457,6 +458,7 @@ const std::map<std::string, std::vector<Sample>> samples = {
     {"diffscheme", {{12, 4, 48, 13}, {20, 5, 100, 21}, {16, 8, 128, 17}, {16, 4, 64, 17}, {12, 3, 36, 13}}},
     {"linear", {{304, 3, 81, 10}, {405, 3, 243, 11}, {408, 2, 256, 17}, {506, 3, 729, 12}, {304, 4, 256, 17}}},
     {"nordstrom", {{0, 2, 256, 16}}},
+    {"mols", {{0, 6, 36, 3}, {0, 10, 100, 4}, {0, 12, 144, 7}, {0, 15, 225, 6}, {0, 9, 81, 10}}},
 };
 
 } // namespace

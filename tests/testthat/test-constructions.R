@@ -32,7 +32,11 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_linear(304, 3)), c(81, 10), 3, 3),
     list(quote(oa_linear(405, 3)), c(243, 11), 4, 3),
     list(quote(oa_linear(408, 2)), c(256, 17), 4, 2),
-    list(quote(oa_nordstrom()), c(256, 16), 5, 2)
+    list(quote(oa_nordstrom()), c(256, 16), 5, 2),
+    list(quote(oa_mols(10)), c(100, 4), 2, 10),
+    list(quote(oa_mols(12)), c(144, 7), 2, 12),
+    list(quote(oa_mols(6)), c(36, 3), 2, 6),
+    list(quote(oa_mols(7, 5)), c(49, 5), 2, 7)
   )
   for (case in cases) {
     A <- eval(case[[1]])

@@ -93,7 +93,7 @@ test_that("oa_build serves every family of the registry and refuses bad argument
   expect_identical(names(families), c("name", "int1", "levels", "shape", "description", "admissible"))
   expect_identical(families$name, c("bose", "bush", "busht", "bosebush", "bosebushl", "addelkemp", "addelkemp3",
                                     "addelkempn", "raohamming", "hadamard", "foldover", "bushext", "diffscheme",
-                                    "linear", "nordstrom"))
+                                    "linear", "nordstrom", "mols"))
   expect_identical(families$int1[families$name %in% c("busht", "raohamming", "hadamard")], c("str", "n", "N"))
   expect_identical(families$levels[families$name == "hadamard"], 2L)
   expect_true(all(grepl("19[0-9][0-9]", families$description)))

@@ -179,7 +179,7 @@ test_that("k factors at q levels and the level list rep(q, k) get one plan", {
   # Where the level planner has fewer runs than every construction, or
   # answers where none does (q no prime power),
   # oa_choose(k, q, t) gives its plan and oa_design(k, q, t) builds it.
-  for (case in list(c(3, 6, 2), c(4, 10, 2), c(1, 3, 1), c(5, 12, 2), c(3, 6, 3))) {
+  for (case in list(c(5, 6, 2), c(5, 10, 2), c(1, 3, 1), c(8, 12, 2), c(3, 6, 3))) {
     k <- case[1]; q <- case[2]; t <- case[3]
     label <- sprintf("k = %d, q = %d, t = %d", k, q, t)
     expect_identical(oa_choose(k, q, t), oa_choose(levels = rep(q, k), strength = t), label = label)
@@ -194,6 +194,10 @@ test_that("k factors at q levels and the level list rep(q, k) get one plan", {
   # Where a construction has the fewest runs its list stands as before.
   expect_identical(oa_choose(7, 3)$construction[1], "addelkemp")
   expect_identical(oa_choose(10, 2, 4)$construction[1], "linear")
+  # Orthogonal Latin squares at orders that are no prime power, in both forms.
+  expect_identical(oa_choose(4, 10)$construction[1], "mols")
+  expect_identical(oa_choose(levels = rep(10, 4))$runs, 100L)
+  expect_identical(oa_choose(levels = rep(12, 7))$runs, 144L)
 })
 
 test_that("oa_design selects, builds and relabels in one call of the library", {

@@ -1,0 +1,53 @@
+\name{oa_mols}
+\alias{oa_mols}
+\title{Orthogonal Arrays of Index One from Orthogonal Latin Squares}
+\description{
+Builds OA(q^2, ncol, q, 2) of index one for any order q >= 2: every two
+columns show every pair of symbols exactly once, so the columns beyond the
+first two (the row and column index of the squares) are ncol - 2 mutually
+orthogonal Latin squares of order q.  At a prime power q it is Bose's plane
+with q + 1 columns (\code{\link{oa_bose}}).  Otherwise it is the product
+(MacNeish 1922) of such planes and of tabulated bases: a (12, 6; 1)
+difference matrix over Z2 x Z6 gives 7 columns at q = 12 (Johnson,
+Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
+4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
+6 columns at q = 15, and quasi-difference matrices over Z_m with three
+infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
+22, 26, 34 and 38, all found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
+factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
+}
+\usage{
+oa_mols(q, ncol = 0, randomize = FALSE)
+}
+\arguments{
+  \item{q}{the order of the squares, the number of symbols, at least 2.}
+  \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
+    every column built at q.}
+  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+    random permutation drawn from R's generator.}
+}
+\value{
+An integer matrix of q^2 rows and \code{ncol} columns holding the symbols
+0, ..., q-1.
+}
+\references{
+MacNeish, H. F. (1922). Euler squares. \emph{Annals of Mathematics} 23,
+221--227.
+
+Parker, E. T. (1959). Orthogonal Latin squares. \emph{Proceedings of the
+National Academy of Sciences} 45, 859--862.
+
+Bose, R. C., Shrikhande, S. S. and Parker, E. T. (1960). Further results
+on the construction of mutually orthogonal Latin squares and the falsity
+of Euler's conjecture. \emph{Canadian Journal of Mathematics} 12,
+189--203.
+
+Johnson, D. M., Dulmage, A. L. and Mendelsohn, N. S. (1961). Orthomorphisms
+of groups and orthogonal Latin squares I. \emph{Canadian Journal of
+Mathematics} 13, 356--372.
+}
+\seealso{\code{\link{oa_construct}}, \code{\link{oa_bose}}, \code{\link{oa_choose}}}
+\examples{
+dim(oa_mols(12))
+oa_strength(oa_mols(10), 10)
+}

@@ -1,0 +1,311 @@
+#include "construct/mols.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "base/admission.h"
+#include "base/cancel.h"
+#include "construct/registry.h"
+#include "construct/tabulated.h"
+#include "galois/galoisfield.h"
+#include "galois/primes.h"
+
+namespace oalib {
+namespace oaconstruct {
+
+namespace {
+
+int groupOrder(const std::vector<int> &moduli) {
+  std::int64_t n = 1;
+  for (int m : moduli)
+    n = m < 1 || n * m > INT32_MAX ? 0 : n * m;
+  return static_cast<int>(n);
+}
+
+// a + b (sign = 1) or a - b (sign = -1) in Z_m1 x ... x Z_mr, mixed-radix codes.
+int combine(const std::vector<int> &moduli, int a, int b, int sign) {
+  int sum = 0, weight = 1;
+  for (std::size_t f = moduli.size(); f-- > 0;) {
+    const int m = moduli[f];
+    const int digit = ((a % m) + sign * (b % m) + m) % m;
+    sum += digit * weight;
+    weight *= m;
+    a /= m;
+    b /= m;
+  }
+  return sum;
+}
+
+bool isPrimePower(int n) {
+  int p, e, isPower;
+  primes::primepow(n, &p, &e, &isPower);
+  return isPower && registry::fieldExists(p, e);
+}
+
+// The columns of a quasi-difference matrix's base: its own, and for u >= 2
+// no more than an array of index one has at order u.
+std::int64_t quasiColumns(const QuasiDifferenceMatrix &qdm) {
+  const std::int64_t k = static_cast<std::int64_t>(qdm.Q.getCols());
+  return qdm.u == 1 ? k : std::min(k, molscolumns(qdm.u));
+}
+
+// The columns of the base of order n alone.
+std::int64_t baseColumns(int n) {
+  if (isPrimePower(n))
+    return std::int64_t{n} + 1;
+  std::int64_t best = 3;
+  for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
+    if (groupOrder(dm.moduli) == n)
+      best = std::max<std::int64_t>(best, static_cast<std::int64_t>(dm.D.getCols()) + 1);
+  for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
+    if (qdm.m + qdm.u == n)
+      best = std::max(best, quasiColumns(qdm));
+  for (const matrix<int> &pair : tabulatedLatinPairs())
+    if (static_cast<int>(pair.getRows()) == n)
+      best = std::max<std::int64_t>(best, 4);
+  return best;
+}
+
+// The developed quasi-difference matrix in B ((m + u)^2 x k), k <=
+// quasiColumns(qdm): run i*m + g of row i holds Q(i, j) + g modulo m, or the
+// infinite symbol m + t for the t-th blank of column j; the last u^2 runs
+// are OA(u^2, k, u, 2) on the infinite symbols.
+void fillQuasi(const QuasiDifferenceMatrix &qdm, int k, matrix<int> &B) {
+  const int m = qdm.m, u = qdm.u, rows = m + 2 * u;
+  std::vector<int> blanksSeen(static_cast<std::size_t>(k), 0), infinite(static_cast<std::size_t>(k));
+  WorkMeter meter;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < k; ++j)
+      if (qdm.Q(i, j) == m)
+        infinite[j] = m + blanksSeen[j]++;
+    for (int g = 0; g < m; ++g) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(static_cast<std::uint64_t>(i) * m + g);
+      for (int j = 0; j < k; ++j)
+        row[j] = qdm.Q(i, j) == m ? infinite[j] : (qdm.Q(i, j) + g) % m;
+    }
+  }
+  matrix<int> points(static_cast<std::uint64_t>(u) * u, static_cast<std::uint64_t>(k));
+  if (u >= 2)
+    mols(u, points, k);
+  for (int r = 0; r < u * u; ++r) {
+    int *row = B.row(static_cast<std::uint64_t>(rows) * m + r);
+    for (int j = 0; j < k; ++j)
+      row[j] = m + points(r, j);
+  }
+}
+
+// Fills B (n^2 x k) with the developed (n, c; 1) difference matrix and its
+// row index as column c: run i*n + g holds entry(i, j) + g.  plus(a, b) adds
+// two group codes.
+template <class Entry, class Plus> void develop(int n, int c, int k, Entry entry, Plus plus, matrix<int> &B) {
+  const int developed = std::min(k, c);
+  WorkMeter meter;
+  for (int i = 0; i < n; ++i)
+    for (int g = 0; g < n; ++g) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(static_cast<std::uint64_t>(i) * n + g);
+      for (int j = 0; j < developed; ++j)
+        row[j] = plus(entry(i, j), g);
+      if (k > developed)
+        row[developed] = i;
+    }
+}
+
+// Fills B (n^2 x k) with the base of order n, k <= baseColumns(n).  A prime
+// n is computed modulo n; another prime power reads its field's tables,
+// admitted first.
+void fillBase(int n, int k, matrix<int> &B) {
+  if (primes::isprime(static_cast<unsigned>(n))) {
+    const std::int64_t p = n;
+    develop(
+        n, n, k, [p](int i, int j) { return static_cast<int>(std::int64_t{i} * j % p); },
+        [p](int a, int b) { return static_cast<int>((std::int64_t{a} + b) % p); }, B);
+    return;
+  }
+  if (isPrimePower(n)) {
+    admitMemory(galoisfield::GF_tableBytes(n), "The field GF(" + std::to_string(n) + ")");
+    GF gf;
+    galoisfield::GF_getfield(n, gf);
+    develop(
+        n, n, k, [&gf](int i, int j) { return gf.multiplication(i, j); },
+        [&gf](int a, int b) { return gf.addition(a, b); }, B);
+    return;
+  }
+  for (const DifferenceMatrix &dm : tabulatedDifferenceMatrices())
+    if (groupOrder(dm.moduli) == n && k <= static_cast<int>(dm.D.getCols()) + 1) {
+      develop(
+          n, static_cast<int>(dm.D.getCols()), k, [&dm](int i, int j) { return dm.D(i, j); },
+          [&dm](int a, int b) { return combine(dm.moduli, a, b, 1); }, B);
+      return;
+    }
+  for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
+    if (qdm.m + qdm.u == n && k <= quasiColumns(qdm)) {
+      fillQuasi(qdm, k, B);
+      return;
+    }
+  for (const matrix<int> &pair : tabulatedLatinPairs())
+    if (static_cast<int>(pair.getRows()) == n && k <= 4) {
+      for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+          const int cells[4] = {r, c, pair(r, c), pair(r, n + c)};
+          std::copy(cells, cells + k, B.row(static_cast<std::uint64_t>(r) * n + c));
+        }
+      return;
+    }
+  // Z_n with the columns 0 and x: run i*n + g holds g, i + g, i.
+  develop(
+      n, 2, k, [](int i, int j) { return j == 0 ? 0 : i; }, [n](int a, int b) { return (a + b) % n; }, B);
+}
+
+struct Plan {
+  std::int64_t columns;
+  std::vector<int> bases;
+};
+
+// The most columns over the base of order n and every split n = d (n/d),
+// the base first, then the smallest d.
+const Plan &bestPlan(int n, std::map<int, Plan> &memo) {
+  const auto known = memo.find(n);
+  if (known != memo.end())
+    return known->second;
+  Plan best{baseColumns(n), {n}};
+  for (int d = 2; d <= n / d; ++d)
+    if (n % d == 0) {
+      const Plan left = bestPlan(d, memo);
+      const Plan &right = bestPlan(n / d, memo);
+      const std::int64_t columns = std::min(left.columns, right.columns);
+      if (columns > best.columns) {
+        best.columns = columns;
+        best.bases = left.bases;
+        best.bases.insert(best.bases.end(), right.bases.begin(), right.bases.end());
+        std::sort(best.bases.begin(), best.bases.end());
+      }
+    }
+  return memo.emplace(n, best).first->second;
+}
+
+} // namespace
+
+bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda) {
+  const int n = groupOrder(dm.moduli);
+  const std::uint64_t rows = dm.D.getRows(), cols = dm.D.getCols();
+  if (n < 1 || lambda < 1 || rows != static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(lambda))
+    return false;
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j)
+      if (dm.D(i, j) < 0 || dm.D(i, j) >= n)
+        return false;
+  std::vector<int> counts(static_cast<std::size_t>(n));
+  for (std::uint64_t a = 0; a < cols; ++a)
+    for (std::uint64_t b = a + 1; b < cols; ++b) {
+      std::fill(counts.begin(), counts.end(), 0);
+      for (std::uint64_t i = 0; i < rows; ++i)
+        ++counts[static_cast<std::size_t>(combine(dm.moduli, dm.D(i, a), dm.D(i, b), -1))];
+      if (std::any_of(counts.begin(), counts.end(), [lambda](int each) { return each != lambda; }))
+        return false;
+    }
+  return true;
+}
+
+const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
+  static const std::vector<DifferenceMatrix> matrices = [] {
+    std::vector<DifferenceMatrix> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceMatrix)) {
+      std::vector<int> moduli = {t->levels / t->modulus, t->modulus};
+      if (moduli[0] == 1)
+        moduli.erase(moduli.begin());
+      all.push_back({moduli, tabulated::toMatrix(*t)});
+    }
+    return all;
+  }();
+  return matrices;
+}
+
+const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices() {
+  static const std::vector<QuasiDifferenceMatrix> matrices = [] {
+    std::vector<QuasiDifferenceMatrix> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::quasiDifferenceMatrix)) {
+      const int m = t->levels - 1;
+      all.push_back({m, (t->rows - m) / 2, tabulated::toMatrix(*t)});
+    }
+    return all;
+  }();
+  return matrices;
+}
+
+const std::vector<matrix<int>> &tabulatedLatinPairs() {
+  static const std::vector<matrix<int>> pairs = [] {
+    std::vector<matrix<int>> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::latinPair))
+      all.push_back(tabulated::toMatrix(*t));
+    return all;
+  }();
+  return pairs;
+}
+
+std::vector<int> molsPlan(int n) {
+  if (n < 2)
+    return {};
+  std::map<int, Plan> memo;
+  return bestPlan(n, memo).bases;
+}
+
+std::int64_t molscolumns(int n) {
+  if (n < 2)
+    return 0;
+  std::map<int, Plan> memo;
+  return bestPlan(n, memo).columns;
+}
+
+int molscheck(int q) {
+  if (q < 2)
+    throw std::runtime_error("The Latin-square design needs q >= 2; had q = " + std::to_string(q) + ".");
+  return 1;
+}
+
+// Index one of the product: two runs agree in two columns exactly when their
+// runs of every base do, since each base is of index one.
+int mols(int q, matrix<int> &A, int ncol) {
+  molscheck(q);
+  const std::vector<int> bases = molsPlan(q);
+  if (bases.size() == 1) {
+    fillBase(q, ncol, A);
+    return 1;
+  }
+  std::uint64_t cells = 0;
+  for (int n : bases)
+    cells += static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(ncol);
+  admitMemory(cells * sizeof(int), "The bases of the product");
+  std::vector<matrix<int>> arrays;
+  for (int n : bases) {
+    arrays.emplace_back(static_cast<std::uint64_t>(n) * n, static_cast<std::uint64_t>(ncol), uninitialized);
+    fillBase(n, ncol, arrays.back());
+  }
+  const std::uint64_t runs = static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(q);
+  std::vector<std::uint64_t> digit(bases.size());
+  WorkMeter meter;
+  for (std::uint64_t r = 0; r < runs; ++r) {
+    meter.add(static_cast<std::uint64_t>(ncol) * bases.size());
+    std::uint64_t rest = r;
+    for (std::size_t b = bases.size(); b-- > 0;) {
+      const std::uint64_t size = static_cast<std::uint64_t>(bases[b]) * static_cast<std::uint64_t>(bases[b]);
+      digit[b] = rest % size;
+      rest /= size;
+    }
+    int *row = A.row(r);
+    for (int j = 0; j < ncol; ++j) {
+      int symbol = 0;
+      for (std::size_t b = 0; b < bases.size(); ++b)
+        symbol = symbol * bases[b] + arrays[b](digit[b], static_cast<std::uint64_t>(j));
+      row[j] = symbol;
+    }
+  }
+  return 1;
+}
+
+} // namespace oaconstruct
+} // namespace oalib

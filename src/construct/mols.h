@@ -1,0 +1,97 @@
+// Mutually orthogonal Latin squares of order n as orthogonal arrays of index
+// one, OA(n^2, k, n, 2): k - 2 MOLS(n) with the row and the column index.
+//
+// Every array here is a product of bases (MacNeish 1922: the Kronecker
+// product of OA(n1^2, k, n1, 2) and OA(n2^2, k, n2, 2) is OA((n1 n2)^2, k,
+// n1 n2, 2)).  The bases are
+//  - a (n, c; 1) difference matrix over an abelian group G of order n (every
+//    difference of two columns runs over G once), developed: run i*n + g
+//    holds D(i, j) + g, and the row index i is one more column (c + 1
+//    columns).  The multiplication table of GF(q) is a (q, q; 1) difference
+//    matrix (Bose 1938: q + 1 columns); Z_n with the columns 0 and x gives
+//    3 columns at every n; the tabulated (12, 6; 1) matrix over Z2 x Z6
+//    (Johnson, Dulmage and Mendelsohn 1961) gives 7 columns at 12, the
+//    (15, 5; 1) matrix over Z15 6 columns at 15 (Schellenberg, Van Rees and
+//    Vanstone 1978 found four MOLS(15));
+//  - a (m, k; 1, 1; u) quasi-difference matrix over Z_m, giving k columns at
+//    order m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz,
+//    Handbook of Combinatorial Designs, III.3.6): m + 2u rows over Z_m and
+//    a blank, each column with u blanks, each row with at most one, and any
+//    two columns differing by every element of Z_m once over the rows where
+//    both are filled.  Developed over Z_m, the t-th blank of a column
+//    standing for the infinite symbol m + t, with an OA(u^2, k, u, 2) on the
+//    infinite symbols as the last u^2 runs.  The tabulated matrices with
+//    u = 3 give 4 columns at 14, 18, 22, 26, 34 and 38;
+//  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
+//    4 columns.
+// The tabulated objects are the first results of deterministic seeded
+// searches kept in scripts/search-mols.cpp (its header holds the commands).
+//
+// Group elements of Z_m1 x ... x Z_mr are coded in mixed radix, the first
+// factor most significant; GF(p^m)'s codes (base-p digits) are the same
+// coding of Z_p^m.
+#ifndef OALIB_CONSTRUCT_MOLS_H
+#define OALIB_CONSTRUCT_MOLS_H
+
+#include <cstdint>
+#include <vector>
+
+#include "base/matrix.h"
+
+namespace oalib {
+namespace oaconstruct {
+
+// A difference matrix over Z_moduli[0] x Z_moduli[1] x ... (codes as above).
+struct DifferenceMatrix {
+  std::vector<int> moduli;
+  matrix<int> D;
+};
+
+// Whether dm is a (n, c; lambda) difference matrix: every entry a code of
+// the group (order n = product of the moduli), n*lambda rows, and for any two
+// columns every element of the group lambda times among the differences of
+// their entries.  Never throws.
+bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda);
+
+// The tabulated difference matrices of index one (over Z2 x Z6 and Z15).
+const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices();
+
+// A quasi-difference matrix as above, Q over 0 ... m (m the blank).
+struct QuasiDifferenceMatrix {
+  int m, u;
+  matrix<int> Q;
+};
+
+// The tabulated quasi-difference matrices.
+const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices();
+
+// The tabulated pairs of orthogonal Latin squares, each the n x n squares L1
+// and L2 side by side (n x 2n).
+const std::vector<matrix<int>> &tabulatedLatinPairs();
+
+// The orders of the bases whose product the array of order n uses: n itself
+// or a factorization n = n1 n2 ... (ascending), chosen for the most columns.
+// Empty for n < 2.  Never throws.
+std::vector<int> molsPlan(int n);
+
+// The most columns of the OA(n^2, k, n, 2) built here: the smallest base's
+// columns in molsPlan(n) (q + 1 at a prime power q, at least 3 for every
+// n >= 2); 0 for n < 2.  Never throws.
+std::int64_t molscolumns(int n);
+
+// Throws std::runtime_error "The Latin-square design needs q >= 2; had q = <q>."
+// for q < 2; returns 1 otherwise.  Prints nothing.
+int molscheck(int q);
+
+// OA(q^2, ncol, q, 2) of index one, the ncol <= molscolumns(q) leading
+// columns of the product of molsPlan(q)'s bases (run r = sum r_i * prod_{j>i}
+// n_j^2 with r_i the run of base i, each symbol the mixed-radix combination
+// of the bases' symbols).  Writes the q^2 x ncol design into A (A at least
+// that size) and returns 1; molscheck's failure is thrown before any write.
+// Polls for cancellation.
+int mols(int q, matrix<int> &A, int ncol);
+
+} // namespace oaconstruct
+} // namespace oalib
+
+#endif
