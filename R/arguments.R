@@ -12,6 +12,16 @@ as_whole_number <- function(x, name) {
   as.integer(x)
 }
 
+# The number of levels of every factor: a single whole number; below 2 the
+# selector refuses it with its own reason.
+as_level_count <- function(x) {
+  ok <- is.numeric(x) && length(x) == 1L && !is.na(x) &&
+    is.finite(x) && x == round(x) && abs(x) <= .Machine$integer.max
+  if (!isTRUE(ok))
+    stop("'levels' must be a single whole number, at least 2", call. = FALSE)
+  as.integer(x)
+}
+
 as_flag <- function(x, name) {
   if (!is.logical(x) || length(x) != 1L || is.na(x))
     stop(sprintf("'%s' must be TRUE or FALSE", name), call. = FALSE)
@@ -23,20 +33,6 @@ as_construction_name <- function(type) {
     stop("'type' must be a single construction name such as \"bose\"",
          call. = FALSE)
   type
-}
-
-# A numeric matrix of whole numbers within R's integer range, with at least
-# one row and one column and no NA, as an integer matrix.
-as_design <- function(A) {
-  if (!is.matrix(A) || !is.numeric(A) || length(A) == 0L)
-    stop("'A' must be a numeric matrix with at least one row and one column",
-         call. = FALSE)
-  if (anyNA(A) || !all(A == round(A)) || any(abs(A) > .Machine$integer.max))
-    stop(sprintf("'A' must hold whole numbers between %d and %d and no NA",
-                 -.Machine$integer.max, .Machine$integer.max),
-         call. = FALSE)
-  storage.mode(A) <- "integer"
-  A
 }
 
 # The warnings a construction printed, held back by the routine as the

@@ -31,15 +31,27 @@ as_experiment <- function(design, factor.names = NULL, randomize = TRUE,
       stop("'replications' copies of the design would exceed R's integer row limit",
            call. = FALSE)
     # Replicate b is a complete copy of the design in rows (b-1)N+1 ... bN,
-    # its run order drawn on its own: replicates are blocks.
+    # its run order drawn on its own: replicates are blocks.  Blocks of a
+    # blocked design follow each other within a replicate, each in its own
+    # order.
+    blocks <- attr(design, "blocks", exact = TRUE)
     std <- unlist(lapply(seq_len(replications), function(b)
-      if (randomize) sample.int(runs) else seq_len(runs)))
+      block_order(runs, blocks, randomize)))
     order <- data.frame(run.no.in.std.order = std,
                         run.no = seq_along(std),
                         rep = rep(seq_len(replications), each = runs))
     plan <- experiment_plan(design, relabel, randomize, seed, replications)
     build_experiment(design, std, order, plan, factor.names)
   })
+}
+
+# The rows of one replicate in run order: block by block (blocks NULL: one
+# block), at random within a block when randomize is TRUE.
+block_order <- function(runs, blocks, randomize) {
+  if (is.null(blocks))
+    return(if (randomize) sample.int(runs) else seq_len(runs))
+  unlist(lapply(split(seq_len(runs), blocks), function(rows)
+    if (randomize) rows[sample.int(length(rows))] else rows), use.names = FALSE)
 }
 
 # Evaluates expr with R's generator set by set.seed(seed), the caller's
@@ -60,15 +72,22 @@ with_seed <- function(seed, expr) {
 }
 
 # The array as an integer matrix with its symbols 0 ... s-1, its attributes
-# kept.
+# kept.  Numbers are read as the checks read them (as_oa_codes): 1-based
+# when every column's smallest value is 1.  A symbol outside the levels of
+# its column is refused.
 experiment_array <- function(design) {
   if (!is.matrix(design) || !is.numeric(design) || length(design) == 0L)
     stop("'design' must be an integer matrix with at least one row and one column",
          call. = FALSE)
-  if (!is.integer(design)) {
-    kept <- attributes(design)
-    design <- as_design(design)
-    attributes(design) <- kept
+  kept <- attributes(design)
+  design <- as_oa_codes(design, "design", levels = FALSE)$codes
+  attributes(design) <- kept
+  levels <- column_levels(design)
+  for (j in seq_len(ncol(design))) {
+    outside <- design[, j] < 0L | design[, j] >= levels[[j]]
+    if (any(outside))
+      stop(sprintf("column %d of 'design' holds the symbol %d, outside the symbols 0 ... %d of its %d levels",
+                   j, design[which(outside)[[1L]], j], levels[[j]] - 1L, levels[[j]]), call. = FALSE)
   }
   design
 }
@@ -190,29 +209,84 @@ factor_labels <- function(factor.names, levels) {
 }
 
 # The design in run order: a data frame of factors when there are names, the
-# integer matrix otherwise.
+# integer matrix otherwise.  The block of every run (the attribute "blocks"
+# of the design, 1 ... b by row) becomes the factor Blocks, or the
+# attribute "blocks" of the matrix in run order.
 build_experiment <- function(design, std, order, plan, factor.names) {
   labels <- factor_labels(factor.names, plan$levels)
   gwlp <- attr(design, "gwlp", exact = TRUE)
+  blocks <- attr(design, "blocks", exact = TRUE)
   if (is.null(labels)) {
     # The standard order of one copy is the design itself, without a copy.
     result <- if (identical(std, seq_len(nrow(design)))) design else design[std, , drop = FALSE]
     kept <- attributes(design)
     kept$dim <- dim(result)
     kept$dimnames <- if (!is.null(colnames(design))) list(NULL, colnames(design))
+    if (!is.null(blocks)) kept$blocks <- blocks[std]
     attributes(result) <- kept
     attr(result, "run.order") <- order
     return(result)
   }
+  if (!is.null(blocks) && "Blocks" %in% names(labels))
+    stop("a blocked design cannot have a factor named 'Blocks'", call. = FALSE)
   columns <- lapply(seq_along(labels), function(j)
-    factor(labels[[j]][design[std, j] + 1L], levels = labels[[j]]))
+    with_contrasts(factor(labels[[j]][design[std, j] + 1L], levels = labels[[j]])))
   names(columns) <- names(labels)
-  result <- structure(columns, names = names(labels), row.names = seq_along(std),
+  plan$factor.names <- names(labels)
+  if (!is.null(blocks))
+    columns$Blocks <- with_contrasts(factor(blocks[std], levels = seq_len(max(blocks))))
+  result <- structure(columns, names = names(columns), row.names = seq_along(std),
                       class = c("oa_experiment", "data.frame"))
   attr(result, "run.order") <- order
   attr(result, "plan") <- plan
   attr(result, "gwlp") <- gwlp
   result
+}
+
+# The factor with the contrasts of the usual effects: -1 and +1 for two
+# levels (the coefficient of lm is half the effect), orthogonal polynomials
+# in the values of numeric labels for more; other factors keep R's default.
+with_contrasts <- function(f) {
+  s <- nlevels(f)
+  if (s == 2L) {
+    stats::contrasts(f) <- matrix(c(-1, 1), 2L, 1L, dimnames = list(levels(f), ""))
+  } else if (s > 2L) {
+    scores <- suppressWarnings(as.numeric(levels(f)))
+    if (!anyNA(scores) && all(is.finite(scores)) && !anyDuplicated(scores))
+      stats::contrasts(f) <- stats::contr.poly(s, scores = scores)
+  }
+  f
+}
+
+# The names of the factors of an experiment (without Blocks and the
+# responses added), and of its responses: every other column but Blocks.
+experiment_factor_names <- function(x) {
+  plan <- attr(x, "plan", exact = TRUE)
+  plan$factor.names %||% names(x)[seq_len(min(plan$factors %||% ncol(x), ncol(x)))]
+}
+
+is_blocked <- function(x)
+  inherits(x, "oa_experiment") && !is.null(attr(x, "plan", exact = TRUE)$blocks) &&
+  "Blocks" %in% names(x)
+
+response_names <- function(x) {
+  if (!inherits(x, "oa_experiment") || is.null(attr(x, "plan", exact = TRUE)))
+    return(character(0))
+  setdiff(names(x), c(experiment_factor_names(x), if (is_blocked(x)) "Blocks"))
+}
+
+# The factors of a design as the checks see them: for an experiment the
+# data frame of its factors (no Blocks, no responses), anything else as it
+# is.
+design_factors <- function(x) {
+  if (!inherits(x, "oa_experiment") || is.null(attr(x, "plan", exact = TRUE)))
+    return(x)
+  factors <- experiment_factor_names(x)
+  missing <- setdiff(factors, names(x))
+  if (length(missing))
+    stop(sprintf("the experiment has lost its factor%s %s", if (length(missing) > 1L) "s" else "",
+                 paste0("'", missing, "'", collapse = ", ")), call. = FALSE)
+  unclass_experiment(x)[factors]
 }
 
 print.oa_experiment <- function(x, ...) {
@@ -228,10 +302,14 @@ experiment_heading <- function(x, plan) {
   built <- if (!is.na(plan$construction)) sprintf("%s, %s", plan$base, plan$construction)
            else if (identical(plan$base, plan$array)) plan$base
            else sprintf("%s from %s", plan$array, plan$base)
-  sprintf("%d runs, %d factors, strength %s (%s)%s%s", nrow(x), ncol(x),
+  responses <- response_names(x)
+  sprintf("%d runs, %d factors, strength %s (%s)%s%s%s%s", nrow(x), length(experiment_factor_names(x)),
           if (is.na(plan$strength)) "unknown" else plan$strength, built,
           if (plan$replications > 1L) sprintf(", %d replicates", plan$replications) else "",
-          if (plan$randomized) ", run order randomized" else ", standard run order")
+          if (is_blocked(x)) sprintf(", %d blocks", nlevels(x$Blocks)) else "",
+          if (plan$randomized) ", run order randomized" else ", standard run order",
+          if (length(responses)) sprintf(", response%s %s", if (length(responses) > 1L) "s" else "",
+                                         paste(responses, collapse = ", ")) else "")
 }
 
 # A part of an experiment is no longer the design its plan describes: a
@@ -251,15 +329,29 @@ unclass_experiment <- function(x) {
 
 summary.oa_experiment <- function(object, ...) {
   plan <- attr(object, "plan", exact = TRUE)
+  design <- design_factors(object)
   factors <- data.frame(
-    factor = names(object),
-    levels = vapply(object, nlevels, integer(1)),
-    labels = vapply(object, function(f) paste(levels(f), collapse = ", "), character(1)),
+    factor = names(design),
+    levels = vapply(design, nlevels, integer(1)),
+    labels = vapply(design, function(f) paste(levels(f), collapse = ", "), character(1)),
     row.names = NULL, stringsAsFactors = FALSE)
-  gwlp <- attr(object, "gwlp", exact = TRUE) %||% oa_gwlp(unclass_experiment(object))
+  gwlp <- attr(object, "gwlp", exact = TRUE) %||% oa_gwlp(design)
+  part <- design_codes(design)
+  regular <- regular_structure(part$codes, part$levels)
+  letters <- factor_letters(part$names)
   structure(list(runs = nrow(object), plan = plan, factors = factors,
-                 gwlp = gwlp, resolution = gwlp_resolution(gwlp)),
+                 gwlp = gwlp, resolution = gwlp_resolution(gwlp),
+                 generators = if (!is.null(regular)) generator_text(regular, letters),
+                 letters = if (!is.null(regular)) stats::setNames(part$names, letters),
+                 blocks = plan$blocks, responses = response_names(object)),
             class = "summary.oa_experiment")
+}
+
+# The first 12 items joined by commas, and how many more where to see them.
+first_items <- function(items, where) {
+  if (length(items) <= 12L)
+    return(paste(items, collapse = ", "))
+  sprintf("%s, ... (%d in all: %s)", paste(items[1:12], collapse = ", "), length(items), where)
 }
 
 # The resolution: the first i > 0 with A_i != 0 in the generalized
@@ -303,6 +395,15 @@ print.summary.oa_experiment <- function(x, ...) {
     cat(sprintf("  GWLP:      %s\n", paste(as.character(signif(x$gwlp, 4)), collapse = " ")))
     cat(sprintf("  resolution: %s\n", format(x$resolution)))
   }
+  if (!is.null(x$letters)) {
+    cat(sprintf("  generators: %s\n", if (length(x$generators)) first_items(x$generators, "oa_aliases")
+                else "none (a full factorial)"))
+    cat(sprintf("  letters:   %s\n", first_items(paste(names(x$letters), "=", x$letters), "oa_aliases")))
+  }
+  if (!is.null(x$blocks))
+    cat(sprintf("  blocks:    %s\n", block_text(x$blocks)))
+  if (length(x$responses))
+    cat(sprintf("  responses: %s\n", paste(x$responses, collapse = ", ")))
   cat("  factors:\n")
   print(x$factors, row.names = FALSE, right = FALSE)
   invisible(x)

@@ -4,13 +4,14 @@
 
 oa_choose <- function(factors, levels, strength = 2, max_runs = NULL, nruns = NULL,
                       aberration = c("least", "none")) {
+  call <- sys.call()
   aberration <- match.arg(aberration)
   strength <- as_whole_number(strength, "strength")
   runs <- run_count(nruns)
   if (is_level_list(factors, levels))
-    return(level_plan(level_list(factors, levels), strength, max_runs, runs, aberration))
+    return(level_plan(level_list(factors, levels), strength, max_runs, runs, aberration, call))
   factors <- as_whole_number(factors, "factors")
-  levels <- as_whole_number(levels, "levels")
+  levels <- as_level_count(levels)
   if (runs > 0L) {
     # Where no construction answers (levels no prime power), the plan of the level list.
     at <- tryCatch(.Call(C_oa_candidates_at, factors, levels, strength, runs), error = function(e) e)
@@ -18,7 +19,7 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL, nruns = NU
       if (startsWith(conditionMessage(at), "No design has exactly") || factors < 1L || strength < 1L ||
           strength > factors || levels < 2L)
         stop(at)
-      return(level_plan(rep(levels, factors), strength, max_runs, runs, aberration))
+      return(level_plan(rep(levels, factors), strength, max_runs, runs, aberration, call))
     }
     candidates <- as.data.frame(at, stringsAsFactors = FALSE)
     if (!is.null(max_runs))
@@ -33,7 +34,7 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL, nruns = NU
   # The level plan of rep(levels, factors) where it has fewer runs than every
   # construction, or answers where none does: the same as for the level list.
   if (!is.null(candidates$text))
-    return(if (aberration == "least") level_plan(rep(levels, factors), strength, max_runs, 0L, aberration)
+    return(if (aberration == "least") level_plan(rep(levels, factors), strength, max_runs, 0L, aberration, call)
            else plan_frame(candidates))
   as.data.frame(candidates, stringsAsFactors = FALSE)
 }
@@ -44,8 +45,9 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL, nruns = NU
 # seed.  Errors and the construction's warnings name the user's call.
 oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.names = NULL,
                       seed = NULL, replications = 1, relabel = FALSE, nruns = NULL,
-                      aberration = c("least", "none")) {
+                      aberration = c("least", "none"), blocks = 1) {
   call <- sys.call()
+  blocks <- block_count(blocks)
   aberration <- match.arg(aberration)
   runs <- run_count(nruns)
   # Today's first columns of the fewest runs, or the run count and columns chosen.
@@ -54,9 +56,18 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
     factors <- length(factor.names)
   # A list of level labels for every factor gives the levels too.
   if (missing(levels)) {
-    if (!is.list(factor.names) || length(factor.names) == 0L || any(lengths(factor.names) < 2L))
+    if (!is.list(factor.names) || length(factor.names) == 0L ||
+        any(vapply(factor.names, is.null, logical(1))))
       stop("'levels' is missing: give the levels, or 'factor.names' as a list of the level labels of every factor",
            call. = FALSE)
+    short <- which(lengths(factor.names) < 2L)
+    if (length(short)) {
+      name <- names(factor.names)[short[[1L]]]
+      stop(sprintf("factor %s has %d level label%s: every factor needs at least 2 levels",
+                   if (is.null(name) || name == "") short[[1L]] else sprintf("'%s'", name),
+                   lengths(factor.names)[short[[1L]]],
+                   if (lengths(factor.names)[short[[1L]]] == 1L) "" else "s"), call. = FALSE)
+    }
     levels <- lengths(factor.names)
   }
   strength <- as_whole_number(strength, "strength")
@@ -72,7 +83,7 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
     }
   } else {
     factors <- as_whole_number(factors, "factors")
-    levels <- as_whole_number(levels, "levels")
+    levels <- as_level_count(levels)
     build <- function(relabel) {
       design <- in_call(if (chosen)
                           .Call(C_oa_practical_design, factors, levels, strength, relabel, runs,
@@ -91,6 +102,9 @@ oa_design <- function(factors, levels, strength = 2, randomize = TRUE, factor.na
       library_warnings(design, call)
     }
   }
+  if (blocks > 1L)
+    build <- blocked_build(build, blocks, if (length(levels) > 1L) levels else rep(levels, factors),
+                           strength, call)
   as_experiment(build, factor.names, randomize, seed, replications, relabel)
 }
 
@@ -107,8 +121,7 @@ level_list <- function(factors, levels) {
   values <- if (is.numeric(levels)) suppressWarnings(as.integer(levels)) else NA_integer_
   ok <- length(values) >= 1L && !anyNA(values) && (is.integer(levels) || all(values == levels))
   if (!isTRUE(ok))
-    stop(sprintf("'levels' must be whole numbers between %d and %d, one per factor",
-                 -.Machine$integer.max, .Machine$integer.max), call. = FALSE)
+    stop("'levels' must be whole numbers, each at least 2, one per factor", call. = FALSE)
   if (!missing(factors) && !identical(as_whole_number(factors, "factors"), length(levels)))
     stop(sprintf("'factors' is %s but 'levels' lists %d factors", format(factors), length(levels)),
          call. = FALSE)
@@ -128,12 +141,12 @@ run_count <- function(nruns) {
 # The level-list plan as a data frame of one row (runs, strength, the base
 # array and the methods applied to it, and how the columns were chosen)
 # with the whole plan as the attribute "plan".
-level_plan <- function(levels, strength, max_runs, runs = 0L, aberration = "least") {
+level_plan <- function(levels, strength, max_runs, runs = 0L, aberration = "least", call = NULL) {
   chosen <- runs > 0L || aberration == "least"
-  plan <- if (chosen)
+  plan <- in_call(if (chosen)
     .Call(C_oa_practical_plan, levels, strength, runs, aberration == "least")
   else
-    .Call(C_oa_levels_plan, levels, strength)
+    .Call(C_oa_levels_plan, levels, strength), call)
   if (!is.null(max_runs) && plan$runs > as_whole_number(max_runs, "max_runs"))
     stop(sprintf("No design gives the levels %s with strength %d in at most %d runs: the fewest runs are %d, from %s.",
                  level_text(levels), strength, as_whole_number(max_runs, "max_runs"), plan$runs,

@@ -1,9 +1,11 @@
 # Verification of any design: its strength by exhaustive counting, its
-# generalized word-length pattern and the coincidences of its rows.  The
+# generalized word-length pattern and the coincidences of its rows.  Of an
+# experiment only its factors count: not its blocks, not the responses added.  The
 # design is read by as_oa_codes: integer or numeric codes (0- or 1-based),
 # data frames of factors, strings or numbers.
 
 oa_strength <- function(A, q, verbose = FALSE, levels = NULL, threads = 1) {
+  A <- design_factors(A)
   verbose <- as_flag(verbose, "verbose")
   threads <- as_whole_number(threads, "threads")
   if (threads < 0L)
@@ -19,6 +21,7 @@ oa_strength <- function(A, q, verbose = FALSE, levels = NULL, threads = 1) {
 }
 
 oa_gwlp <- function(design, levels = NULL) {
+  design <- design_factors(design)
   codes <- as_oa_codes(design, "design", levels = is.null(levels) && is.null(attr(design, "levels")))
   counts <- design_levels(design, codes, levels, "design")
   if (length(counts) == 1L)
@@ -29,10 +32,10 @@ oa_gwlp <- function(design, levels = NULL) {
 }
 
 oa_agree <- function(A)
-  .Call(C_oa_verify_agree, as_oa_codes(A, "A", levels = FALSE)$codes)
+  .Call(C_oa_verify_agree, as_oa_codes(design_factors(A), "A", levels = FALSE)$codes)
 
 oa_triples <- function(A)
-  .Call(C_oa_verify_triples, as_oa_codes(A, "A", levels = FALSE)$codes)
+  .Call(C_oa_verify_triples, as_oa_codes(design_factors(A), "A", levels = FALSE)$codes)
 
 # The levels of the columns: those given (one for all columns or one per
 # column), else the "levels" attribute of a matrix from the builders, else

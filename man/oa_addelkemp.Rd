@@ -21,7 +21,7 @@ oa_addelkempn(akn, q, ncol = 0, randomize = FALSE)
   \item{akn}{the exponent n, at least 2.}
   \item{q}{the number of symbols.}
   \item{ncol}{the number of columns; 0 or 1 asks for all of them.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column at
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column at
     random.}
 }
 \value{

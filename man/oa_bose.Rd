@@ -13,7 +13,7 @@ oa_bose(q, ncol = 0, randomize = FALSE)
     a whole number such as \code{3} or \code{3L}.}
   \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
     all q + 1 columns.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column by a
     random permutation drawn from R's generator.}
 }
 \value{

@@ -16,7 +16,7 @@ oa_bosebushl(lambda, q, ncol = 0, randomize = FALSE)
   \item{lambda}{the multiplier: a power of the prime of \code{q}.}
   \item{q}{the number of symbols.}
   \item{ncol}{the number of columns; 0 or 1 asks for all of them.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column at
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column at
     random.}
 }
 \value{

@@ -19,7 +19,7 @@ oa_busht(str, q, ncol = 0, randomize = FALSE)
   \item{q}{the number of symbols: a prime or a prime power of the catalogue.}
   \item{ncol}{the number of columns, at least \code{str}; 0 or 1 asks for all
     q + 1 columns.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column at
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column at
     random.}
 }
 \value{

@@ -15,7 +15,7 @@ oa_bushext(q, ncol = 0, randomize = FALSE)
   \item{q}{the number of symbols, a power of 2 of the catalogue.}
   \item{ncol}{the number of columns, at least 3; 0 or 1 (or any smaller
     number) asks for all q + 2 columns.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column by a
     random permutation drawn from R's generator.}
 }
 \value{

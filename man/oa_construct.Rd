@@ -20,7 +20,7 @@ oa_construct(type, q, ncol = 0, int1 = NULL, randomize = FALSE)
   \item{ncol}{the number of columns; 0 or 1 asks for all of them.}
   \item{int1}{the extra integer of the constructions that need it;
     \code{NULL} for the others.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column at
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column at
     random.}
 }
 \value{

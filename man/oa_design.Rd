@@ -15,7 +15,8 @@ level labels, a random run order and replicates are then added as
 \usage{
 oa_design(factors, levels, strength = 2, randomize = TRUE,
           factor.names = NULL, seed = NULL, replications = 1,
-          relabel = FALSE, nruns = NULL, aberration = c("least", "none"))
+          relabel = FALSE, nruns = NULL, aberration = c("least", "none"),
+          blocks = 1)
 }
 \arguments{
   \item{factors}{the number of factors (columns), at least 1; may be left
@@ -28,7 +29,7 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     list.  May be left out when \code{factor.names} is a list of the level
     labels of every factor: their numbers are the levels.}
   \item{strength}{the strength t, at least 1.}
-  \item{randomize}{\code{TRUE} (the default) to put the runs in a random
+  \item{randomize}{orders the runs, keeps the symbols (see \code{relabel}): \code{TRUE} (the default) to put the runs in a random
     order drawn with \code{\link{sample.int}}; \code{FALSE} keeps the
     standard order of the construction.  The default is the experimenter's
     safeguard against trends over time, as in the other design packages
@@ -46,6 +47,23 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     random permutation drawn from R's generator (q uniforms per column),
     before the run order is drawn.  Before version 1.0.0 this was what
     \code{randomize = TRUE} did.}
+  \item{blocks}{the number of blocks b, 1 (the default) for none.  A
+    regular fraction over GF(q) (see \code{\link{oa_aliases}}) with b a
+    power of q is split by block generators whose span holds no main effect
+    and as few two-factor-interaction components as a search finds (a
+    depth-first search over the generators, exhaustive unless it takes more
+    than 20000 steps; then the best found by then).  Otherwise the blocks come from spare columns of
+    an array the level-list selector of \code{\link{oa_choose}} builds for
+    the levels with one more column of b levels, or, when every factor has
+    q levels, b = q^m and m is below the strength, with m more columns of q
+    levels (a block is a combination of their symbols), whichever takes
+    fewer runs; a regular fraction of no more runs (the first columns of a
+    Rao-Hamming array for strength 2, of the foldover of Sylvester's
+    Hadamard matrix for two levels and strength 3) that generators block is
+    taken instead.  Either way every block holds every level of every
+    factor equally often; the blocks follow each other in the run order,
+    each in its own random order, and \code{summary} says what is
+    confounded with them.}
   \item{nruns}{\code{NULL} for the fewest runs; or a run count: the design
     has exactly \code{nruns} runs when any array reaches them (a larger
     construction, a regular fraction, a plan for more factors of the same
@@ -88,8 +106,13 @@ plan of \code{\link{oa_choose}}: base array, methods, runs, strength,
 columns, replicates, text) and \code{"run.order"}; relabelling draws s uniforms for a column of
 s levels.
 
+With \code{blocks}, the matrix carries the attribute \code{"blocks"}, the
+block of every run, and its plan the block generators
+(\code{plan$blocks}).
+
 With \code{factor.names}: a data frame of factors of class
-\code{"oa_experiment"}, levels in the order given, with the attributes
+\code{"oa_experiment"}, levels in the order given (and the factor
+\code{Blocks} of levels 1, ..., b for a blocked design), with the attributes
 \code{"run.order"} and \code{"plan"} (construction, base array, runs,
 factors, levels, strength, relabelling, run order, seed, replications);
 \code{print} and \code{summary} show them.
@@ -151,6 +174,9 @@ m <- oa_design(levels = c(6, 2, 2), seed = 3,
                factor.names = list(material = LETTERS[1:6],
                                    coat = c("no", "yes"), dry = c("air", "oven")))
 summary(m)
+# Two blocks of four runs for six two-level factors.
+b <- oa_design(6, 2, blocks = 2, seed = 5, factor.names = paste0("x", 1:6))
+summary(b)
 # Least aberration at the fewest runs, and at a run count asked for.
 oa_choose(levels = c(2, 3, 3, 3, 3))$columns
 summary(oa_design(6, 2, nruns = 16, factor.names = LETTERS[1:6]))

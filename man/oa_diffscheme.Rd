@@ -24,7 +24,7 @@ oa_diffscheme(r, q, ncol = 0, randomize = FALSE)
   \item{q}{the number of symbols: a prime or a prime power of the catalogue.}
   \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
     all r + 1 columns.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column by a
     random permutation drawn from R's generator.}
 }
 \value{

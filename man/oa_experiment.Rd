@@ -24,14 +24,17 @@ oa_experiment(design, factor.names = NULL, randomize = TRUE, seed = NULL,
     \code{\link{oa_design}} return.  Its attributes \code{"construction"},
     \code{"int1"}, \code{"levels"} (one number, or one per column for mixed
     levels) and \code{"strength"} are read into the plan; without
-    \code{"levels"} a column has its largest symbol plus one levels.}
+    \code{"levels"} a column has its largest symbol plus one levels.  The
+    numbers are read as \code{\link{oa_strength}} reads them: 1-based when
+    the smallest value of every column is 1.  A symbol outside 0, ...,
+    s-1 of its column is refused.}
   \item{factor.names}{\code{NULL} for an integer matrix as the result; a
     character vector with one name per column (the levels are then labelled
     \code{"1"}, ..., \code{"s"}, symbol j being level j + 1); or a list with
     one entry per column, named by the factors, whose elements are the level
     labels in order (\code{NULL} entries get \code{"1"}, ..., \code{"s"};
     unnamed entries are called \code{F1}, \code{F2}, ...).}
-  \item{randomize}{\code{TRUE} (the default) to put the runs in a random
+  \item{randomize}{orders the runs, keeps the symbols (see \code{relabel}): \code{TRUE} (the default) to put the runs in a random
     order.  Randomizing the run order is what protects the comparisons from
     drifts in time and order, so it is the default here as in the R
     design-of-experiments packages; \code{FALSE} keeps the standard order
@@ -65,6 +68,7 @@ kept.  Both carry the attribute \code{"run.order"}, a data frame with the
 columns \code{run.no.in.std.order} (the row of \code{design} each run comes
 from), \code{run.no} (1, 2, ...) and \code{rep} (the replicate).  The data
 frame also carries \code{"plan"}, a list with \code{construction},
+\code{factor.names} (the names of the factors),
 \code{int1}, \code{runs} (of the base array), \code{factors},
 \code{levels}, \code{strength}, \code{array} (such as
 \code{"OA(9, 4, 3, 2)"} or \code{"OA(18, 2^1 3^3, 2)"}), \code{base} (the
@@ -77,11 +81,27 @@ attribute of \code{design} is kept and completed (the level-list plans of
 used as it is) with the resolution, the first i > 0 with A_i != 0 (Xu and
 Wu 2001), \code{Inf} when there is none.
 
+
 \code{print} shows one line with the runs, factors, strength and the base
-array, then the runs; \code{summary} returns an object whose print shows
-the runs, strength, plan, run order, symbols and a table of the factors with
-their levels and labels.  A part taken with \code{[} is a plain data frame
+array (and the blocks and responses), then the runs; \code{summary} returns an object whose print shows
+the runs, strength, plan, run order, symbols, the word-length pattern and
+resolution, the generators of a regular fraction with the letters of its
+factors, the blocks and what they confound, the responses and a table of
+the factors with their levels and labels.  A part taken with \code{[} is a plain data frame
 without the plan, since it is no longer the design the plan describes.
+}
+\section{Factors, blocks and responses}{
+The factors of the experiment are the columns its plan names; a blocked
+design (\code{\link{oa_design}} with \code{blocks}, \code{\link{oa_fold}})
+has the factor \code{Blocks} as well; every other column is a response,
+such as \code{e$yield <- y} adds.  \code{print}, \code{summary},
+\code{\link{oa_strength}}, \code{\link{oa_gwlp}}, \code{\link{oa_agree}},
+\code{\link{oa_triples}}, \code{\link{oa_aliases}} and
+\code{\link{oa_export}} count only the factors and write the responses as
+they are.  A two-level factor carries the contrast -1, +1 and a factor with
+numeric labels orthogonal polynomials in their values, so that
+\code{lm(yield ~ ., e)} estimates the usual effects (half of them, for two
+levels: see \code{\link{oa_effects}}).
 }
 \references{
 Xu, H. and Wu, C. F. J. (2001).  Generalized minimum aberration for

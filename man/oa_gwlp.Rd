@@ -18,7 +18,8 @@ oa_gwlp(design, levels = NULL)
 \arguments{
   \item{design}{the design, read as \code{\link{oa_strength}} reads it: an
     integer or numeric matrix of 0- or 1-based codes, or a data frame of
-    factors, strings or numbers (an experiment as it is).}
+    factors, strings or numbers (of an experiment its factors, without its
+    blocks and responses).}
   \item{levels}{\code{NULL}, or the number of levels of every column (one
     number for all, or one per column); when \code{NULL}, the
     \code{"levels"} attribute of a design from \code{\link{oa_design}}, or

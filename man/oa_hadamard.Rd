@@ -23,7 +23,7 @@ oa_foldover(N, ncol = 0, randomize = FALSE)
     constructions above reach.}
   \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
     all of them (N - 1 for \code{oa_hadamard}, N for \code{oa_foldover}).}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column by a
     random permutation drawn from R's generator.}
 }
 \value{

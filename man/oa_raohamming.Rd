@@ -18,7 +18,7 @@ oa_raohamming(n, q, ncol = 0, randomize = FALSE)
   \item{q}{the number of symbols: a prime or a prime power of the catalogue.}
   \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
     all (q^n - 1)/(q - 1) columns.}
-  \item{randomize}{\code{TRUE} to relabel the symbols of every column by a
+  \item{randomize}{relabels symbols, keeps the run order: \code{TRUE} to relabel the symbols of every column by a
     random permutation drawn from R's generator.}
 }
 \value{

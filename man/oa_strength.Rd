@@ -48,8 +48,8 @@ strings, numbers or logicals) and of a character or logical matrix are
 coded 0, 1, ... by their levels in order: a factor's declared levels
 (an unused level counts, and then the column is unbalanced), the sorted
 distinct values of the other columns.  An experiment from
-\code{\link{oa_design}} or \code{\link{oa_experiment}} is checked as the
-data frame it is.
+\code{\link{oa_design}} or \code{\link{oa_experiment}} is checked by its
+factors: its blocks and the responses added to it are left out.
 }
 \value{
 The highest strength that holds, as an integer; -1 when a symbol lies

@@ -142,3 +142,14 @@ test_that("a list of level labels for every factor gives the levels", {
   expect_error(oa_design(factor.names = c("a", "b")), "'levels' is missing")
   expect_error(oa_design(factor.names = list(a = NULL, b = 1:2)), "'levels' is missing")
 })
+
+test_that("a factor with one label is named in the error, and oa_choose's errors name its call", {
+  expect_identical(error_text(oa_design(factor.names = list(a = "x", b = c("p", "q")))),
+                   "factor 'a' has 1 level label: every factor needs at least 2 levels")
+  expect_identical(error_text(oa_design(factor.names = list(c("p", "q"), character(0)))),
+                   "factor 2 has 0 level labels: every factor needs at least 2 levels")
+  expect_identical(tryCatch(oa_choose(levels = 3), error = conditionCall), quote(oa_choose(levels = 3)))
+  expect_identical(error_text(oa_choose(levels = c(2, 2.5))),
+                   "'levels' must be whole numbers, each at least 2, one per factor")
+  expect_identical(error_text(oa_design(3, -Inf)), "'levels' must be a single whole number, at least 2")
+})

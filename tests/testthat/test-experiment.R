@@ -173,3 +173,22 @@ test_that("print and summary show runs, factors, levels, strength and the plan",
   expect_true("  resolution: 3" %in% out)
   expect_match(out, "^  GWLP: +1 0 0 8 0$", all = FALSE)
 })
+
+test_that("symbols outside the levels are refused, 1-based codes read as the checks read them", {
+  expect_identical(error_text(oa_experiment(matrix(c(0, 1, 2, -1), 2), factor.names = c("a", "b"))),
+                   "column 2 of 'design' holds the symbol -1, outside the symbols 0 ... 2 of its 3 levels")
+  A <- matrix(c(0L, 1L, 0L, 2L), 2)
+  attr(A, "levels") <- 2L
+  expect_identical(error_text(oa_experiment(A, c("a", "b"))),
+                   "column 2 of 'design' holds the symbol 2, outside the symbols 0 ... 1 of its 2 levels")
+  # Codes 1 and 2: two levels for oa_experiment as for oa_strength.
+  B <- matrix(c(1L, 2L, 1L, 2L, 1L, 1L, 2L, 2L), 4)
+  e <- oa_experiment(B, c("a", "b"), randomize = FALSE)
+  expect_identical(vapply(e, nlevels, integer(1)), c(a = 2L, b = 2L))
+  expect_identical(oa_strength(e), oa_strength(B))
+  expect_identical(unclass(oa_experiment(B, randomize = FALSE))[1:4, ], B - 1L, ignore_attr = TRUE)
+})
+
+test_that("the citation names the developers as a body", {
+  expect_match(format(citation("oalib"), style = "text")[1], "^oalib developers \\(2026\\)")
+})

@@ -161,7 +161,7 @@ test_that("a request no construction serves is refused with the selector's reaso
     list(quote(oa_design(1, 3)), "Strength 2 needs at least 2 factors; 1 factor was asked for."),
     list(quote(oa_choose(3, 1)), "A factor needs at least 2 levels; q = 1 was asked for."),
     list(quote(oa_choose(2.5, 3)), whole("factors")),
-    list(quote(oa_choose(3, NA)), whole("levels")),
+    list(quote(oa_choose(3, NA)), "'levels' must be a single whole number, at least 2"),
     list(quote(oa_design(3, 3, "2")), whole("strength")),
     list(quote(oa_design(3, 3, randomize = NA)), "'randomize' must be TRUE or FALSE"),
     list(quote(.Call("oa_candidates", 3, 3L, 2L, PACKAGE = "oalib")), "k, q, and t should be integers"),
