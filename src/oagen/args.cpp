@@ -77,15 +77,125 @@ int readThreads(const std::string &text) {
   return n;
 }
 
-// The options: their names and the word for their value (nullptr: a flag).
-struct KnownOption {
+// The commands an option belongs to.
+enum Commands : unsigned {
+  Construction = 1, // a construction of the registry (any command not below)
+  Choose = 2,
+  Design = 4,
+  Verify = 8,
+};
+
+unsigned commandOf(const std::string &command) {
+  if (command == "choose")
+    return Choose;
+  if (command == "design")
+    return Design;
+  if (command == "verify")
+    return Verify;
+  return Construction;
+}
+
+// One option of oagen: its name; the word for its value (nullptr: a flag)
+// and the commands for which it takes that value (a flag for the others);
+// the commands that take it; its help lines among the design options and
+// among the verify options (nullptr: none; several lines separated by '\n');
+// and what it sets, given its value ("" for a flag).
+struct OptionSpec {
   const char *name;
   const char *value;
+  unsigned valueCommands;
+  unsigned commands;
+  const char *designHelp;
+  const char *verifyHelp;
+  void (*handle)(const std::string &value, Options &options);
 };
-const KnownOption known[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
-                             {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
-                             {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
-                             {"--levels", "L"},       {"--gwlp", nullptr}};
+
+const OptionSpec optionTable[] = {
+    {"--seed", "S1,S2,S3,S4", ~0u, Construction | Design,
+     "relabel the symbols of each column from the four-seed\n"
+     "generator before printing; each seed 1 ... 168, not\n"
+     "all 1 (a level list draws each column's own levels)",
+     nullptr, [](const std::string &value, Options &options) { readSeeds(value, options); }},
+    {"--header", nullptr, 0, Construction | Design, "print a header line V1,V2,... first", nullptr,
+     [](const std::string &, Options &options) { options.header = true; }},
+    {"--names", "A,B,...", ~0u, Construction | Design, "print a header line with these names (one per column)",
+     nullptr, [](const std::string &value, Options &options) { readNames(value, options); }},
+    {"--sep", "S", ~0u, Construction | Design | Verify,
+     "separate the fields by S: ',' (comma, the default),\n"
+     "';' (semicolon) or a tab (tab)",
+     nullptr, [](const std::string &value, Options &options) { options.sep = readSeparator(value); }},
+    {"--strength", "T", Choose | Verify, Construction | Choose | Design | Verify,
+     "report the strength of the design on standard error", "the strength asked for (2 when left out)",
+     [](const std::string &value, Options &options) {
+       options.strengthReport = true;
+       if (commandOf(options.command) & (Choose | Verify)) {
+         options.strength = parseInt(value, "T");
+         if (options.strength < 0)
+           throw UsageError("T must be 0 or more; had " + value + ".");
+       }
+     }},
+    {"--agree", nullptr, 0, Construction | Design | Verify, "report the largest agreement of two runs", nullptr,
+     [](const std::string &, Options &options) { options.agree = true; }},
+    {"--triple", nullptr, 0, Construction | Design | Verify, "report the column triples that repeat a combination",
+     nullptr, [](const std::string &, Options &options) { options.triple = true; }},
+    {"--threads", "N", ~0u, Construction | Design | Verify,
+     "the threads of the strength checks (1 ... 1024;\n"
+     "every core when left out)",
+     nullptr, [](const std::string &value, Options &options) { options.threads = readThreads(value); }},
+    {"--levels", "L", ~0u, Verify, nullptr, "the levels of the columns (a level list, no Q)",
+     [](const std::string &value, Options &options) { options.levels = parseLevels(value); }},
+    {"--gwlp", nullptr, 0, Verify, nullptr,
+     "print \"gwlp A0 A1 ... Ak\", the generalized word-length\n"
+     "pattern (Xu and Wu 2001), and \"resolution R\", the\n"
+     "first i > 0 with Ai > 0 (k + 1 when there is none)",
+     [](const std::string &, Options &options) { options.gwlp = true; }},
+    {"--max-runs", "N", ~0u, Choose, nullptr, nullptr,
+     [](const std::string &value, Options &options) { options.maxRuns = parseInt(value, "N"); }},
+};
+
+const OptionSpec *findOption(const std::string &name) {
+  for (const OptionSpec &option : optionTable)
+    if (name == option.name)
+      return &option;
+  return nullptr;
+}
+
+// The option's word for its value when command gives it one, else nullptr.
+const char *valueWord(const OptionSpec &option, unsigned command) {
+  return option.value != nullptr && (option.valueCommands & command) ? option.value : nullptr;
+}
+
+// "  --name VALUE         help", continued lines aligned under the help.
+std::string helpEntry(const std::string &shown, const char *help) {
+  const std::size_t column = 21;
+  std::string text = "  " + shown;
+  text.resize(std::max(text.size() + 1, column + 2), ' ');
+  for (const char *c = help; *c; ++c) {
+    text += *c;
+    if (*c == '\n')
+      text += std::string(column + 2, ' ');
+  }
+  return text + "\n";
+}
+
+// The help lines of the options of section (Design or Verify): those with a
+// help line there, then the others of the design options that the section
+// takes, "as for a design".
+std::string optionHelp(unsigned section) {
+  std::string text, alike;
+  for (const OptionSpec &option : optionTable) {
+    const char *help = section == Design ? option.designHelp : option.verifyHelp;
+    const char *value = valueWord(option, section);
+    const std::string shown = std::string(option.name) + (value ? std::string(" ") + value : "");
+    if (help)
+      text += helpEntry(shown, help);
+    else if (section != Design && (option.commands & section) && option.designHelp)
+      alike += (alike.empty() ? "" : ", ") + shown;
+  }
+  if (!alike.empty())
+    text += "  " + alike + "   as for a design\n";
+  return text;
+}
 
 } // namespace
 
@@ -99,7 +209,7 @@ int parseInt(const std::string &text, const std::string &what) {
 Options parseOptions(int argc, char **argv) {
   Options options;
   options.command = argv[1];
-  const bool strengthValue = options.command == "verify" || options.command == "choose";
+  const unsigned command = commandOf(options.command);
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
@@ -108,16 +218,15 @@ Options parseOptions(int argc, char **argv) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const KnownOption *option = std::find_if(std::begin(known), std::end(known),
-                                             [&name](const KnownOption &o) { return name == o.name; });
-    if (option == std::end(known))
+    const OptionSpec *option = findOption(name);
+    if (option == nullptr)
       throw UsageError("unknown option " + printable(name) + ".");
     if (std::find(options.given.begin(), options.given.end(), name) != options.given.end())
       throw UsageError(name + " is given twice.");
     options.given.push_back(name);
-    const char *valueWord = name == "--strength" && strengthValue ? "T" : option->value;
+    const char *word = valueWord(*option, command);
     std::string value;
-    if (valueWord == nullptr) {
+    if (word == nullptr) {
       if (equals != std::string::npos)
         throw UsageError(name + " takes no value.");
     } else if (equals != std::string::npos)
@@ -125,42 +234,16 @@ Options parseOptions(int argc, char **argv) {
     else if (i + 1 < argc)
       value = argv[++i];
     else
-      throw UsageError(name + " needs " + valueWord + ".");
-
-    if (name == "--strength") {
-      options.strengthReport = true;
-      if (strengthValue) {
-        options.strength = parseInt(value, "T");
-        if (options.strength < 0)
-          throw UsageError("T must be 0 or more; had " + value + ".");
-      }
-    } else if (name == "--agree")
-      options.agree = true;
-    else if (name == "--triple")
-      options.triple = true;
-    else if (name == "--gwlp")
-      options.gwlp = true;
-    else if (name == "--header")
-      options.header = true;
-    else if (name == "--seed")
-      readSeeds(value, options);
-    else if (name == "--max-runs")
-      options.maxRuns = parseInt(value, "N");
-    else if (name == "--sep")
-      options.sep = readSeparator(value);
-    else if (name == "--threads")
-      options.threads = readThreads(value);
-    else if (name == "--levels")
-      options.levels = parseLevels(value);
-    else
-      readNames(value, options);
+      throw UsageError(name + " needs " + word + ".");
+    option->handle(value, options);
   }
   return options;
 }
 
-void allowOnly(const Options &options, std::initializer_list<const char *> allowed) {
+void checkCommandOptions(const Options &options) {
+  const unsigned command = commandOf(options.command);
   for (const std::string &name : options.given)
-    if (std::none_of(allowed.begin(), allowed.end(), [&name](const char *a) { return name == a; }))
+    if (!(findOption(name)->commands & command))
       throw UsageError(printable(options.command) + " takes no " + name + ".");
 }
 
@@ -235,19 +318,8 @@ std::string helpText() {
           "the base it starts from and each method applied; design L builds it,\n"
           "verified by the mixed-level count, its columns in the order of L.\n"
           "\n"
-          "design options (a construction or design):\n"
-          "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
-          "                       generator before printing; each seed 1 ... 168, not\n"
-          "                       all 1 (a level list draws each column's own levels)\n"
-          "  --header             print a header line V1,V2,... first\n"
-          "  --names A,B,...      print a header line with these names (one per column)\n"
-          "  --sep S              separate the fields by S: ',' (comma, the default),\n"
-          "                       ';' (semicolon) or a tab (tab)\n"
-          "  --strength           report the strength of the design on standard error\n"
-          "  --agree              report the largest agreement of two runs\n"
-          "  --triple             report the column triples that repeat a combination\n"
-          "  --threads N          the threads of the strength checks (1 ... 1024;\n"
-          "                       every core when left out)\n"
+          "design options (a construction or design):\n" +
+          optionHelp(Design) +
           "\n"
           "verify reads FILE (- for standard input): integers separated by --sep S,\n"
           "one run per line, as R's write.csv writes them (a header line and a\n"
@@ -260,13 +332,8 @@ std::string helpText() {
           "outside its levels), then \"levels L\" for a check without Q, and exits 0\n"
           "when S is at least T, 1 when not.\n"
           "\n"
-          "verify options:\n"
-          "  --strength T         the strength asked for (2 when left out)\n"
-          "  --levels L           the levels of the columns (a level list, no Q)\n"
-          "  --gwlp               print \"gwlp A0 A1 ... Ak\", the generalized word-length\n"
-          "                       pattern (Xu and Wu 2001), and \"resolution R\", the\n"
-          "                       first i > 0 with Ai > 0 (k + 1 when there is none)\n"
-          "  --sep S, --agree, --triple, --threads N   as for a design\n"
+          "verify options:\n" +
+          optionHelp(Verify) +
           "\n"
           "  --help               this text\n"
           "  --version            the version of oagen\n"

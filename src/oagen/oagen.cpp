@@ -92,9 +92,6 @@ void emit(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Opt
   reports(oa, levels, options, nullptr);
 }
 
-const std::initializer_list<const char *> designOptions = {"--seed",  "--strength", "--agree", "--triple",
-                                                           "--header", "--names",   "--sep",   "--threads"};
-
 std::string levelWords(const std::vector<int> &levels) {
   std::string words;
   for (std::size_t j = 0; j < levels.size(); ++j)
@@ -118,7 +115,6 @@ void writePattern(const std::vector<int> &levels, const oalib::matrix<int> &A) {
 // verify Q FILE checks over Q symbols; verify FILE over the levels of
 // --levels, or inferred from the array.
 int verify(const Options &options) {
-  oagen::allowOnly(options, {"--strength", "--levels", "--gwlp", "--sep", "--agree", "--triple", "--threads"});
   const std::vector<std::string> &args = options.positional;
   if (args.empty() || args.size() > 2)
     throw UsageError("verify needs Q and FILE, or FILE alone.");
@@ -156,7 +152,6 @@ int verify(const Options &options) {
 }
 
 int construct(const Options &options) {
-  oagen::allowOnly(options, designOptions);
   const std::vector<std::string> &args = options.positional;
   const oalib::registry::Family *family = oalib::registry::find(options.command);
   if (!family)
@@ -207,7 +202,6 @@ Selection parseSelection(const Options &options) {
 }
 
 int choose(const Options &options) {
-  oagen::allowOnly(options, {"--max-runs", "--strength"});
   const Selection s = parseSelection(options);
   if (!s.levels.empty()) {
     const oalib::select::LevelPlan plan = oalib::select::planLevels(s.levels, s.t);
@@ -236,7 +230,6 @@ int choose(const Options &options) {
 }
 
 int design(const Options &options) {
-  oagen::allowOnly(options, designOptions);
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
   if (s.levels.empty()) {
@@ -268,6 +261,7 @@ int run(int argc, char **argv) {
     throw UsageError("the first argument is the command, not " + oagen::printable(argv[1]) + ".");
   const Options options = oagen::parseOptions(argc, argv);
   oalib::oastrength::setThreads(options.threads);
+  oagen::checkCommandOptions(options);
   if (options.command == "verify")
     return verify(options);
   if (options.command == "choose")
