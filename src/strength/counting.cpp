@@ -36,6 +36,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 
@@ -66,6 +67,19 @@ int workers() {
     return n;
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, 1024));
+}
+
+std::vector<std::thread> startWorkers(int n, const std::function<void(int)> &work) {
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  try {
+    for (int i = 0; i < n; ++i)
+      pool.emplace_back(work, i);
+  } catch (const std::system_error &) {
+    // The system refused another thread (no memory for its stack, a limit
+    // on threads): the threads started do the work.
+  }
+  return pool;
 }
 
 std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long long> &columns, std::uint64_t cap) {
@@ -479,8 +493,8 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
   // No more workers than chunks where their number is small.
   if (t <= 2)
     threads = static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
-  std::atomic<bool> never{false};
-  if (threads <= 1) {
+  const auto serial = [&] {
+    std::atomic<bool> never{false};
     ChunkState c;
     typename ScanT::Workspace space = scan.workspace();
     while (!chunks.exhausted()) {
@@ -494,7 +508,9 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
       finishedBalanced(c);
     }
     return true;
-  }
+  };
+  if (threads <= 1)
+    return serial();
 
   // One poll before any worker starts, as the single-threaded scan polls
   // before its first chunk: a check that ends before the calling thread
@@ -542,9 +558,13 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     --running;
     changed.notify_all();
   };
-  std::vector<std::thread> pool;
-  for (int i = 0; i < threads; ++i)
-    pool.emplace_back(work);
+  std::vector<std::thread> pool = startWorkers(threads, [&work](int) { work(); });
+  if (pool.empty()) // no thread could start: the scan runs here (nothing was claimed)
+    return serial();
+  {
+    std::lock_guard<std::mutex> lock(m);
+    running -= threads - static_cast<int>(pool.size());
+  }
 
   bool balanced = true;
   {
@@ -643,6 +663,17 @@ int closeBalanced(long long k, int t, int verbose, const std::function<void(long
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone) {
   const std::uint64_t N = A.getRows();
+  // One symbol: a design of zeros over one level per column shows its one
+  // tuple in every row of every combination, so every combination is
+  // balanced without enumerating them (2^40 of them for 40 columns); the
+  // groups end in their order.
+  if (std::all_of(levels.begin(), levels.end(), [](int s) { return s == 1; }) &&
+      std::all_of(A.data(), A.data() + A.size(), [](int v) { return v == 0; })) {
+    const long long k = static_cast<long long>(A.getCols());
+    for (long long c0 = 0; c0 <= k - t; ++c0)
+      groupDone(c0);
+    return true;
+  }
   // The largest and the smallest Q of a combination, the largest bounded by
   // N (a larger one is unbalanced without counting).
   std::vector<int> sorted(levels);

@@ -42,5 +42,17 @@ done
 out=$( (ulimit -v $LIMIT_KB; "$OAGEN" bose 3 4 2>/dev/null) )
 [ "$(wc -l <<<"$out")" = 9 ] || bad "bose 3 4 under the limit"
 
+# Worker threads the system cannot start (a stack of 700 MB or 3 GB under the
+# 2 GB limit: one or two threads start, or none): the checks run on those
+# that start, or on the calling thread, with the same reports as one thread.
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+"$OAGEN" hadamard 256 >"$tmp/h256.csv" 2>/dev/null
+expected=$("$OAGEN" verify 2 "$tmp/h256.csv" --gwlp --threads 1 2>&1)
+for stack_kb in 700000 3000000; do
+  got=$( (ulimit -v $LIMIT_KB; ulimit -s $stack_kb; "$OAGEN" verify 2 "$tmp/h256.csv" --gwlp --threads 8 2>&1) ); rc=$?
+  report "verify --threads 8 with stacks of $stack_kb KB: status $rc"
+  [ "$rc" = 0 ] && [ "$got" = "$expected" ] || bad "verify --threads 8 with stacks of $stack_kb KB: $rc $(tail -n 1 <<<"$got")"
+done
+
 [ $fail = 0 ] && echo "all memory checks passed"
 exit $fail
