@@ -78,6 +78,8 @@ int strengthSteps(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
     throw std::runtime_error(naText);
   if (workers < 0)
     throw std::runtime_error("threads is not permitted to be negative (0 asks for one per hardware thread)");
+  if (workers > 1024)
+    throw std::runtime_error("threads is not permitted to exceed 1024 (0 asks for one per hardware thread)");
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
   if (list.size() != 1 && list.size() != static_cast<std::size_t>(shape.cols))
     throw std::runtime_error("levels must hold one number for every column or a single one for all");

@@ -1,0 +1,37 @@
+# Careless or hostile input: each case once ended in an abort, a hang, a
+# failure reported as success or a message about something else.
+
+test_that("oa_export fails loudly and leaves no half-written file", {
+  e <- oa_bose(3)
+  bad_file <- "'file' must be a file name (one string) or a connection"
+  expect_error(oa_export(e, NA), bad_file, fixed = TRUE)
+  expect_error(oa_export(e, NULL), bad_file, fixed = TRUE)
+  expect_error(oa_export(e, c("a.csv", "b.csv")), bad_file, fixed = TRUE)
+  expect_error(oa_export(e), bad_file, fixed = TRUE)
+  dir <- tempfile("export")
+  dir.create(dir)
+  on.exit(unlink(dir, recursive = TRUE))
+  expect_error(oa_export(e, dir), "it is a directory", fixed = TRUE)
+  missing_dir <- file.path(dir, "no", "plan.csv")
+  expect_error(oa_export(e, missing_dir), "cannot write", fixed = TRUE)
+  # A write that fails keeps the old file and leaves nothing beside it.
+  file <- file.path(dir, "plan.csv")
+  writeLines("old", file)
+  expect_error(oa_export(e, file, quote = "x"), "cannot write", fixed = TRUE)
+  expect_identical(readLines(file), "old")
+  expect_identical(list.files(dir, all.files = TRUE, no.. = TRUE), "plan.csv")
+  oa_export(e, file)
+  expect_identical(nrow(utils::read.csv(file)), 9L)
+  expect_identical(list.files(dir, all.files = TRUE, no.. = TRUE), "plan.csv")
+  # A device is written in place, never replaced; a full one is an error.
+  skip_on_os("windows")
+  expect_error(oa_export(e, "/dev/full"), "cannot write '/dev/full': No space left on device", fixed = TRUE)
+  expect_false(utils::file_test("-f", "/dev/full") && file.size("/dev/full") > 0)
+  expect_silent(oa_export(e, "/dev/null"))
+})
+
+test_that("threads beyond what the system starts are capped or shared", {
+  A <- oa_hadamard(256)
+  expect_identical(oa_strength(A, 2, threads = 1000), oa_strength(A, 2, threads = 1))
+  expect_error(oa_strength(A, 2, threads = 5000), "'threads' must be at most 1024", fixed = TRUE)
+})
