@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "oagen/csv.h"
 #include "oagen/output.h"
 #include "random/runif.h"
 
@@ -13,12 +14,20 @@ namespace oagen {
 
 namespace {
 
-// Whether text is an integer within the int range (then *value holds it).
+// Whether text is an integer within the int range (then *value holds it);
+// white space before and after it is dropped alike.
 bool asInt(const std::string &text, int *value) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::size_t first = 0, last = text.size();
+  while (first < last && space(text[first]))
+    ++first;
+  while (last > first && space(text[last - 1]))
+    --last;
+  const std::string digits = text.substr(first, last - first);
   errno = 0;
   char *end = nullptr;
-  const long parsed = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+  const long parsed = std::strtol(digits.c_str(), &end, 10);
+  if (digits.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
     return false;
   *value = static_cast<int>(parsed);
   return true;
@@ -56,17 +65,29 @@ char readSeparator(const std::string &text) {
     return ';';
   if (text == "\t" || text == "tab")
     return '\t';
-  throw UsageError("--sep takes ',' (comma), ';' (semicolon) or a tab (tab); had '" + printable(text) + "'.");
+  if (text == " " || text == "space")
+    return ' ';
+  throw UsageError("--sep takes ',' (comma), ';' (semicolon), a tab (tab) or a space (space); had '" +
+                   printable(text) + "'.");
 }
 
+// The names of the header line, each one that verify reads back as a
+// header: none empty or twice, none with a line break, and not all integers
+// (a name that is an integer is written quoted, which keeps a header with
+// some other name a header).
 void readNames(const std::string &text, Options &options) {
   options.names = splitList(text);
   for (std::size_t j = 0; j < options.names.size(); ++j) {
     if (options.names[j].empty())
       throw UsageError("--names: name " + std::to_string(j + 1) + " is empty.");
+    if (options.names[j].find_first_of("\r\n") != std::string::npos)
+      throw UsageError("--names: name " + std::to_string(j + 1) + " holds a line break, which a header line cannot hold.");
     if (std::find(options.names.begin(), options.names.begin() + j, options.names[j]) != options.names.begin() + j)
       throw UsageError("--names: '" + printable(options.names[j]) + "' is given twice.");
   }
+  if (std::all_of(options.names.begin(), options.names.end(), integerField))
+    throw UsageError("--names: every name is an integer, so the header would read as a run; "
+                     "give at least one name that is no integer.");
   options.header = true;
 }
 
@@ -122,7 +143,9 @@ const OptionSpec optionTable[] = {
      nullptr, [](const std::string &value, Options &options) { readNames(value, options); }},
     {"--sep", "S", ~0u, Construction | Design | Verify,
      "separate the fields by S: ',' (comma, the default),\n"
-     "';' (semicolon) or a tab (tab)",
+     "';' (semicolon), a tab (tab) or a space (space; verify\n"
+     "reads any run of spaces and tabs as one, as write.table\n"
+     "writes and read.table reads them)",
      nullptr, [](const std::string &value, Options &options) { options.sep = readSeparator(value); }},
     {"--strength", "T", Choose | Verify, Construction | Choose | Design | Verify,
      "report the strength of the design on standard error", "the strength asked for (2 when left out)",
@@ -322,15 +345,15 @@ std::string helpText() {
           optionHelp(Design) +
           "\n"
           "verify reads FILE (- for standard input): integers separated by --sep S,\n"
-          "one run per line, as R's write.csv writes them (a header line and a\n"
-          "column of row names are skipped; quoted fields, CRLF line ends, a UTF-8\n"
-          "byte-order mark and blank lines at the end are accepted).  With Q it\n"
-          "checks the array over the symbols 0 ... Q-1; without Q over the levels\n"
-          "--levels L of its columns, or, when L is left out too, over the levels\n"
-          "max + 1 of each column.  It reports the strength on standard error,\n"
-          "prints \"strength S\" on standard output (S = -1 when a symbol lies\n"
-          "outside its levels), then \"levels L\" for a check without Q, and exits 0\n"
-          "when S is at least T, 1 when not.\n"
+          "one run per line, as R's write.csv writes them, or write.table with\n"
+          "--sep space (a header line and a column of row names are skipped; quoted\n"
+          "fields, CRLF line ends, a UTF-8 byte-order mark and blank lines at the\n"
+          "end are accepted).  With Q it checks the array over the symbols 0 ...\n"
+          "Q-1; without Q over the levels --levels L of its columns, or, when L is\n"
+          "left out too, over the levels max + 1 of each column.  It reports the\n"
+          "strength on standard error, prints \"strength S\" on standard output\n"
+          "(S = -1 when a symbol lies outside its levels), then \"levels L\" for a\n"
+          "check without Q, and exits 0 when S is at least T, 1 when not.\n"
           "\n"
           "verify options:\n" +
           optionHelp(Verify) +

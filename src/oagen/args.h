@@ -33,7 +33,7 @@ struct Options {
   int maxRuns = INT_MAX;               // --max-runs
   bool header = false;                 // --header or --names
   std::vector<std::string> names;      // --names, distinct and not empty
-  char sep = ',';                      // --sep: ',', ';' or '\t'
+  char sep = ',';                      // --sep: ',', ';', '\t' or ' '
 };
 
 // The value of text as an int; throws UsageError "<what> must be an

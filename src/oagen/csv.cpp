@@ -83,9 +83,17 @@ struct Field {
 
 std::string where(long line) { return "line " + std::to_string(line) + ": "; }
 
+bool integer(const std::string &text, int *value) {
+  const char *first = text.data(), *last = first + text.size();
+  const std::from_chars_result result = std::from_chars(first, last, *value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == last;
+}
+
+bool isBlank(char c, char sep) { return (c == ' ' && sep != ' ') || (c == '\t' && sep != '\t'); }
+
 // The fields of one line (without its line end) into fields.
 void splitFields(const char *p, const char *end, char sep, long line, std::vector<Field> &fields) {
-  const auto blank = [sep](char c) { return c == ' ' || (c == '\t' && sep != '\t'); };
+  const auto blank = [sep](char c) { return isBlank(c, sep); };
   fields.clear();
   for (;;) {
     while (p < end && blank(*p))
@@ -134,17 +142,34 @@ void splitFields(const char *p, const char *end, char sep, long line, std::vecto
   }
 }
 
-bool integer(const std::string &text, int *value) {
-  const char *first = text.data(), *last = first + text.size();
-  const std::from_chars_result result = std::from_chars(first, last, *value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == last;
-}
 
 bool blankLine(const char *p, const char *end) {
   for (; p < end; ++p)
     if (*p != ' ' && *p != '\t')
       return false;
   return true;
+}
+
+// A line whose fields are separated by runs of spaces and tabs (as
+// write.table's default writes them, and read.table reads them), with one
+// space between fields and none around them; quoted text stays as it is.
+std::string spacesToSeparators(const char *p, const char *end) {
+  std::string line;
+  bool quoted = false, pending = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (!quoted && (c == ' ' || c == '\t')) {
+      pending = !line.empty();
+      continue;
+    }
+    if (pending)
+      line += ' ';
+    pending = false;
+    if (c == '"')
+      quoted = !quoted;
+    line += c;
+  }
+  return line;
 }
 
 // The header test: no unquoted integer and some field that is no integer.
@@ -168,6 +193,7 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
     p += 3;
   std::vector<int> values;
   std::vector<Field> fields;
+  std::string spaced;
   std::uint64_t rows = 0, cols = 0;
   long line = 0, blankSince = 0;
   std::size_t headerFields = 0; // 0: no header
@@ -191,7 +217,11 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
     }
     if (blankSince != 0)
       throw std::runtime_error(where(blankSince) + "empty line.");
-    splitFields(start, stop, sep, line, fields);
+    if (sep == ' ') {
+      spaced = spacesToSeparators(start, stop);
+      splitFields(spaced.data(), spaced.data() + spaced.size(), sep, line, fields);
+    } else
+      splitFields(start, stop, sep, line, fields);
     if (line == 1 && isHeader(fields)) {
       headerFields = fields.size();
       rowNames = fields.size() > 1 && fields[0].text.empty();
@@ -232,6 +262,20 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
   oalib::matrix<int> A(rows, cols);
   std::copy(values.begin(), values.end(), A.data());
   return A;
+}
+
+bool integerField(const std::string &text) {
+  int value = 0;
+  return integer(text, &value);
+}
+
+std::string trimBlanks(const std::string &text, char sep) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && isBlank(text[first], sep))
+    ++first;
+  while (last > first && isBlank(text[last - 1], sep))
+    --last;
+  return text.substr(first, last - first);
 }
 
 } // namespace oagen

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -165,7 +167,18 @@ int construct(const Options &options) {
 
   oalib::COrthogonalArray oa;
   int n = 0;
-  oa.build(*family, int1, q, ncol, &n);
+  try {
+    oa.build(*family, int1, q, ncol, &n);
+  } catch (const std::exception &e) {
+    // Arguments that leave the family no column at all make the library
+    // fail on the design matrix of no (or a negative number of) columns,
+    // unless one of its checks speaks first: say which argument it is.
+    const bool matrixFailed = dynamic_cast<const std::range_error *>(&e) || dynamic_cast<const std::bad_alloc *>(&e);
+    if (family->int1 && matrixFailed && family->maxColumns(q, int1) < 1)
+      throw std::runtime_error(oagen::int1Name(*family) + " = " + std::to_string(int1) + " leaves " + family->name +
+                               " no columns: it needs " + family->admissible + ".");
+    throw;
+  }
   emit(oa, {}, options);
   return 0;
 }
