@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/admission.h"
 #include "oagen/output.h"
 
 namespace oagen {
@@ -67,6 +68,10 @@ std::string readInput(const std::string &path) {
         throw std::runtime_error(directory);
       throw std::runtime_error("cannot read " + shown + ": " + reason() + ".");
     }
+    // The text grows by doubling: three times its length covers the old
+    // and the new buffer of a growth.
+    oalib::admitMemory(oalib::mulBytes(oalib::addBytes(bytes.size(), static_cast<std::uint64_t>(got)), 3),
+                       "The input " + shown);
     bytes.append(block.data(), static_cast<std::size_t>(got));
   }
   if (bytes.empty() && pipe)
@@ -191,7 +196,14 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
   const char *p = text.data(), *end = p + text.size();
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
     p += 3;
+  // At most one value per separator or line end (row names and a header
+  // take some): the values and the matrix they fill, beside the text,
+  // admitted before either is allocated.
+  const std::uint64_t most = 1 + static_cast<std::uint64_t>(std::count(p, end, sep)) +
+                             static_cast<std::uint64_t>(std::count(p, end, '\n'));
+  oalib::admitMemory(oalib::addBytes(text.size(), oalib::intBytes(most, 2)), "The array read");
   std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(most));
   std::vector<Field> fields;
   std::string spaced;
   std::uint64_t rows = 0, cols = 0;
