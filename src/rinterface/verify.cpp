@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "facade/COrthogonalArray.h"
+#include "base/admission.h"
 #include "base/matrix.h"
+#include "facade/COrthogonalArray.h"
 #include "rinterface/callguard.h"
 #include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
@@ -22,6 +23,9 @@ namespace {
 // refused by matrix<int> itself.
 oalib::matrix<int> designFromR(SEXP design) {
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
+  // The copy beside R's matrix.
+  oalib::admitMemory(oalib::intBytes(static_cast<std::uint64_t>(shape.rows), static_cast<std::uint64_t>(shape.cols) * 2),
+                     "The design");
   oalib::matrix<int> A(static_cast<std::uint64_t>(shape.rows), static_cast<std::uint64_t>(shape.cols),
                        oalib::uninitialized);
   const int *cells = INTEGER(design);

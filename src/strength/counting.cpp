@@ -44,6 +44,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
 #include "strength/oastrength.h"
@@ -490,9 +491,6 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     else if (chunks.endsGroup(c.prefix))
       groupDone(c.prefix[0]);
   };
-  // No more workers than chunks where their number is small.
-  if (t <= 2)
-    threads = static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
   const auto serial = [&] {
     std::atomic<bool> never{false};
     ChunkState c;
@@ -612,29 +610,60 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
   return balanced;
 }
 
+// The workers a scan of k columns at strength t uses: no more than its
+// chunks where their number is small.
+int workersFor(int threads, long long k, int t) {
+  if (t <= 2)
+    return static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
+  return threads;
+}
+
+// The workers (at most threads, at least 1) whose counters and lead codes
+// fit beside the design and its codes, all admitted before the scan
+// allocates any of them; a check whose single worker does not fit is
+// refused.
+template <class Col, class Code>
+int admitScan(const matrix<int> &A, int t, int threads, std::uint64_t counterBytes) {
+  const std::uint64_t N = A.getRows();
+  const std::uint64_t fixed = addBytes(intBytes(N, A.getCols()), mulBytes(A.size(), sizeof(Col)));
+  const std::uint64_t perWorker = addBytes(counterBytes, t > 2 ? mulBytes(N, sizeof(Code)) : 0);
+  const int workers = std::max(1, threads);
+  const std::uint64_t available = availableMemory();
+  if (addBytes(fixed, mulBytes(workers, perWorker)) <= available)
+    return workers;
+  admitMemory(addBytes(fixed, perWorker), "The strength check");
+  return static_cast<int>(std::min<std::uint64_t>(workers, (available - fixed) / std::max<std::uint64_t>(perWorker, 1)));
+}
+
 template <class Col, class Code>
 bool withCounters(const matrix<int> &A, const std::vector<int> &levels, int t, int threads, std::uint64_t maxQ,
                   std::uint64_t maxLambda, std::vector<long long> &columns,
                   const std::function<void(long long)> &groupDone) {
   const long long k = static_cast<long long>(A.getCols());
+  threads = workersFor(threads, k, t);
   // Bytes are the faster counters while their table fits a 32 KB level-1
   // cache; beyond it, for lambda = 1, the eight times smaller bit set.
   if (maxLambda <= 1 && maxQ > 32768) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes((maxQ + 63) / 64, sizeof(std::uint64_t)));
     Scan<Col, Code, BitTally> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda < 256) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 1));
     Scan<Col, Code, Tally<std::uint8_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda < 65536) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 2));
     Scan<Col, Code, Tally<std::uint16_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda <= UINT32_MAX) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 4));
     Scan<Col, Code, Tally<std::uint32_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
+  threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 8));
   Scan<Col, Code, Tally<std::uint64_t>> scan(A, levels, t, maxQ);
   return scanAll(scan, k, t, threads, columns, groupDone);
 }

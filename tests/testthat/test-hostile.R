@@ -35,3 +35,31 @@ test_that("threads beyond what the system starts are capped or shared", {
   expect_identical(oa_strength(A, 2, threads = 1000), oa_strength(A, 2, threads = 1))
   expect_error(oa_strength(A, 2, threads = 5000), "'threads' must be at most 1024", fixed = TRUE)
 })
+
+test_that("NA cells and levels beyond the int range are named", {
+  A <- oa_bose(3)
+  A[2, 3] <- NA
+  expect_error(oa_experiment(A, seed = 1), "'design' holds NA in row 2, column 3", fixed = TRUE)
+  expect_error(oa_experiment(as.data.frame(A), seed = 1), "'design' holds NA in row 2, column 3", fixed = TRUE)
+  expect_error(oa_randomize(A), "'design' holds NA in row 2, column 3", fixed = TRUE)
+  expect_error(oa_strength(matrix(c(.Machine$integer.max, 0L), 2, 2)),
+               "'A' holds 2147483647, the largest integer, so its levels (largest code + 1) cannot be counted",
+               fixed = TRUE)
+  expect_identical(oa_strength(matrix(c(.Machine$integer.max, 0L), 2, 2), q = 2), -1L)
+})
+
+test_that("a scan beyond the address space is refused, not a bare std::bad_alloc", {
+  skip_on_os("windows")
+  # A child R under a 2 GB address-space limit: the design of 1030301 x 102
+  # fits, the agreement scan beside it does not.
+  script <- tempfile(fileext = ".R")
+  on.exit(unlink(script))
+  writeLines(c(sprintf(".libPaths(%s)", deparse(.libPaths())), "library(oalib)",
+               "A <- oa_busht(3, 101)",
+               "cat(tryCatch(oa_agree(A), error = function(e) conditionMessage(e)))"), script)
+  out <- system2("bash", c("-c", shQuote(sprintf("ulimit -v 2000000 && '%s' --vanilla -s -f '%s'",
+                                                 file.path(R.home("bin"), "R"), script))),
+                 stdout = TRUE, stderr = TRUE)
+  expect_match(paste(out, collapse = "\n"),
+               "^The agreement scan needs [0-9]+ bytes of memory, more than the [0-9]+ bytes available\\.$")
+})
