@@ -54,7 +54,7 @@ test_that("a scan beyond the address space is refused, not a bare std::bad_alloc
   # fits, the agreement scan beside it does not.
   script <- tempfile(fileext = ".R")
   on.exit(unlink(script))
-  writeLines(c(sprintf(".libPaths(%s)", deparse(.libPaths())), "library(oalib)",
+  writeLines(c(sprintf(".libPaths(%s)", paste(deparse(.libPaths()), collapse = "")), "library(oalib)",
                "A <- oa_busht(3, 101)",
                "cat(tryCatch(oa_agree(A), error = function(e) conditionMessage(e)))"), script)
   out <- system2("bash", c("-c", shQuote(sprintf("ulimit -v 2000000 && '%s' --vanilla -s -f '%s'",
