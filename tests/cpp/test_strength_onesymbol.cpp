@@ -98,4 +98,8 @@ TEST(StrengthOneSymbol, MixedLevelsOfOneHaveEveryStrength) {
   matrix<int> stray(4, 3);
   stray(2, 1) = 1;
   EXPECT_EQ(oastrength::OA_strt_mixed({1, 1, 1}, stray, 2, 0), 0);
+  // Silent at verbosity 0: no progress lines, nor the warnings that announce them.
+  ConsoleCapture silent;
+  EXPECT_EQ(oastrength::OA_strt_mixed(std::vector<int>(12, 2), factorial, 6, 0), 1);
+  EXPECT_EQ(silent.text(), "");
 }

@@ -63,3 +63,8 @@ test_that("a scan beyond the address space is refused, not a bare std::bad_alloc
   expect_match(paste(out, collapse = "\n"),
                "^The agreement scan needs [0-9]+ bytes of memory, more than the [0-9]+ bytes available\\.$")
 })
+
+test_that("a level-list design keeps the work warnings of its own check to itself", {
+  expect_warning(d <- oa_design(levels = rep(2, 300), randomize = FALSE), NA)
+  expect_identical(ncol(d), 300L)
+})
