@@ -149,21 +149,53 @@ TupleCount firstUnequalTuple(const matrix<int> &A, const std::vector<int> &level
 
 namespace {
 
-// The columns as codes, made on first use in groups of 16.
+// The columns as codes, made on first use in groups of 16.  A worker that
+// needs a group another worker is coding codes the next groups nobody has
+// claimed yet while it waits, so that the workers code the columns side by
+// side instead of one after the other.
 template <class Col> class ColumnCodes {
 public:
   ColumnCodes(const matrix<int> &A, const std::vector<int> &levels)
       : A(A), levels(levels), N(A.getRows()), k(A.getCols()), groups((k + 15) / 16),
-        once(new std::once_flag[groups]), codes(static_cast<std::size_t>(N * k)), outside(k, 0) {}
+        state(new std::atomic<int>[groups]), codes(static_cast<std::size_t>(N * k)), outside(k, 0) {
+    for (std::uint64_t g = 0; g < groups; ++g)
+      state[g].store(kUncoded, std::memory_order_relaxed);
+  }
 
   const Col *column(std::uint64_t c) {
-    std::call_once(once[c / 16], [&] { code(c / 16); });
+    const std::uint64_t g = c / 16;
+    if (state[g].load(std::memory_order_acquire) != kCoded) {
+      if (claim(g))
+        codeGroup(g);
+      else
+        while (state[g].load(std::memory_order_acquire) != kCoded) {
+          std::uint64_t h = g + 1;
+          while (h < groups && !claim(h))
+            ++h;
+          if (h < groups)
+            codeGroup(h);
+          else
+            std::this_thread::yield();
+        }
+    }
     return codes.data() + c * N;
   }
   // Valid after column(c).
   bool hasOutside(std::uint64_t c) const { return outside[c] != 0; }
 
 private:
+  static constexpr int kUncoded = 0, kCoding = 1, kCoded = 2;
+
+  bool claim(std::uint64_t g) {
+    int expected = kUncoded;
+    return state[g].load(std::memory_order_relaxed) == kUncoded &&
+           state[g].compare_exchange_strong(expected, kCoding, std::memory_order_acq_rel);
+  }
+  void codeGroup(std::uint64_t g) {
+    code(g);
+    state[g].store(kCoded, std::memory_order_release);
+  }
+
   // In tiles of 16 rows x 16 columns: the rows' cells come from one cache
   // line each, the columns' codes go out 16 at a time.
   void code(std::uint64_t group) {
@@ -261,7 +293,7 @@ private:
   const matrix<int> &A;
   const std::vector<int> &levels;
   const std::uint64_t N, k, groups;
-  std::unique_ptr<std::once_flag[]> once;
+  std::unique_ptr<std::atomic<int>[]> state; // kUncoded, kCoding or kCoded per group
   std::vector<Col> codes;
   std::vector<char> outside;
 };
