@@ -10,6 +10,7 @@
 #include <exception>
 #include <vector>
 
+#include "base/saturate.h"
 #include "oalib.h"
 
 namespace {
@@ -81,7 +82,7 @@ void construction(Bytes &in) {
   const int int1 = in.small(-3, 12);
   const int q = family.fixedLevels != 0 && in.byte() % 8 != 0 ? family.fixedLevels : in.small(-3, 70);
   const int ncol = in.small(-3, 300);
-  using oalib::primes::mulSaturated;
+  using oalib::mulSaturated;
   const std::int64_t order = family.field == oalib::registry::Field::derived ? family.fieldOrder(q, int1)
                              : family.field == oalib::registry::Field::q     ? q
                                                                              : 0;
@@ -101,7 +102,7 @@ void field(Bytes &in) {
   std::vector<int> xtn(static_cast<std::size_t>(in.byte() % 7));
   for (int &a : xtn)
     a = in.small(-2, 60);
-  const std::int64_t q = oalib::primes::ipowSaturated(p, n < 0 ? 0 : n);
+  const std::int64_t q = oalib::ipowSaturated(p, n < 0 ? 0 : n);
   if (q > 5000)
     return;
   oalib::GF gf;

@@ -54,24 +54,19 @@ a_flag <- function() if (plausible(0.8)) runif(1) < 0.5 else random_value()
 a_design <- function() if (plausible(0.8)) random_design() else random_value()
 a_levels <- function() if (plausible(0.8)) sample(c(1:8, 10L, 12L), sample.int(9, 1), TRUE) else random_value()
 
-# Bytes of the design a construction call would allocate, roughly; calls the
+# Bytes of the design a construction call would allocate, roughly, from the
+# record's formulas (oa_family_size) and the field's tables; calls the
 # library would admit but that take long (a few hundred MB and more) are
 # skipped, while those beyond any memory stay in: the library must refuse
 # them at once.
 design_bytes <- function(type, int1, q) {
   if (!is.character(type) || length(type) != 1 || is.na(type)) return(0)
   if (!is.integer(q) || length(q) != 1 || is.na(q) || q < 2) return(0)
-  i1 <- if (is.integer(int1) && length(int1) == 1 && !is.na(int1)) as.numeric(int1) else 3
-  q <- as.numeric(q)
-  est <- switch(type,
-    bose = c(q^2, q + 1), bush = c(q^3, q + 1), busht = c(q^i1, q + 1),
-    bosebush = c(2 * q^2, 2 * q), bosebushl = c(i1 * q^2, i1 * q),
-    addelkemp = c(2 * q^2, 2 * q + 1), addelkemp3 = c(2 * q^3, 2 * q^2 + 2 * q + 1),
-    addelkempn = c(2 * q^i1, 2 * (q^i1 - 1) / (q - 1) - 1),
-    raohamming = c(q^i1, (q^i1 - 1) / (q - 1)), hadamard = c(i1, i1 - 1), foldover = c(2 * i1, i1),
-    bushext = c(q^3, q + 2), c(0, 0))
-  field <- switch(type, bosebush = 2 * q, bosebushl = i1 * q, q)
-  8 * max(if (est[1] > .Machine$integer.max) 0 else est[1] * est[2], field^2)
+  i1 <- if (is.integer(int1) && length(int1) == 1 && !is.na(int1)) int1 else 3L
+  size <- tryCatch(.Call(routines$oa_family_size, type, q, i1), error = function(e) NULL)
+  if (is.null(size)) return(8 * as.numeric(q)^2)
+  cells <- if (size[["runs"]] > .Machine$integer.max) 0 else size[["runs"]] * size[["columns"]]
+  8 * max(cells, size[["field"]]^2)
 }
 too_slow <- function(bytes) bytes > 2e8 && bytes < 64e9
 
@@ -85,6 +80,8 @@ arguments <- function(name, n) {
                     an_int(c(-3:30)), a_flag()),
     oa_randomize_levels = list(a_design(), an_int()),
     oa_families_table = list(),
+    oa_family_size = list(if (plausible(0.7)) pick(registered) else random_value(), an_int(c(-2:8, 12L, 20L)),
+                          an_int()),
     oa_candidates = list(an_int(), an_int(), an_int(1:5)),
     oa_candidates_within = list(an_int(), an_int(), an_int(1:5), an_int()),
     oa_design_build = list(an_int(1:40), an_int(), an_int(1:5), a_flag()),

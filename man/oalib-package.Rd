@@ -15,8 +15,15 @@ of the built-in catalogue:
   \item \code{\link{oa_bosebush}}: OA(2q^2, 2q, q, 2) for q a power of 2, and
     \code{\link{oa_bosebushl}}: OA(lambda q^2, lambda q, q, 2);
   \item \code{\link{oa_addelkemp}}, \code{\link{oa_addelkemp3}},
-    \code{\link{oa_addelkempn}}: OA(2q^n, 2(q^n-1)/(q-1)-1, q, 2).
+    \code{\link{oa_addelkempn}}: OA(2q^n, 2(q^n-1)/(q-1)-1, q, 2);
+  \item \code{\link{oa_raohamming}}: OA(q^n, (q^n-1)/(q-1), q, 2);
+  \item \code{\link{oa_hadamard}}: the Plackett-Burman OA(N, N-1, 2, 2), and
+    \code{\link{oa_foldover}}: OA(2N, N, 2, 3);
+  \item \code{\link{oa_bushext}}: OA(q^3, q+2, q, 3) for q a power of 2;
+  \item \code{\link{oa_diffscheme}}: OA(rq, r+1, q, 2) from a difference
+    scheme.
 }
+\code{\link{oa_families}} lists them with their admissible parameters.
 \code{\link{oa_construct}} selects a construction by its name and
 \code{\link{oa_randomize}} relabels the symbols of any design.  Every design is
 an integer matrix with one row per run and one column per factor; with

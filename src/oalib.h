@@ -2,9 +2,10 @@
 // Including this header reaches every public name of the object interface:
 // the constructions, the mixed-level methods, the strength checks, the
 // selectors and their supports (memory admission, cancellation, console).
-// The engines behind them (the Addelman-Kempthorne writer, the agreement,
-// triple and counting scans, the symbol relabelling, the page advice) are
-// internal and not included.
+// The engines behind them (the Addelman-Kempthorne writer, the Williamson
+// quadruples, the agreement, triple and counting scans, the symbol
+// relabelling) live in the detail/ folders and are not included.  The
+// headers this one reaches, and no others, are installed.
 #ifndef OALIB_H
 #define OALIB_H
 
@@ -33,6 +34,7 @@
 #include "mixed/blockcolumn.h"
 #include "mixed/collapse.h"
 #include "mixed/expand.h"
+#include "mixed/groups.h"
 #include "mixed/merge.h"
 #include "mixed/product.h"
 #include "mixed/replace.h"

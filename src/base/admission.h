@@ -5,7 +5,7 @@
 // The memory available is the smallest of the machine's physical memory,
 // the process's address-space limit (RLIMIT_AS) when one is set, and the
 // limit a program sets with setMemoryLimit.  Byte counts are formed with
-// the saturating arithmetic below, so no count overflows: a count beyond
+// the saturating arithmetic of base/saturate.h, so no count overflows: a count beyond
 // 2^64 - 1 stays at 2^64 - 1 and is refused like any other too large one.
 //
 // Threads: every function here may be called from any number of threads at
@@ -14,9 +14,10 @@
 #define OALIB_BASE_ADMISSION_H
 
 #include <cstdint>
-#include <limits>
 #include <new>
 #include <string>
+
+#include "base/saturate.h"
 
 namespace oalib {
 
@@ -37,16 +38,6 @@ private:
   std::uint64_t need = 0;
   std::uint64_t have = 0;
 };
-
-constexpr std::uint64_t kSaturatedBytes = std::numeric_limits<std::uint64_t>::max();
-
-// a + b and a * b, held at 2^64 - 1 where they would wrap; never throw.
-constexpr std::uint64_t addBytes(std::uint64_t a, std::uint64_t b) noexcept {
-  return a > kSaturatedBytes - b ? kSaturatedBytes : a + b;
-}
-constexpr std::uint64_t mulBytes(std::uint64_t a, std::uint64_t b) noexcept {
-  return a != 0 && b > kSaturatedBytes / a ? kSaturatedBytes : a * b;
-}
 
 // Bytes of a rows x cols matrix of ints (or of any count of ints), saturated.
 constexpr std::uint64_t intBytes(std::uint64_t rows, std::uint64_t cols = 1) noexcept {

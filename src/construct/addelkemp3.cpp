@@ -1,5 +1,5 @@
 #include "construct/addelkemp3.h"
-#include "construct/akwriter.h"
+#include "construct/detail/akwriter.h"
 
 #include <cstdint>
 #include <sstream>

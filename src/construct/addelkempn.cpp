@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "construct/akplan.h"
-#include "construct/akwriter.h"
-#include "galois/primes.h"
+#include "base/saturate.h"
+#include "construct/detail/akplan.h"
+#include "construct/detail/akwriter.h"
 
 namespace oalib {
 namespace oaaddelkemp {
@@ -34,8 +34,8 @@ int addelkempncheck(int q, int p, int akn, int ncol) {
   // (q^akn - 1)/(q - 1) = 1 + q + ... + q^(akn-1) is exact for every q != 1.
   // A saturated power keeps its sign and leaves a quotient far beyond the
   // int range, so the comparison with ncol stays right.
-  const std::int64_t power = primes::ipowSaturated(q, akn);
-  const std::int64_t bound = primes::mulSaturated(2, (power - 1) / (std::int64_t{q} - 1));
+  const std::int64_t power = ipowSaturated(q, akn);
+  const std::int64_t bound = mulSaturated(2, (power - 1) / (std::int64_t{q} - 1));
   if (ncol >= bound) {
     std::ostringstream msg;
     msg << "The Addelman-Kempthorne construction needs ncol <= 2(q^n-1)(q-1) -1. Can't have ncol = " << ncol
@@ -72,12 +72,12 @@ std::vector<Family> enumerateFamilies(int q, int akn, int needed) {
   // Linear forms: the positions of the set bits of v (bit u for x_u).
   for (std::uint64_t v = 2; v >> akn == 0 && columns < needed; ++v) {
     addFamily(families, false, v, 0);
-    count(primes::ipowSaturated(q - 1, static_cast<int>(families.back().w.size())));
+    count(ipowSaturated(q - 1, static_cast<int>(families.back().w.size())));
   }
   // Quadratic forms: bit u-1 of v for x_u, u >= 1.
   for (std::uint64_t v = 1; v >> (akn - 1) == 0 && columns < needed; ++v) {
     addFamily(families, true, v, 1);
-    count(primes::mulSaturated(q, primes::ipowSaturated(q - 1, static_cast<int>(families.back().w.size()))));
+    count(mulSaturated(q, ipowSaturated(q - 1, static_cast<int>(families.back().w.size()))));
   }
   return families;
 }

@@ -2,7 +2,7 @@
 // instruction, reduced mod p by a byte minimum.  BM_addelkemp, BM_addelkemp3
 // and BM_addelkempn in bench/bench_addelkemp.cpp, against merely writing the
 // same cells, are what justify this path.
-#include "construct/akdigits.h"
+#include "construct/detail/akdigits.h"
 
 #if defined(OALIB_AK_AVX2)
 
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <immintrin.h>
 
-#include "galois/primes.h"
+#include "base/saturate.h"
 
 namespace oalib {
 namespace oaaddelkemp {
@@ -37,7 +37,7 @@ public:
   // Whether the sums of GF(q) run in digits here: p <= 127, n <= 4 and a
   // processor with AVX2.
   static bool available(const GF &gf) {
-    return gf.p >= 2 && gf.p <= 127 && gf.n >= 1 && gf.n <= 4 && primes::ipowSaturated(gf.p, gf.n) == gf.q &&
+    return gf.p >= 2 && gf.p <= 127 && gf.n >= 1 && gf.n <= 4 && ipowSaturated(gf.p, gf.n) == gf.q &&
            __builtin_cpu_supports("avx2");
   }
 

@@ -3,7 +3,7 @@
 // through the addition table or the AVX2 sums (akdigits.h).  BM_addelkemp,
 // BM_addelkemp3 and BM_addelkempn in bench/bench_addelkemp.cpp time it
 // against merely writing the same cells.
-#include "construct/akwriter.h"
+#include "construct/detail/akwriter.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/saturate.h"
 #include "construct/akconstants.h"
-#include "construct/akdigits.h"
-#include "construct/akplan.h"
-#include "galois/primes.h"
+#include "construct/detail/akdigits.h"
+#include "construct/detail/akplan.h"
 
 namespace oalib {
 namespace oaaddelkemp {
@@ -83,7 +83,7 @@ int addelkemprows(GF &gf, int akn, matrix<int> &A, int ncol, bool x0Last) {
   const int q = gf.q;
   if (q < 2)
     throw std::invalid_argument("Addelman-Kempthorne: the field GF(q) is not ready (q < 2).");
-  const std::int64_t runs = primes::ipowSaturated(q, akn);
+  const std::int64_t runs = ipowSaturated(q, akn);
   if (static_cast<std::int64_t>(A.getRows() / 2) < runs || A.getCols() < static_cast<std::uint64_t>(std::max(ncol, 0)))
     throw std::invalid_argument("Addelman-Kempthorne: the matrix needs 2q^n rows and ncol columns.");
 

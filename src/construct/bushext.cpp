@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/cancel.h"
-#include "galois/primes.h"
+#include "base/saturate.h"
 
 namespace oalib {
 namespace oaconstruct {
@@ -18,7 +18,7 @@ int bushextcheck(const GF &gf, int ncol) {
     msg << "Bush's extension to q+2 columns needs q a power of 2. Had q=" << q << ".\n";
     throw std::runtime_error(msg.str());
   }
-  if (primes::ipowSaturated(q, 3) > INT_MAX) {
+  if (ipowSaturated(q, 3) > INT_MAX) {
     std::ostringstream msg;
     msg << "Extended Bush designs have q^3 rows; q=" << q << " gives more than the largest int (2147483647) can count.\n";
     throw std::runtime_error(msg.str());

@@ -4,10 +4,12 @@
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "base/cancel.h"
 #include "construct/registry.h"
+#include "construct/tabulated.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -15,64 +17,22 @@ namespace oaconstruct {
 
 namespace {
 
-// The searched schemes, row by row (see searchedScheme): over GF(3) for
-// r = 6 and 12, over GF(4) (codes added as bits, x = 2) for r = 12 and over
-// GF(5) for r = 20.
-const int scheme6[6][6] = {{0, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 2, 2}, {0, 1, 0, 2, 1, 2},
-                           {0, 1, 2, 0, 2, 1}, {0, 2, 1, 2, 0, 1}, {0, 2, 2, 1, 1, 0}};
-const int scheme12[12][12] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2},
-    {0, 0, 0, 1, 0, 2, 2, 2, 1, 1, 1, 2}, {0, 0, 1, 2, 2, 0, 1, 2, 0, 1, 2, 1},
-    {0, 1, 0, 2, 2, 1, 2, 0, 2, 0, 1, 1}, {0, 1, 2, 0, 1, 2, 0, 2, 0, 2, 1, 1},
-    {0, 1, 2, 1, 2, 0, 0, 1, 2, 1, 0, 2}, {0, 1, 2, 2, 0, 2, 1, 1, 1, 0, 2, 0},
-    {0, 2, 1, 0, 2, 0, 2, 1, 1, 2, 1, 0}, {0, 2, 1, 1, 0, 2, 1, 0, 2, 2, 0, 1},
-    {0, 2, 1, 2, 1, 1, 0, 2, 1, 0, 0, 2}, {0, 2, 2, 1, 1, 1, 2, 0, 0, 1, 2, 0}};
-const int scheme12over4[12][12] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3},
-    {0, 0, 0, 2, 2, 2, 3, 3, 3, 1, 1, 1},
-    {0, 1, 2, 1, 2, 3, 0, 1, 3, 0, 2, 3},
-    {0, 1, 2, 2, 3, 1, 1, 3, 0, 2, 3, 0},
-    {0, 1, 2, 3, 1, 2, 3, 0, 1, 3, 0, 2},
-    {0, 2, 3, 0, 1, 3, 1, 2, 3, 2, 0, 1},
-    {0, 2, 3, 1, 3, 0, 2, 3, 1, 0, 1, 2},
-    {0, 2, 3, 3, 0, 1, 3, 1, 2, 1, 2, 0},
-    {0, 3, 1, 0, 3, 2, 2, 1, 0, 3, 2, 1},
-    {0, 3, 1, 2, 0, 3, 0, 2, 1, 1, 3, 2},
-    {0, 3, 1, 3, 2, 0, 1, 0, 2, 2, 1, 3}};
-const int scheme20over5[20][20] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
-    {0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 1, 1, 1, 1, 3, 3, 3, 3},
-    {0, 0, 0, 0, 3, 3, 3, 3, 1, 1, 1, 1, 4, 4, 4, 4, 2, 2, 2, 2},
-    {0, 1, 2, 3, 0, 1, 2, 4, 0, 1, 3, 4, 0, 2, 3, 4, 1, 2, 3, 4},
-    {0, 1, 2, 3, 1, 0, 4, 2, 1, 0, 4, 3, 2, 0, 4, 3, 3, 4, 1, 2},
-    {0, 1, 2, 3, 2, 4, 0, 1, 4, 3, 1, 0, 3, 4, 2, 0, 2, 1, 4, 3},
-    {0, 1, 2, 3, 4, 2, 1, 0, 3, 4, 0, 1, 4, 3, 0, 2, 4, 3, 2, 1},
-    {0, 2, 4, 1, 0, 4, 1, 3, 0, 3, 4, 2, 2, 3, 1, 4, 3, 1, 2, 0},
-    {0, 2, 4, 1, 1, 3, 0, 4, 2, 4, 3, 0, 4, 1, 2, 3, 1, 3, 0, 2},
-    {0, 2, 4, 1, 3, 1, 4, 0, 4, 2, 0, 3, 1, 4, 3, 2, 0, 2, 1, 3},
-    {0, 2, 4, 1, 4, 0, 3, 1, 3, 0, 2, 4, 3, 2, 4, 1, 2, 0, 3, 1},
-    {0, 3, 1, 4, 0, 2, 3, 4, 4, 3, 2, 1, 2, 1, 3, 0, 4, 0, 1, 2},
-    {0, 3, 1, 4, 2, 0, 4, 3, 3, 4, 1, 2, 1, 2, 0, 3, 1, 2, 4, 0},
-    {0, 3, 1, 4, 3, 4, 0, 2, 1, 2, 3, 4, 0, 3, 2, 1, 0, 4, 2, 1},
-    {0, 3, 1, 4, 4, 3, 2, 0, 2, 1, 4, 3, 3, 0, 1, 2, 2, 1, 0, 4},
-    {0, 4, 3, 2, 1, 4, 2, 3, 3, 1, 2, 0, 2, 4, 0, 1, 0, 3, 1, 4},
-    {0, 4, 3, 2, 2, 3, 1, 4, 0, 2, 1, 3, 0, 1, 4, 2, 3, 0, 4, 1},
-    {0, 4, 3, 2, 3, 2, 4, 1, 2, 0, 3, 1, 1, 0, 2, 4, 4, 1, 3, 0},
-    {0, 4, 3, 2, 4, 1, 3, 2, 1, 3, 0, 2, 4, 2, 1, 0, 1, 4, 0, 3}};
-
-template <std::size_t R> matrix<int> fromTable(const int (&table)[R][R]) {
-  matrix<int> D(R, R, uninitialized);
-  for (std::size_t i = 0; i < R; ++i)
-    for (std::size_t j = 0; j < R; ++j)
-      D(i, j) = table[i][j];
-  return D;
+const tabulated::Table *tabulatedScheme(int r, int s) {
+  return tabulated::find(tabulated::Kind::differenceScheme, r, r, s);
 }
 
-bool tabulated(int r, int s) { return (r == 6 && s == 3) || (r == 12 && (s == 3 || s == 4)) || (r == 20 && s == 5); }
+std::string schemeName(int r, int s) {
+  return "D(" + std::to_string(r) + ", " + std::to_string(r) + ", " + std::to_string(s) + ")";
+}
 
 } // namespace
+
+std::string tabulatedSchemePairs() {
+  std::string text;
+  for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceScheme))
+    text += (text.empty() ? "(" : ", (") + std::to_string(t->rows) + ", " + std::to_string(t->levels) + ")";
+  return text;
+}
 
 matrix<int> fieldScheme(const GF &big, int s) {
   if (s < 2 || big.q % s != 0)
@@ -90,17 +50,13 @@ matrix<int> fieldScheme(const GF &big, int s) {
 }
 
 matrix<int> searchedScheme(int r, int s) {
-  if (r == 6 && s == 3)
-    return fromTable(scheme6);
-  if (r == 12 && s == 3)
-    return fromTable(scheme12);
-  if (r == 12 && s == 4)
-    return fromTable(scheme12over4);
-  if (r == 20 && s == 5)
-    return fromTable(scheme20over5);
-  throw std::invalid_argument("Only D(6, 6, 3), D(12, 12, 3), D(12, 12, 4) and D(20, 20, 5) are tabulated; D(" +
-                              std::to_string(r) + ", " + std::to_string(r) + ", " + std::to_string(s) +
-                              ") was asked for.");
+  if (const tabulated::Table *t = tabulatedScheme(r, s))
+    return tabulated::toMatrix(*t);
+  const std::vector<const tabulated::Table *> schemes = tabulated::ofKind(tabulated::Kind::differenceScheme);
+  std::string names;
+  for (std::size_t i = 0; i < schemes.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == schemes.size() ? " and " : ", ") + schemeName(schemes[i]->rows, schemes[i]->levels);
+  throw std::invalid_argument("Only " + names + " are tabulated; " + schemeName(r, s) + " was asked for.");
 }
 
 matrix<int> kroneckerScheme(const matrix<int> &D1, const matrix<int> &D2, const GF &gf) {
@@ -164,7 +120,7 @@ matrix<int> developScheme(const matrix<int> &D, const GF &gf) {
 bool schemeKnown(int r, int q) {
   if (q < 2 || r < q)
     return false;
-  if (tabulated(r, q))
+  if (tabulatedScheme(r, q))
     return true;
   int p, n, isPower, rp, rn, rIsPower;
   primes::primepow(q, &p, &n, &isPower);
@@ -176,8 +132,8 @@ matrix<int> knownScheme(int r, const GF &gf) {
   if (!schemeKnown(r, gf.q))
     throw std::invalid_argument("No D(" + std::to_string(r) + ", " + std::to_string(r) + ", " +
                                 std::to_string(gf.q) + ") is known here.");
-  if (tabulated(r, gf.q))
-    return searchedScheme(r, gf.q);
+  if (const tabulated::Table *t = tabulatedScheme(r, gf.q))
+    return tabulated::toMatrix(*t);
   GF big;
   galoisfield::GF_getfield(r, big);
   return fieldScheme(big, gf.q);
@@ -186,9 +142,9 @@ matrix<int> knownScheme(int r, const GF &gf) {
 int diffschemecheck(int q, int r) {
   if (!schemeKnown(r, q))
     throw std::runtime_error("The difference scheme design needs a D(r, r, q) known here: r and q powers of one "
-                             "prime with q <= r and GF(r) catalogued, or (r, q) one of (6, 3), (12, 3), (12, 4), "
-                             "(20, 5); had r = " +
-                             std::to_string(r) + ", q = " + std::to_string(q) + ".");
+                             "prime with q <= r and GF(r) catalogued, or (r, q) one of " +
+                             tabulatedSchemePairs() + "; had r = " + std::to_string(r) + ", q = " + std::to_string(q) +
+                             ".");
   return 1;
 }
 

@@ -10,6 +10,8 @@
 #ifndef OALIB_CONSTRUCT_DIFFSCHEME_H
 #define OALIB_CONSTRUCT_DIFFSCHEME_H
 
+#include <string>
+
 #include "base/matrix.h"
 #include "galois/galoisfield.h"
 
@@ -22,13 +24,16 @@ namespace oaconstruct {
 // Throws std::invalid_argument unless s >= 2 divides Q.
 matrix<int> fieldScheme(const GF &big, int s);
 
-// The tabulated D(r, r, s) over GF(s), (r, s) one of (6, 3), (12, 3),
-// (12, 4) (a generalized Hadamard matrix GH(4, 3)), (20, 5) (GH(5, 4)): the
-// first scheme, with first row and column zero, of our deterministic
-// computer searches (the generating searches are in
-// tests/cpp/test_mixed_schemes.cpp, which checks that they find these
-// tables).  Throws std::invalid_argument for any other (r, s).
+// The tabulated D(r, r, s) over GF(s) (construct/tabulated.h: today (6, 3),
+// (12, 3), (12, 4) (a generalized Hadamard matrix GH(4, 3)), (20, 5)
+// (GH(5, 4)), the first schemes of our deterministic searches).  Throws
+// std::invalid_argument "Only D(6, 6, 3), ... and D(20, 20, 5) are
+// tabulated; D(r, r, s) was asked for." for any other (r, s).
 matrix<int> searchedScheme(int r, int s);
+
+// The (r, s) of the tabulated D(r, r, s) in the table's order, as the
+// texts name them: "(6, 3), (12, 3), (12, 4), (20, 5)".
+std::string tabulatedSchemePairs();
 
 // The Kronecker sum of D(r1, c1, s) and D(r2, c2, s) over gf (order s):
 // D(r1 r2, c1 c2, s) with entry (i1 r2 + i2, j1 c2 + j2) = D1(i1, j1) +

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/cancel.h"
-#include "construct/williamson.h"
+#include "construct/detail/williamson.h"
 #include "galois/catalogue.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"
@@ -26,12 +26,7 @@ bool fieldServed(int q) {
     return true;
   int p = 0, n = 0, isit = 0;
   primes::primepow(q, &p, &n, &isit);
-  if (isit == 0)
-    return false;
-  for (const GFCatalogueEntry &entry : GF_catalogue)
-    if (entry.p == p && entry.n == n)
-      return true;
-  return false;
+  return isit != 0 && GF_catalogue_lists(p, n);
 }
 
 enum class Method { Sylvester, PaleyI, PaleyII, Williamson };
@@ -296,6 +291,17 @@ void requireColumns(int ncol, int bound, const char *name, const char *boundText
 bool hadamardorder(int N) {
   std::map<int, bool> known;
   return reachable(N, known);
+}
+
+int firstMissedHadamardOrder() {
+  static const int missed = [] {
+    std::map<int, bool> known;
+    int N = 4;
+    while (N < (1 << 30) && reachable(N, known))
+      N += 4;
+    return N;
+  }();
+  return missed;
 }
 
 int hadamardmatrix(int N, matrix<int> &H) {

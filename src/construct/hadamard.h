@@ -8,7 +8,7 @@
 //   S x [1 1; 1 -1] + I x [1 -1; -1 -1], normalized by negating row 1 and
 //   column 1.
 //   Williamson (1944): H(4n) for the tabulated n (23, 29, 39), from four
-//   symmetric circulants (construct/williamson.h), normalized by negating
+//   symmetric circulants (construct/detail/williamson.h), normalized by negating
 //   the rows and then the columns that start with -1.
 //   Kronecker products: H(d) x H(N/d), row i1 * (N/d) + i2, column
 //   j1 * (N/d) + j2, entry H(d)(i1, j1) * H(N/d)(i2, j2).
@@ -19,12 +19,9 @@
 // Paley needs GF(q) from the field catalogue (every prime, and the prime
 // powers it lists).
 //
-// Orders N <= 1000: 1, 2 and 200 of the 250 multiples of 4 are reached; the
-// 50 multiples of 4 not reached (172 the first; further Williamson-type
-// quadruples and other methods close them, not provided here) are
-//   172 188 236 260 268 292 324 356 372 376 404 412 428 436 452 472 476 508
-//   520 532 536 584 596 604 612 652 668 712 716 732 756 764 772 808 836 852
-//   856 872 876 892 904 932 940 944 952 956 964 980 988 996
+// Not every multiple of 4 is reached: firstMissedHadamardOrder names the
+// first one missed (further Williamson-type quadruples and other methods
+// close such orders).
 // Every other order (odd N > 1, N = 2 mod 4 with N > 2) has no Hadamard
 // matrix at all.
 #ifndef OALIB_CONSTRUCT_HADAMARD_H
@@ -38,6 +35,10 @@ namespace oaconstruct {
 // True when the methods above reach order N; decided from primality and
 // the catalogue's list of fields, without building any field table.
 bool hadamardorder(int N);
+
+// The smallest multiple of 4 that hadamardorder does not reach, worked out
+// once; every text that names it reads it here.  Throws nothing.
+int firstMissedHadamardOrder();
 
 // Writes the normalized Hadamard matrix of order N (+1/-1, first row and
 // column all +1) into rows and columns 0 ... N-1 of H.  Returns 1, or 0 when

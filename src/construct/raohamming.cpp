@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cancel.h"
+#include "base/saturate.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -17,7 +18,7 @@ std::int64_t raohammingcolumns(int q, int n) {
   // 1 + q + ... + q^(n-1), saturating.
   std::int64_t sum = 0;
   for (int m = 0; m < n; ++m) {
-    const std::int64_t term = primes::ipowSaturated(q, m);
+    const std::int64_t term = ipowSaturated(q, m);
     if (term >= INT64_MAX - sum)
       return INT64_MAX;
     sum += term;
@@ -32,7 +33,7 @@ int raohammingcheck(const GF &gf, int n, int ncol) {
     msg << "Rao-Hamming designs need n >= 2. Had n=" << n << ".\n";
     throw std::runtime_error(msg.str());
   }
-  const std::int64_t rows = primes::ipowSaturated(q, n);
+  const std::int64_t rows = ipowSaturated(q, n);
   if (rows > INT_MAX) {
     std::ostringstream msg;
     msg << "Rao-Hamming designs have q^n rows; q=" << q << " and n=" << n

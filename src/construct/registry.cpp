@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "base/saturate.h"
 #include "construct/addelkemp.h"
 #include "construct/addelkemp3.h"
 #include "construct/addelkempn.h"
@@ -24,23 +24,12 @@ namespace registry {
 
 namespace {
 
-using primes::ipowSaturated;
-using primes::mulSaturated;
-
 constexpr std::int64_t saturated = INT64_MAX;
 
 std::string powerText(int base, int exponent) {
   std::ostringstream text;
   text << base << "^" << exponent;
   return text.str();
-}
-
-// x + y for |x|, |y| <= INT64_MAX, saturated.
-std::int64_t addSaturated(std::int64_t x, std::int64_t y) {
-  std::int64_t sum;
-  if (!__builtin_add_overflow(x, y, &sum) && sum >= -saturated)
-    return sum;
-  return x < 0 ? -saturated : saturated;
 }
 
 // q = p^n with its field catalogued, as the selector's offers assume.
@@ -250,12 +239,10 @@ std::int64_t rPlusOne(int, int r) { return std::int64_t{r} + 1; }
 
 void refuseUnknownScheme(int q, int r, int) { oaconstruct::diffschemecheck(q, r); }
 
-extern const std::vector<Family> table;
-
 // Whether another listed family reaches cols columns at q levels and
 // strength t in at most runs runs.
 bool reachedByAnother(const char *name, int q, int t, std::int64_t runs, std::int64_t cols) {
-  for (const Family &other : table) {
+  for (const Family &other : families()) {
     if (!other.listed || std::string(other.name) == name)
       continue;
     for (int int1 : other.offers(q, t, static_cast<int>(std::min<std::int64_t>(cols, INT_MAX))))
@@ -276,10 +263,11 @@ std::vector<int> diffschemeOffers(int q, int t, int) {
   const PrimePower pq = decompose(q);
   for (int a = pq.n; fitsInt(mulSaturated(ipowSaturated(pq.p, a), q)); ++a)
     rs.push_back(static_cast<int>(ipowSaturated(pq.p, a)));
-  for (int r : {6, 12, 20})
-    if (r % pq.p != 0 || r % q == 0)
-      rs.push_back(r);
+  for (const tabulated::Table *scheme : tabulated::ofKind(tabulated::Kind::differenceScheme))
+    if (scheme->levels == q)
+      rs.push_back(scheme->rows);
   std::sort(rs.begin(), rs.end());
+  rs.erase(std::unique(rs.begin(), rs.end()), rs.end());
   std::vector<int> offered;
   for (int r : rs)
     if (oaconstruct::schemeKnown(r, q) && !reachedByAnother("diffscheme", q, t, rTimesQ(q, r), rPlusOne(q, r)))
@@ -287,90 +275,274 @@ std::vector<int> diffschemeOffers(int q, int t, int) {
   return offered;
 }
 
-const std::vector<Family> table = {
-    {"bose", nullptr, "Bose's", "OA(q^2, q+1, q, 2)", "Bose (1938): the lines of the affine plane over GF(q)",
-     "q a prime power", 0, strengthTwo, qSquared,
-     [](int q, int) { return "q^2 = " + powerText(q, 2); }, qPlusOne, nullptr, nullptr, Field::q, nullptr,
-     nullptr, [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bose(gf, A, k); }, true,
-     boseOffers},
-    {"bush", nullptr, "Bush's", "OA(q^3, q+1, q, 3)", "Bush (1952): the polynomials of degree below 3 over GF(q)",
-     "q a prime power", 0, strengthThree, qCubed, [](int q, int) { return "q^3 = " + powerText(q, 3); },
-     qPlusOne, nullptr, nullptr, Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bush(gf, A, 3, k); }, false, none},
-    {"busht", "str", "Bush's", "OA(q^str, q+1, q, str)", "Bush (1952): the polynomials of degree below str over GF(q)",
-     "q a prime power, str >= 2", 0, strengthInt1, qToInt1,
-     [](int q, int str) { return "q^str = " + powerText(q, str); }, qPlusOne, nullptr, refuseStrengthBelowTwo,
-     Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int str) { return oaconstruct::bush(gf, A, str, k); }, true,
-     bushtOffers},
-    {"bosebush", nullptr, "Bose-Bush", "OA(2q^2, 2q, q, 2)", "Bose and Bush (1952): over GF(2q), q a power of 2",
-     "q a power of 2", 0, strengthTwo, twiceQSquared,
-     [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); }, twiceQ, refuseOddLevelsForBoseBush, nullptr,
-     Field::derived, twiceQOrder, "2q",
-     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bosebush(gf, A, k); }, true,
-     bosebushOffers},
-    {"bosebushl", "lambda", "Bose-Bush", "OA(lambda*q^2, lambda*q, q, 2)",
-     "Bose and Bush (1952): over GF(lambda*q), lambda and q powers of one prime",
-     "lambda, q powers of one prime", 0, strengthTwo, lambdaQSquared,
-     [](int, int) { return std::string("lambda*q^2"); }, lambdaQ, nullptr, refuseLambdaAndQOfOtherPrimes,
-     Field::derived, lambdaQOrder, "lambda*q",
-     [](GF &gf, matrix<int> &A, int k, int, int lambda) { return oaconstruct::bosebushl(gf, lambda, A, k); },
-     true, bosebushlOffers},
-    {"addelkemp", nullptr, "Addelman-Kempthorne", "OA(2q^2, 2q+1, q, 2)", "Addelman and Kempthorne (1961): two blocks of q^2 runs",
-     "q an odd prime power, 2 or 4", 0, strengthTwo, twiceQSquared,
-     [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); }, twiceQPlusOne, nullptr, nullptr, Field::q,
-     nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::addelkemp(gf, A, k); }, true,
-     addelkempOffers},
-    {"addelkemp3", nullptr, "Addelman-Kempthorne", "OA(2q^3, 2q^2+2q+1, q, 2)",
-     "Addelman and Kempthorne (1961): two blocks of q^3 runs", "q an odd prime power, 2 or 4", 0, strengthTwo,
-     twiceQCubed, [](int q, int) { return "2q^3 = 2*" + powerText(q, 3); }, addelkemp3Columns, nullptr, nullptr,
-     Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int) { return oaaddelkemp::addelkemp3(gf, A, k); }, true,
-     addelkemp3Offers},
-    {"addelkempn", "akn", "Addelman-Kempthorne", "OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2)",
-     "Addelman and Kempthorne (1961): two blocks of q^akn runs", "q an odd prime power, 2 or 4, akn >= 2", 0,
-     strengthTwo, twiceQToInt1, [](int q, int akn) { return "2q^akn = 2*" + powerText(q, akn); },
-     addelkempnColumns, refuseOneLevel, nullptr, Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int akn) { return oaaddelkemp::addelkempn(gf, akn, A, k); }, true,
-     addelkempnOffers},
-    {"raohamming", "n", "Rao-Hamming", "OA(q^n, (q^n-1)/(q-1), q, 2)",
-     "Rao (1947): the vectors of GF(q)^n against the points of PG(n-1, q)", "q a prime power, n >= 2", 0,
-     strengthTwo, qToInt1, [](int q, int n) { return "q^n = " + powerText(q, n); }, raohammingColumns, nullptr,
-     refuseDimensionBelowTwo, Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int n) { return oaconstruct::raohamming(gf, n, A, k); }, true,
-     raohammingOffers},
-    {"hadamard", "N", "Hadamard", "OA(N, N-1, 2, 2)",
-     "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley 1933, Williamson 1944)",
-     "q = 2, N a Hadamard order", 2, strengthTwo,
-     rowsOfOrder, [](int, int N) { return "N = " + std::to_string(N); }, orderLessOne, nullptr, checkHadamard,
-     Field::none, nullptr, nullptr,
-     [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::hadamard(N, A, k); }, true,
-     hadamardOffers},
-    {"foldover", "N", "foldover", "OA(2N, N, 2, 3)",
-     "Foldover of a Hadamard matrix of order N and its negative (Hedayat, Sloane and Stufken 1999)",
-     "q = 2, N a Hadamard order", 2, strengthThree, twiceOrder,
-     [](int, int N) { return "2N = 2*" + std::to_string(N); }, order, nullptr, checkFoldover, Field::none,
-     nullptr, nullptr, [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::foldover(N, A, k); },
-     true, foldoverOffers},
-    {"bushext", nullptr, "extended Bush", "OA(q^3, q+2, q, 3)",
-     "Bush (1952) extended by the nucleus of the conic (Bose 1947): a hyperoval of PG(2, q)",
-     "q a power of 2", 0, strengthThree, qCubed, [](int q, int) { return "q^3 = " + powerText(q, 3); },
-     qPlusTwo, nullptr, refuseLevelsOtherThanPowersOfTwo, Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bushext(gf, A, k); }, true,
-     bushextOffers},
-    {"diffscheme", "r", "Bose-Bush", "OA(r*q, r+1, q, 2)",
-     "Bose and Bush (1952): a difference scheme D(r, r, q) developed, its blocks as the last column",
-     "q <= r powers of one prime with GF(r) catalogued; (r, q) = (6, 3), (12, 3), (12, 4), (20, 5)", 0,
-     strengthTwo, rTimesQ, [](int q, int r) { return "r*q = " + std::to_string(r) + "*" + std::to_string(q); },
-     rPlusOne, nullptr, refuseUnknownScheme, Field::q, nullptr, nullptr,
-     [](GF &gf, matrix<int> &A, int k, int, int r) { return oaconstruct::diffscheme(gf, r, A, k); }, true,
-     diffschemeOffers},
-};
+// ---- the records -------------------------------------------------------------
+
+Family bose() {
+  Family f;
+  f.name = "bose";
+  f.author = "Bose's";
+  f.shape = "OA(q^2, q+1, q, 2)";
+  f.description = "Bose (1938): the lines of the affine plane over GF(q)";
+  f.admissible = "q a prime power";
+  f.strength = strengthTwo;
+  f.runs = qSquared;
+  f.runsFormula = [](int q, int) { return "q^2 = " + powerText(q, 2); };
+  f.maxColumns = qPlusOne;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bose(gf, A, k); };
+  f.offers = boseOffers;
+  return f;
+}
+
+Family bush() {
+  Family f;
+  f.name = "bush";
+  f.author = "Bush's";
+  f.shape = "OA(q^3, q+1, q, 3)";
+  f.description = "Bush (1952): the polynomials of degree below 3 over GF(q)";
+  f.admissible = "q a prime power";
+  f.strength = strengthThree;
+  f.runs = qCubed;
+  f.runsFormula = [](int q, int) { return "q^3 = " + powerText(q, 3); };
+  f.maxColumns = qPlusOne;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bush(gf, A, 3, k); };
+  f.listed = false;
+  f.offers = none;
+  return f;
+}
+
+Family busht() {
+  Family f;
+  f.name = "busht";
+  f.int1 = "str";
+  f.author = "Bush's";
+  f.shape = "OA(q^str, q+1, q, str)";
+  f.description = "Bush (1952): the polynomials of degree below str over GF(q)";
+  f.admissible = "q a prime power, str >= 2";
+  f.strength = strengthInt1;
+  f.runs = qToInt1;
+  f.runsFormula = [](int q, int str) { return "q^str = " + powerText(q, str); };
+  f.maxColumns = qPlusOne;
+  f.checkAfterBound = refuseStrengthBelowTwo;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int str) { return oaconstruct::bush(gf, A, str, k); };
+  f.offers = bushtOffers;
+  return f;
+}
+
+Family bosebush() {
+  Family f;
+  f.name = "bosebush";
+  f.author = "Bose-Bush";
+  f.shape = "OA(2q^2, 2q, q, 2)";
+  f.description = "Bose and Bush (1952): over GF(2q), q a power of 2";
+  f.admissible = "q a power of 2";
+  f.strength = strengthTwo;
+  f.runs = twiceQSquared;
+  f.runsFormula = [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); };
+  f.maxColumns = twiceQ;
+  f.checkBeforeBound = refuseOddLevelsForBoseBush;
+  f.field = Field::derived;
+  f.fieldOrder = twiceQOrder;
+  f.fieldFormula = "2q";
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bosebush(gf, A, k); };
+  f.offers = bosebushOffers;
+  return f;
+}
+
+Family bosebushl() {
+  Family f;
+  f.name = "bosebushl";
+  f.int1 = "lambda";
+  f.author = "Bose-Bush";
+  f.shape = "OA(lambda*q^2, lambda*q, q, 2)";
+  f.description = "Bose and Bush (1952): over GF(lambda*q), lambda and q powers of one prime";
+  f.admissible = "lambda, q powers of one prime";
+  f.strength = strengthTwo;
+  f.runs = lambdaQSquared;
+  f.runsFormula = [](int, int) { return std::string("lambda*q^2"); };
+  f.maxColumns = lambdaQ;
+  f.checkAfterBound = refuseLambdaAndQOfOtherPrimes;
+  f.field = Field::derived;
+  f.fieldOrder = lambdaQOrder;
+  f.fieldFormula = "lambda*q";
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int lambda) {
+    return oaconstruct::bosebushl(gf, lambda, A, k);
+  };
+  f.offers = bosebushlOffers;
+  return f;
+}
+
+Family addelkemp() {
+  Family f;
+  f.name = "addelkemp";
+  f.author = "Addelman-Kempthorne";
+  f.shape = "OA(2q^2, 2q+1, q, 2)";
+  f.description = "Addelman and Kempthorne (1961): two blocks of q^2 runs";
+  f.admissible = "q an odd prime power, 2 or 4";
+  f.strength = strengthTwo;
+  f.runs = twiceQSquared;
+  f.runsFormula = [](int q, int) { return "2q^2 = 2*" + powerText(q, 2); };
+  f.maxColumns = twiceQPlusOne;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::addelkemp(gf, A, k); };
+  f.offers = addelkempOffers;
+  return f;
+}
+
+Family addelkemp3() {
+  Family f;
+  f.name = "addelkemp3";
+  f.author = "Addelman-Kempthorne";
+  f.shape = "OA(2q^3, 2q^2+2q+1, q, 2)";
+  f.description = "Addelman and Kempthorne (1961): two blocks of q^3 runs";
+  f.admissible = "q an odd prime power, 2 or 4";
+  f.strength = strengthTwo;
+  f.runs = twiceQCubed;
+  f.runsFormula = [](int q, int) { return "2q^3 = 2*" + powerText(q, 3); };
+  f.maxColumns = addelkemp3Columns;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaaddelkemp::addelkemp3(gf, A, k); };
+  f.offers = addelkemp3Offers;
+  return f;
+}
+
+Family addelkempn() {
+  Family f;
+  f.name = "addelkempn";
+  f.int1 = "akn";
+  f.author = "Addelman-Kempthorne";
+  f.shape = "OA(2q^akn, 2(q^akn-1)/(q-1)-1, q, 2)";
+  f.description = "Addelman and Kempthorne (1961): two blocks of q^akn runs";
+  f.admissible = "q an odd prime power, 2 or 4, akn >= 2";
+  f.strength = strengthTwo;
+  f.runs = twiceQToInt1;
+  f.runsFormula = [](int q, int akn) { return "2q^akn = 2*" + powerText(q, akn); };
+  f.maxColumns = addelkempnColumns;
+  f.checkBeforeBound = refuseOneLevel;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int akn) {
+    return oaaddelkemp::addelkempn(gf, akn, A, k);
+  };
+  f.offers = addelkempnOffers;
+  return f;
+}
+
+Family raohamming() {
+  Family f;
+  f.name = "raohamming";
+  f.int1 = "n";
+  f.author = "Rao-Hamming";
+  f.shape = "OA(q^n, (q^n-1)/(q-1), q, 2)";
+  f.description = "Rao (1947): the vectors of GF(q)^n against the points of PG(n-1, q)";
+  f.admissible = "q a prime power, n >= 2";
+  f.strength = strengthTwo;
+  f.runs = qToInt1;
+  f.runsFormula = [](int q, int n) { return "q^n = " + powerText(q, n); };
+  f.maxColumns = raohammingColumns;
+  f.checkAfterBound = refuseDimensionBelowTwo;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int n) { return oaconstruct::raohamming(gf, n, A, k); };
+  f.offers = raohammingOffers;
+  return f;
+}
+
+Family hadamard() {
+  Family f;
+  f.name = "hadamard";
+  f.int1 = "N";
+  f.author = "Hadamard";
+  f.shape = "OA(N, N-1, 2, 2)";
+  f.description = "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley "
+                  "1933, Williamson 1944)";
+  f.admissible = "q = 2, N a Hadamard order";
+  f.fixedLevels = 2;
+  f.strength = strengthTwo;
+  f.runs = rowsOfOrder;
+  f.runsFormula = [](int, int N) { return "N = " + std::to_string(N); };
+  f.maxColumns = orderLessOne;
+  f.checkAfterBound = checkHadamard;
+  f.field = Field::none;
+  f.construct = [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::hadamard(N, A, k); };
+  f.offers = hadamardOffers;
+  return f;
+}
+
+Family foldover() {
+  Family f;
+  f.name = "foldover";
+  f.int1 = "N";
+  f.author = "foldover";
+  f.shape = "OA(2N, N, 2, 3)";
+  f.description = "Foldover of a Hadamard matrix of order N and its negative (Hedayat, Sloane and Stufken 1999)";
+  f.admissible = "q = 2, N a Hadamard order";
+  f.fixedLevels = 2;
+  f.strength = strengthThree;
+  f.runs = twiceOrder;
+  f.runsFormula = [](int, int N) { return "2N = 2*" + std::to_string(N); };
+  f.maxColumns = order;
+  f.checkAfterBound = checkFoldover;
+  f.field = Field::none;
+  f.construct = [](GF &, matrix<int> &A, int k, int, int N) { return oaconstruct::foldover(N, A, k); };
+  f.offers = foldoverOffers;
+  return f;
+}
+
+Family bushext() {
+  Family f;
+  f.name = "bushext";
+  f.author = "extended Bush";
+  f.shape = "OA(q^3, q+2, q, 3)";
+  f.description = "Bush (1952) extended by the nucleus of the conic (Bose 1947): a hyperoval of PG(2, q)";
+  f.admissible = "q a power of 2";
+  f.strength = strengthThree;
+  f.runs = qCubed;
+  f.runsFormula = [](int q, int) { return "q^3 = " + powerText(q, 3); };
+  f.maxColumns = qPlusTwo;
+  f.checkAfterBound = refuseLevelsOtherThanPowersOfTwo;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int) { return oaconstruct::bushext(gf, A, k); };
+  f.offers = bushextOffers;
+  return f;
+}
+
+Family diffscheme() {
+  // The admissible pairs name the tabulated schemes, read once.
+  static const std::string admissible =
+      "q <= r powers of one prime with GF(r) catalogued; (r, q) = " + oaconstruct::tabulatedSchemePairs();
+  Family f;
+  f.name = "diffscheme";
+  f.int1 = "r";
+  f.author = "Bose-Bush";
+  f.shape = "OA(r*q, r+1, q, 2)";
+  f.description = "Bose and Bush (1952): a difference scheme D(r, r, q) developed, its blocks as the last column";
+  f.admissible = admissible.c_str();
+  f.strength = strengthTwo;
+  f.runs = rTimesQ;
+  f.runsFormula = [](int q, int r) { return "r*q = " + std::to_string(r) + "*" + std::to_string(q); };
+  f.maxColumns = rPlusOne;
+  f.checkAfterBound = refuseUnknownScheme;
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int r) { return oaconstruct::diffscheme(gf, r, A, k); };
+  f.offers = diffschemeOffers;
+  return f;
+}
+
+// A record that leaves out a field every family needs fails here, on first
+// use of the table, instead of at a null call far away.
+const Family &complete(const Family &f) {
+  if (!f.name || !f.author || !f.shape || !f.description || !f.admissible || !f.strength || !f.runs ||
+      !f.runsFormula || !f.maxColumns || !f.construct || !f.offers ||
+      (f.field == Field::derived && (!f.fieldOrder || !f.fieldFormula)))
+    throw std::logic_error(std::string("The registry record ") + (f.name ? f.name : "(unnamed)") +
+                           " leaves out a field it must set.");
+  return f;
+}
 
 } // namespace
 
-const std::vector<Family> &families() { return table; }
+const std::vector<Family> &families() {
+  static const std::vector<Family> records = [] {
+    std::vector<Family> all;
+    for (const Family &f : {bose(), bush(), busht(), bosebush(), bosebushl(), addelkemp(), addelkemp3(),
+                            addelkempn(), raohamming(), hadamard(), foldover(), bushext(), diffscheme()})
+      all.push_back(complete(f));
+    return all;
+  }();
+  return records;
+}
 
 // Ties at equal runs and strength, judged by the column triples that repeat
 // a combination in two distinct runs (oatriple) at every k where both reach:
@@ -383,24 +555,20 @@ const std::vector<Family> &families() { return table; }
 // (two-level Addelman-Kempthorne, Rao-Hamming and Sylvester's Hadamard
 // arrays, which are equivalent), and the older family keeps its place.
 int preference(const Family &family, int q) {
-  const auto place = [](const Family *f) { return 2 * static_cast<int>(f - table.data()); };
+  const auto place = [](const Family *f) { return 2 * static_cast<int>(f - families().data()); };
   if (std::string(family.name) == "raohamming" && q >= 2 && !primes::isprime(static_cast<unsigned>(q)))
     return place(find("bosebushl")) - 1;
   return place(&family);
 }
 
 const Family *find(const std::string &name) {
+  const std::vector<Family> &all = families();
   const auto found =
-      std::find_if(table.begin(), table.end(), [&name](const Family &family) { return name == family.name; });
-  return found == table.end() ? nullptr : &*found;
+      std::find_if(all.begin(), all.end(), [&name](const Family &family) { return name == family.name; });
+  return found == all.end() ? nullptr : &*found;
 }
 
-bool fieldExists(int p, int n) {
-  if (n == 1)
-    return true;
-  return std::any_of(std::begin(GF_catalogue), std::end(GF_catalogue),
-                     [p, n](const GFCatalogueEntry &entry) { return entry.p == p && entry.n == n; });
-}
+bool fieldExists(int p, int n) { return n == 1 || GF_catalogue_lists(p, n); }
 
 std::string describe(const Family &family, int int1) {
   std::string shape = family.shape;

@@ -1,4 +1,4 @@
-#include "construct/williamson.h"
+#include "construct/detail/williamson.h"
 
 namespace oalib {
 namespace oaconstruct {

@@ -9,21 +9,11 @@
 
 #include "base/admission.h"
 #include "base/cancel.h"
-
+#include "base/saturate.h"
 
 namespace oalib {
 
 namespace {
-
-// Column bounds such as q + 1 or (2q + 2)q + 1 are formed in 64 bits; a bound
-// beyond the int range is as good as unlimited for an int column request.
-int clampToInt(std::int64_t value) {
-  if (value > INT_MAX)
-    return INT_MAX;
-  if (value < INT_MIN)
-    return INT_MIN;
-  return static_cast<int>(value);
-}
 
 // The order of a larger field (2q, lambda*q) handed to the lookup.  Orders
 // below 1 keep the lookup's own message for them.

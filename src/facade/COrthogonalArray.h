@@ -136,7 +136,15 @@ public:
   int getncol() const { return ncol; }
   int getq() const { return q; }
 
-  // The shared steps of every construction operation.
+  // Places a design made elsewhere (for example read from a file) in the
+  // facade, so that the diagnostics and oarand can work on it; a design
+  // handed over as an rvalue is moved in, not copied.
+  void setDesign(matrix<int> design, int q);
+
+private:
+  // The shared steps of every construction operation, reached by the tests
+  // through FacadeTestAccess (defined in the tests only).
+  friend struct FacadeTestAccess;
   // Fills gf with GF(q); throws the lookup's std::runtime_error.
   void createGaloisField(int q);
   // Throws std::runtime_error "Could not allocate array for the design memory." when A holds no element.
@@ -145,13 +153,6 @@ public:
   int checkMaxColumns(int ncol, int bound);
   // Stores value into *n for a nonzero status; status 0 throws "Unable to construct design".
   void checkResult(int status, int value, int *n);
-
-  // Places a design made elsewhere (for example read from a file) in the
-  // facade, so that the diagnostics and oarand can work on it; a design
-  // handed over as an rvalue is moved in, not copied.
-  void setDesign(matrix<int> design, int q);
-
-private:
   // Refuses a row count that does not fit in an int; formula names it in
   // the message ("q^str = 11^10").
   static int checkRowCount(std::int64_t rows, const std::string &formula);

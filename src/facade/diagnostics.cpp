@@ -1,14 +1,14 @@
 // The facade's reports on the design it holds: the strength checks of
 // strength/oastrength.h and the agreement and triple scans of
-// strength/agreement.h and strength/triples.h, over nrow x ncol of A.
+// strength/detail/agreement.h and strength/detail/triples.h, over nrow x ncol of A.
 #include <algorithm>
 #include <cstdint>
 
 #include "facade/COrthogonalArray.h"
 #include "base/console.h"
-#include "strength/agreement.h"
+#include "strength/detail/agreement.h"
 #include "strength/oastrength.h"
-#include "strength/triples.h"
+#include "strength/detail/triples.h"
 
 namespace oalib {
 

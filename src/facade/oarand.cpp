@@ -1,7 +1,7 @@
 // The facade's randomizer: the generator reseeded from the four seeds, then
-// the symbols of the design held relabelled column by column (random/relabel.h).
+// the symbols of the design held relabelled column by column (random/detail/relabel.h).
 #include "facade/COrthogonalArray.h"
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 
 #include <stdexcept>
 #include <string>

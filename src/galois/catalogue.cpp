@@ -29,4 +29,11 @@ const GFCatalogueEntry GF_catalogue[GF_CATALOGUE_SIZE] = {OALIB_GF_CATALOGUE(OAL
 OALIB_GF_CATALOGUE(OALIB_GF_CHECK_LENGTH)
 #undef OALIB_GF_CHECK_LENGTH
 
+bool GF_catalogue_lists(int p, int n) noexcept {
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    if (entry.p == p && entry.n == n)
+      return true;
+  return false;
+}
+
 } // namespace oalib

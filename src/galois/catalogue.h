@@ -9,7 +9,10 @@
 // threads may call them at once, on a cold catalogue too.  Reading or
 // writing these globals directly is safe only while no other thread uses
 // the catalogue; GF_catalogue's p, n and values are constant and may be
-// read from any thread at any time.
+// read from any thread at any time.  A test that needs the cold catalogue
+// of a freshly loaded library resets it with
+// galoisfield::detail::resetCatalogue (galois/detail/reset.h), under the
+// same lock.
 #ifndef OALIB_GALOIS_CATALOGUE_H
 #define OALIB_GALOIS_CATALOGUE_H
 
@@ -172,6 +175,10 @@ static_assert(GF_CATALOGUE_SIZE == 122, "the catalogue holds 122 prime powers");
 
 // The entries in catalogue order; constant, and safe to read from any thread.
 extern const GFCatalogueEntry GF_catalogue[GF_CATALOGUE_SIZE];
+
+// Whether the catalogue lists the prime power p^n (n >= 2); reads the
+// constant p and n only, from any thread, throws nothing.
+bool GF_catalogue_lists(int p, int n) noexcept;
 
 } // namespace oalib
 

@@ -10,6 +10,8 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
+#include "base/saturate.h"
+#include "galois/detail/reset.h"
 #include "galois/primes.h"
 
 namespace oalib {
@@ -292,6 +294,18 @@ std::vector<int> catalogueCoefficients(int q, int p, int n) {
 
 } // namespace
 
+namespace detail {
+
+void resetCatalogue() noexcept {
+  const std::lock_guard<std::mutex> lock(catalogueLock);
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    std::vector<int>().swap(*entry.xtn);
+  std::vector<int>().swap(xtnpt1);
+  GF_fields_are_set = 0;
+}
+
+} // namespace detail
+
 void GF_poly_sum(int p, int n, std::vector<int> p1, std::vector<int> p2, std::vector<int> &sum) {
   requireSizes(p, n, std::min(p1.size(), std::min(p2.size(), sum.size())), "GF_poly_sum");
   for (int i = 0; i < n; ++i)
@@ -331,7 +345,7 @@ int GF_poly2int(int p, int n, std::vector<int> &poly) {
 }
 
 int GF_ready(GF &gf, int p, int n, std::vector<int> &xtn) {
-  const std::int64_t order = (p >= 2 && n >= 1) ? primes::ipowSaturated(p, n) : 0;
+  const std::int64_t order = (p >= 2 && n >= 1) ? ipowSaturated(p, n) : 0;
   if (p < 2 || n < 1 || order > INT_MAX || xtn.size() < static_cast<std::size_t>(n)) {
     std::ostringstream msg;
     msg << "GF_ready needs p >= 2, n >= 1, p^n below 2^31 and n defining coefficients; had p = " << p

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/saturate.h"
+
 namespace oalib {
 namespace primes {
 
@@ -76,39 +78,6 @@ int isprimepow(int q) {
   return isit;
 }
 
-std::int64_t mulSaturated(std::int64_t a, std::int64_t b) {
-  std::int64_t product;
-  if (!__builtin_mul_overflow(a, b, &product))
-    return product;
-  return ((a < 0) != (b < 0)) ? -INT64_MAX : INT64_MAX;
-}
-
-std::int64_t ipowSaturated(std::int64_t a, int b) {
-  if (b < 0) {
-    if (a == 1)
-      return 1;
-    if (a == -1)
-      return (b % 2 == 0) ? 1 : -1;
-    if (a == 0)
-      return INT64_MAX;
-    return 0;
-  }
-  // |a| <= 1 never grows: answered directly, so that huge b costs nothing.
-  if (a == 0)
-    return b == 0 ? 1 : 0;
-  if (a == 1)
-    return 1;
-  if (a == -1)
-    return (b % 2 == 0) ? 1 : -1;
-  std::int64_t result = 1;
-  for (int i = 0; i < b; ++i) {
-    result = mulSaturated(result, a);
-    if (result == INT64_MAX || result == -INT64_MAX || result == 0)
-      break;
-  }
-  return result;
-}
-
 int ipow(int a, int b) {
   if (b < 0 && a == 0)
     throw std::overflow_error("ipow: 0^" + std::to_string(b) + " has no value.");
@@ -117,6 +86,29 @@ int ipow(int a, int b) {
     throw std::overflow_error("ipow: " + std::to_string(a) + "^" + std::to_string(b) +
                               " does not fit in an int.");
   return static_cast<int>(result);
+}
+
+std::vector<std::pair<int, int>> primeParts(int s) {
+  std::vector<std::pair<int, int>> parts;
+  if (s < 2)
+    return parts;
+  for (int p = 2; static_cast<std::int64_t>(p) * p <= s; ++p)
+    if (s % p == 0) {
+      int part = 1;
+      while (s % p == 0) {
+        s /= p;
+        part *= p;
+      }
+      parts.emplace_back(p, part);
+    }
+  if (s > 1)
+    parts.emplace_back(s, s);
+  return parts;
+}
+
+int primeOf(int s) {
+  const auto parts = primeParts(s);
+  return parts.size() == 1 ? parts[0].first : 0;
 }
 
 } // namespace primes

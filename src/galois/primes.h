@@ -2,7 +2,8 @@
 #ifndef OALIB_GALOIS_PRIMES_H
 #define OALIB_GALOIS_PRIMES_H
 
-#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace oalib {
 namespace primes {
@@ -26,13 +27,12 @@ int isprimepow(int q);
 // throws std::overflow_error.
 int ipow(int a, int b);
 
-// a^b in 64-bit integers, saturated at +-INT64_MAX (b < 0 as for ipow, 0^b
-// with b < 0 saturating).  For bounds and row counts that must be compared
-// with the int range without overflowing on the way.
-std::int64_t ipowSaturated(std::int64_t a, int b);
+// The prime-power parts (p, p^e) of s >= 2, primes increasing (12 gives
+// (2, 4), (3, 3)); empty for s < 2.  Trial division up to sqrt(s).
+std::vector<std::pair<int, int>> primeParts(int s);
 
-// a * b saturated at +-INT64_MAX.
-std::int64_t mulSaturated(std::int64_t a, std::int64_t b);
+// p when s >= 2 is a power of the prime p, else 0.
+int primeOf(int s);
 
 } // namespace primes
 } // namespace oalib

@@ -1,4 +1,4 @@
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/admission.h"
-#include "random/symbolranks.h"
+#include "random/detail/symbolranks.h"
 
 namespace oalib {
 namespace rutils {

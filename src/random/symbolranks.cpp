@@ -1,4 +1,4 @@
-#include "random/symbolranks.h"
+#include "random/detail/symbolranks.h"
 
 #include <algorithm>
 

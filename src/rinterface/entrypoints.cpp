@@ -165,6 +165,24 @@ SEXP familySteps() {
   });
 }
 
+SEXP sizeSteps(SEXP name, SEXP q, SEXP int1) {
+  const std::string nameValue = singleString(name);
+  const int qValue = singleInteger(q);
+  const int int1Value = singleInteger(int1);
+  if (qValue == NA_INTEGER || int1Value == NA_INTEGER)
+    throw std::runtime_error("q and int1 are not permitted to be NA");
+  const oalib::registry::Family *family = oalib::registry::find(nameValue);
+  if (!family)
+    throw std::runtime_error(unrecognized(nameValue));
+  const double field = family->field == oalib::registry::Field::q         ? qValue
+                       : family->field == oalib::registry::Field::derived ? static_cast<double>(family->fieldOrder(qValue, int1Value))
+                                                                          : 0.0;
+  Rcpp::NumericVector size = Rcpp::NumericVector::create(
+      Rcpp::Named("runs") = static_cast<double>(family->runs(qValue, int1Value)),
+      Rcpp::Named("columns") = static_cast<double>(family->maxColumns(qValue, int1Value)), Rcpp::Named("field") = field);
+  return size;
+}
+
 SEXP randomizeSteps(SEXP copy, SEXP q) {
   oarutils::matrixShape(copy); // refuses a non-matrix in this library's words
   Rcpp::IntegerMatrix result(copy);
@@ -202,6 +220,12 @@ extern "C" SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize
 
 extern "C" SEXP oa_families_table() {
   return guardedCall([] { return familySteps(); }, "Unknown Exception in oa_families_table");
+}
+
+extern "C" SEXP oa_family_size(SEXP name, SEXP q, SEXP int1) {
+  if (TYPEOF(name) != STRSXP || TYPEOF(q) != INTSXP || TYPEOF(int1) != INTSXP)
+    raise("name should be a character, q and int1 integers");
+  return guardedCall([&] { return sizeSteps(name, q, int1); }, "Unknown Exception in oa_family_size");
 }
 
 extern "C" SEXP oa_randomize_levels(SEXP design, SEXP q) {

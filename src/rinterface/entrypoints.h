@@ -27,6 +27,12 @@ SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize);
 // q is a parameter), shape, description and admissible (character).
 SEXP oa_families_table();
 
+// The size of the design of family name at q and int1, from its record's
+// formulas, as a named double vector: runs, columns (the most columns) and
+// field (the order of the field it works over, 0 for none), each saturated
+// at +-9223372036854775807.  For harnesses that size their calls.
+SEXP oa_family_size(SEXP name, SEXP q, SEXP int1);
+
 // A randomized copy of an integer design with symbols 0 ... q-1; the design
 // itself is left as it is.
 SEXP oa_randomize_levels(SEXP design, SEXP q);

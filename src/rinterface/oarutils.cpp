@@ -11,7 +11,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/pages.h"
-#include "random/symbolranks.h"
+#include "random/detail/symbolranks.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -40,7 +40,7 @@ std::vector<int> integerVector(SEXP values, const char *naText);
 // Replaces, column by column, each symbol s by the rank of draw s among q
 // uniforms drawn from R's generator (q draws per column, in column order;
 // equal draws rank in draw order), with buffers sized by the largest symbol
-// present, not by q (random/symbolranks.h).  Refuses, before any draw and
+// present, not by q (random/detail/symbolranks.h).  Refuses, before any draw and
 // leaving the matrix unchanged: an object that is not a matrix
 // (not_a_matrix), a negative q (std::bad_alloc), a cell outside 0 ... q-1
 // (std::runtime_error) and buffers that cannot fit (oalib::MemoryRefused

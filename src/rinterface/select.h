@@ -9,7 +9,8 @@ extern "C" {
 // Every construction that gives k factors at q levels with strength t, as
 // a named list of four equally long vectors, fewest runs first:
 // construction (character), int1, runs and max_columns (integers; int1 is
-// lambda, str or akn, 0 for the constructions without one).  No
+// the family's extra integer, whose meaning its registry record names, 0
+// for the constructions without one).  No
 // construction at all is an R error with the reason.
 SEXP oa_candidates(SEXP k, SEXP q, SEXP t);
 

@@ -15,7 +15,7 @@
 #include "rinterface/callguard.h"
 #include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 #include "strength/gwlp.h"
 #include "strength/mixed.h"
 #include "strength/oastrength.h"

@@ -3,7 +3,7 @@
 // once and a cost rule for leaving the bit sets.  BM_oaagree in
 // bench/bench_strength.cpp, against comparing every pair of rows, is what
 // justifies this fast path.
-#include "strength/agreement.h"
+#include "strength/detail/agreement.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
-#include "strength/coder.h"
+#include "strength/detail/coder.h"
 
 namespace oalib {
 namespace diagnostics {

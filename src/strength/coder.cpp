@@ -1,7 +1,7 @@
 // ColumnCoder's constructor: ranges, tables or sorted distinct values, and the
 // pairs of rows sharing a value (the fast path timed by BM_oaagree and
 // BM_oatriple in bench/bench_strength.cpp).
-#include "strength/coder.h"
+#include "strength/detail/coder.h"
 
 #include "base/cancel.h"
 

@@ -25,7 +25,7 @@
 // has passed, the chunks still running stop.  The calling thread reports the
 // chunks in order, so the progress calls and the first failure are those of
 // a single-threaded scan.
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,6 +47,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
+#include "strength/detail/bigint.h"
 #include "strength/oastrength.h"
 
 namespace oalib {
@@ -95,24 +96,10 @@ std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long l
 }
 
 std::string productDigits(const std::vector<std::uint64_t> &factors) {
-  constexpr std::uint64_t base = 1000000000;
-  std::vector<std::uint64_t> limbs{1}; // least significant first
-  for (std::uint64_t f : factors) {
-    unsigned __int128 carry = 0;
-    for (std::uint64_t &limb : limbs) {
-      const unsigned __int128 x = static_cast<unsigned __int128>(limb) * f + carry;
-      limb = static_cast<std::uint64_t>(x % base);
-      carry = x / base;
-    }
-    for (; carry != 0; carry /= base)
-      limbs.push_back(static_cast<std::uint64_t>(carry % base));
-  }
-  std::string digits = std::to_string(limbs.back());
-  for (std::size_t i = limbs.size() - 1; i-- > 0;) {
-    const std::string part = std::to_string(limbs[i]);
-    digits += std::string(9 - part.size(), '0') + part;
-  }
-  return digits;
+  detail::BigInt product(1);
+  for (std::uint64_t f : factors)
+    product = product.timesUnsigned(f);
+  return product.decimal();
 }
 
 TupleCount firstUnequalTuple(const matrix<int> &A, const std::vector<int> &levels,

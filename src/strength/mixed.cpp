@@ -8,7 +8,8 @@
 #include <string>
 
 #include "base/console.h"
-#include "strength/counting.h"
+#include "strength/detail/counting.h"
+#include "strength/detail/columns.h"
 #include "strength/oastrength.h"
 
 namespace oalib {
@@ -117,13 +118,8 @@ int OA_strt_mixed(const std::vector<int> &levels, const matrix<int> &A, int t, i
   if (!levelsFit(levels, A, verbose))
     return 0;
   const long long k = static_cast<long long>(A.getCols());
-  if (k < t) {
-    if (verbose >= 1) {
-      oaprintf("Array has only %lld column(s).  At least %d\n", k, t);
-      oaprintf("columns are necessary for strength %d to make sense.\n", t);
-    }
+  if (!detail::enoughColumns(k, t, verbose))
     return 0;
-  }
   const double work = workOf(levels, A.getRows(), t);
   if (verbose >= 1)
     OA_strworkcheck(work, t);

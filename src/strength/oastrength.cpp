@@ -1,7 +1,7 @@
 // Strength checks of symmetric arrays: the admission of the row count, the
 // work warnings, the progress lines and the reports.  The counting itself
 // (one pass over the rows per combination of t columns, threads, narrow
-// counters) is the engine of strength/counting.h, which finds the first
+// counters) is the engine of strength/detail/counting.h, which finds the first
 // unbalanced combination in lexicographic order; its first tuple whose count
 // differs from lambda, in the order of the tuples, is the first violation,
 // so the reports equal those of scanning the rows once per tuple.
@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "base/console.h"
-#include "strength/counting.h"
-#include "galois/primes.h"
+#include "base/saturate.h"
+#include "strength/detail/counting.h"
+#include "strength/detail/columns.h"
 
 namespace oalib {
 namespace oastrength {
@@ -56,7 +57,7 @@ bool tuplesBalanced(const matrix<int> &A, int q, int t, Violation &found,
 
 // q^t for q >= 1, t >= 0 when it fits in 64 bits; 0 when it does not.
 std::uint64_t powerOrZero(int q, int t) {
-  const std::int64_t power = primes::ipowSaturated(q, t);
+  const std::int64_t power = ipowSaturated(q, t);
   return power == INT64_MAX ? 0 : static_cast<std::uint64_t>(power);
 }
 
@@ -123,13 +124,8 @@ void reportViolation(int t, const Violation &found, std::uint64_t lambda, const 
 int strengthTwoToFour(int q, const matrix<int> &A, int verbose, int t, const char *word) {
   const long long N = static_cast<long long>(A.getRows());
   const long long k = static_cast<long long>(A.getCols());
-  if (k < t) {
-    if (verbose >= 1) {
-      oaprintf("Array has only %lld column(s).  At least %s\n", k, word);
-      oaprintf("columns are necessary for strength %d to make sense.\n", t);
-    }
+  if (!detail::enoughColumns(k, t, word, verbose))
     return 0;
-  }
   std::uint64_t Q, lambda;
   if (!rowsAdmit(t, q, N, verbose, Q, lambda))
     return 0;
@@ -249,13 +245,8 @@ int OA_strt(int q, const matrix<int> &A, int t, int verbose) {
     }
     return 0;
   }
-  if (k < t) {
-    if (verbose >= 1) {
-      oaprintf("Array has only %lld column(s).  At least %d\n", k, t);
-      oaprintf("columns are necessary for strength %d to make sense.\n", t);
-    }
+  if (!detail::enoughColumns(k, t, verbose))
     return 0;
-  }
   if (t == 0)
     return OA_str0(q, A, verbose);
   std::uint64_t Q, lambda;

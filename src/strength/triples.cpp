@@ -2,7 +2,7 @@
 // the rows grouped by their codes in a pair of columns, then in a triple,
 // and the pairs of rows within each group counted.  Its speed is measured by
 // BM_oatriple in bench/bench_strength.cpp against comparing every pair of rows.
-#include "strength/triples.h"
+#include "strength/detail/triples.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,7 +13,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
-#include "strength/coder.h"
+#include "strength/detail/coder.h"
 
 namespace oalib {
 namespace diagnostics {

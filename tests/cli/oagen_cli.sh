@@ -112,11 +112,17 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 "$OAGEN" design 4 3 2 1 >/dev/null 2>&1; check "design with too many arguments status" "2" "$?"
 "$OAGEN" choose 4 3 --seed 1,2,3,4 >/dev/null 2>&1; check "choose with an option status" "2" "$?"
 
-# Every construction prints its design; warnings go to standard error only.
-for args in "bush 3" "busht 4 5" "bosebush 4" "bosebushl 3 3" "addelkemp 3" "addelkemp3 3" "addelkempn 3 3" \
-            "raohamming 3 2" "hadamard 12" "foldover 12" "bushext 4" "diffscheme 12 4"; do
-  rows=$("$OAGEN" $args 2>/dev/null | wc -l)
-  [ "$rows" -gt 0 ]; check "oagen $args prints rows" "0" "$?"
+# Every construction `oagen --help` lists prints its design; warnings go to
+# standard error only. A construction without its arguments here fails.
+declare -A sample=([bose]="3" [bush]="3" [busht]="4 5" [bosebush]="4" [bosebushl]="3 3" [addelkemp]="3"
+                   [addelkemp3]="3" [addelkempn]="3 3" [raohamming]="3 2" [hadamard]="12" [foldover]="12"
+                   [bushext]="4" [diffscheme]="12 4")
+constructions=$("$OAGEN" --help | sed -n '/^constructions/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
+[ "$(printf '%s\n' "$constructions" | wc -l)" -ge "${#sample[@]}" ]; check "help lists every construction" "0" "$?"
+for name in $constructions; do
+  [ -n "${sample[$name]:-}" ]; check "$name has its arguments in this test" "0" "$?"
+  rows=$("$OAGEN" "$name" ${sample[$name]:-} 2>/dev/null | wc -l)
+  [ "$rows" -gt 0 ]; check "oagen $name ${sample[$name]:-} prints rows" "0" "$?"
 done
 check "raohamming 3 2 size" "8 7" "$("$OAGEN" raohamming 3 2 2>/dev/null | awk -F, 'END { print NR, NF }')"
 check "hadamard 12 5 size" "12 5" "$("$OAGEN" hadamard 12 5 2>/dev/null | awk -F, 'END { print NR, NF }')"

@@ -17,6 +17,27 @@ done
 if [ -e "$prefix/include/oalib/rinterface" ] || [ -e "$prefix/include/oalib/oagen" ]; then
   echo "the R boundary or the program's folder was installed"; exit 1
 fi
+# The installed headers are exactly those oalib.h reaches: every include of
+# an installed header resolves among them, and each of them is reached.
+include=$prefix/include/oalib
+reached=$(
+  pending=oalib.h seen=" "
+  while [ -n "$pending" ]; do
+    set -- $pending
+    header=$1; shift; pending="$*"
+    case "$seen" in *" $header "*) continue ;; esac
+    seen="$seen$header "
+    echo "$header"
+    [ -f "$include/$header" ] || continue
+    pending="$pending $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$include/$header" | tr '\n' ' ')"
+  done | LC_ALL=C sort)
+installed=$(cd "$include" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$reached" != "$installed" ]; then
+  echo "the installed headers differ from those oalib.h reaches (< reached, > installed):"
+  diff <(printf '%s\n' "$reached") <(printf '%s\n' "$installed") | grep '^[<>]'
+  exit 1
+fi
+echo "ok: the $(printf '%s\n' "$installed" | wc -l) installed headers are those oalib.h reaches"
 pc=$(find "$prefix" -name oalib.pc)
 config_file=$(find "$prefix" -name oalibConfig.cmake)
 [ -n "$pc" ] && [ -n "$config_file" ] || { echo "oalib.pc or oalibConfig.cmake missing"; exit 1; }

@@ -18,7 +18,7 @@
 #include "base/admission.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/galoisfield.h"
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 #include "random/runif.h"
 #include "memory_limit.h"
 #include "test_support.h"

@@ -17,11 +17,11 @@
 #include "construction_cases.h"
 #include "facade/COrthogonalArray.h"
 #include "galois/galoisfield.h"
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 #include "random/runif.h"
-#include "strength/agreement.h"
+#include "strength/detail/agreement.h"
 #include "strength/oastrength.h"
-#include "strength/triples.h"
+#include "strength/detail/triples.h"
 
 using namespace oalib;
 

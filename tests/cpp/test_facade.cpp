@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <map>
 #include <string>
 #include <new>
@@ -50,8 +51,18 @@ TEST(FacadeMatrix, SizesCopiesAndRows) {
   EXPECT_EQ(six.getrow(1), (std::vector<int>{3, 4, 5}));
 }
 
-TEST(FacadeSteps, ColumnBoundsAndResult) {
+namespace oalib {
+// The facade's private shared steps, for the tests.
+struct FacadeTestAccess {
   COrthogonalArray oa;
+  int checkMaxColumns(int ncol, int bound) { return oa.checkMaxColumns(ncol, bound); }
+  void checkResult(int status, int value, int *n) { oa.checkResult(status, value, n); }
+  void checkDesignMemory() { oa.checkDesignMemory(); }
+};
+} // namespace oalib
+
+TEST(FacadeSteps, ColumnBoundsAndResult) {
+  FacadeTestAccess oa;
   struct Case { int ncol, bound, expected; };
   for (const Case c : {Case{0, 5, 5}, Case{1, 5, 5}, Case{-3, 5, 5}, Case{5, 5, 5}, Case{2, 5, 2}})
     EXPECT_EQ(oa.checkMaxColumns(c.ncol, c.bound), c.expected);
@@ -162,23 +173,36 @@ TEST(FacadeSizes, CountsBeyondTheIntRange) {
 
 namespace {
 
-// The facade operation called op, reached by its own name (not through the
-// registry), with int1 where it takes one; hadamard and foldover take no q.
+// The facade's named operations, reached by their own names (not through
+// the registry), with int1 where they take one; hadamard and foldover take
+// no q.  FacadeOperations.OneForEveryFamily fails when a family lacks its
+// entry here.
+using Operation = std::function<void(COrthogonalArray &, int int1, int q, int ncol, int *n)>;
+const std::map<std::string, Operation> &operations() {
+  static const std::map<std::string, Operation> table = {
+      {"bose", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bose(q, ncol, n); }},
+      {"bush", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bush(q, ncol, n); }},
+      {"busht", [](COrthogonalArray &oa, int str, int q, int ncol, int *n) { oa.busht(str, q, ncol, n); }},
+      {"bosebush", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bosebush(q, ncol, n); }},
+      {"bosebushl", [](COrthogonalArray &oa, int lambda, int q, int ncol, int *n) { oa.bosebushl(lambda, q, ncol, n); }},
+      {"addelkemp", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.addelkemp(q, ncol, n); }},
+      {"addelkemp3", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.addelkemp3(q, ncol, n); }},
+      {"addelkempn", [](COrthogonalArray &oa, int akn, int q, int ncol, int *n) { oa.addelkempn(akn, q, ncol, n); }},
+      {"raohamming", [](COrthogonalArray &oa, int dim, int q, int ncol, int *n) { oa.raohamming(dim, q, ncol, n); }},
+      {"hadamard", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.hadamard(N, ncol, n); }},
+      {"foldover", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.foldover(N, ncol, n); }},
+      {"bushext", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bushext(q, ncol, n); }},
+      {"diffscheme", [](COrthogonalArray &oa, int r, int q, int ncol, int *n) { oa.diffscheme(r, q, ncol, n); }},
+  };
+  return table;
+}
+
 void callOperation(COrthogonalArray &oa, const std::string &op, int int1, int q, int ncol, int *n) {
-  if (op == "bose") oa.bose(q, ncol, n);
-  else if (op == "bush") oa.bush(q, ncol, n);
-  else if (op == "busht") oa.busht(int1, q, ncol, n);
-  else if (op == "bosebush") oa.bosebush(q, ncol, n);
-  else if (op == "bosebushl") oa.bosebushl(int1, q, ncol, n);
-  else if (op == "addelkemp") oa.addelkemp(q, ncol, n);
-  else if (op == "addelkemp3") oa.addelkemp3(q, ncol, n);
-  else if (op == "addelkempn") oa.addelkempn(int1, q, ncol, n);
-  else if (op == "raohamming") oa.raohamming(int1, q, ncol, n);
-  else if (op == "hadamard") oa.hadamard(int1, ncol, n);
-  else if (op == "foldover") oa.foldover(int1, ncol, n);
-  else if (op == "bushext") oa.bushext(q, ncol, n);
-  else if (op == "diffscheme") oa.diffscheme(int1, q, ncol, n);
-  else FAIL() << "no operation " << op;
+  const auto found = operations().find(op);
+  if (found == operations().end())
+    FAIL() << "no operation " << op;
+  else
+    found->second(oa, int1, q, ncol, n);
 }
 
 } // namespace
@@ -197,6 +221,11 @@ TEST(FacadeSizes, ExtremeArgumentsTable) {
     int rows, cols;      // the design, when message is null
     const char *message; // the exact text of the refusal
   };
+  // The first Hadamard order missed, named in the refusal.
+  const int missed = oaconstruct::firstMissedHadamardOrder();
+  const std::string unreached = "No Hadamard matrix of order N=" + std::to_string(missed) +
+                                " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker "
+                                "products do not reach it.\n";
   const std::vector<Case> cases = {
       {"bose", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
       {"bose", 0, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},
@@ -310,9 +339,9 @@ TEST(FacadeSizes, ExtremeArgumentsTable) {
       {"addelkempn", 3, 4, 5, 128, 5, nullptr},
       {"addelkempn", INT_MIN, 1 << 30, INT_MIN, 0, 0, "GF(1073741824) = GF(2^30) is not\nincluded in this program. To add it, consider modifying gfields.\n"},
       {"foldover", 1 << 30, 2, 0, 0, 0, "The design would have 2N = 2*1073741824 rows, more than the largest int (2147483647) can count."},
-      {"foldover", 172, 2, 0, 0, 0, "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"},
+      {"foldover", missed, 2, 0, 0, 0, unreached.c_str()},
       {"foldover", 12, 2, 13, 0, 0, "At most 12columns are possible for the design."},
-      {"hadamard", 172, 2, 0, 0, 0, "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"},
+      {"hadamard", missed, 2, 0, 0, 0, unreached.c_str()},
       {"hadamard", 12, 2, 12, 0, 0, "At most 11columns are possible for the design."},
       {"hadamard", 0, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=0.\n"},
       {"hadamard", INT_MIN, 2, 0, 0, 0, "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=-2147483648.\n"},
@@ -461,6 +490,28 @@ TEST(FacadeRegistry, EveryFamilyHasItsRunsColumnsAndStrength) {
     }
   }
   EXPECT_EQ(samples.size(), registry::families().size());
+}
+
+// Every family of the registry has its named facade operation, and the named
+// operation builds what the record does, cell by cell, at the family's
+// first sample.
+TEST(FacadeOperations, OneForEveryFamily) {
+  for (const registry::Family &family : registry::families()) {
+    ASSERT_EQ(operations().count(family.name), 1u) << family.name << " has no named operation in this test";
+    ASSERT_EQ(samples.count(family.name), 1u) << family.name << " has no sample";
+    const Sample &s = samples.at(family.name).front();
+    ConsoleCapture quiet;
+    COrthogonalArray named, recorded;
+    int fromName = -1, fromRecord = -1;
+    callOperation(named, family.name, s.int1, s.q, 0, &fromName);
+    recorded.build(family, s.int1, s.q, 0, &fromRecord);
+    ASSERT_EQ(fromName, s.runs) << family.name;
+    ASSERT_EQ(fromRecord, s.runs) << family.name;
+    ASSERT_EQ(named.getA().size(), recorded.getA().size()) << family.name;
+    EXPECT_TRUE(std::equal(named.getA().data(), named.getA().data() + named.getA().size(), recorded.getA().data()))
+        << family.name;
+  }
+  EXPECT_EQ(operations().size(), registry::families().size());
 }
 
 // The record's formulas are total: defined for every q and int1 a caller can

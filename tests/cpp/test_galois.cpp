@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/saturate.h"
 #include "console_capture.h"
 #include "oalib.h"
 #include "test_support.h"
@@ -106,14 +107,14 @@ TEST(GaloisPrimes, PrimalityAndPowers) {
   EXPECT_THROW(primes::ipow(2, 31), std::overflow_error);
   EXPECT_THROW(primes::ipow(11, 10), std::overflow_error);
   EXPECT_THROW(primes::ipow(0, -1), std::overflow_error);
-  EXPECT_EQ(primes::ipowSaturated(10, 30), INT64_MAX);
+  EXPECT_EQ(ipowSaturated(10, 30), INT64_MAX);
   // Found by fuzzing: a base of magnitude at most 1 with a huge exponent
   // must not loop over the exponent.
   EXPECT_EQ(primes::ipow(1, INT_MAX), 1);
   EXPECT_EQ(primes::ipow(-1, INT_MAX), -1);
   EXPECT_EQ(primes::ipow(0, INT_MAX), 0);
   EXPECT_EQ(primes::ipow(0, 0), 1);
-  EXPECT_EQ(primes::ipowSaturated(-10, 31), -INT64_MAX);
+  EXPECT_EQ(ipowSaturated(-10, 31), -INT64_MAX);
 }
 
 TEST(GaloisLookup, FailuresAndCatalogueFilledFirst) {
@@ -161,6 +162,14 @@ TEST(GaloisLookup, OnlyPrimeFieldsWithoutCatalogueEntries) {
 // All 122 entries: n values in 0 ... p-1 with a0 != 0, entries in fill order,
 // and x of multiplicative order q - 1 (x^((q-1)/r) != 1 for each prime r of
 // q - 1), by polynomial exponentiation without any table.
+TEST(GaloisCatalogue, ListsExactlyItsEntries) {
+  for (const GFCatalogueEntry &entry : GF_catalogue)
+    EXPECT_TRUE(GF_catalogue_lists(entry.p, entry.n)) << entry.p << "^" << entry.n;
+  struct Absent { int p, n; };
+  for (const Absent a : {Absent{2, 1}, Absent{2, 30}, Absent{3, 19}, Absent{53, 2}, Absent{4, 2}, Absent{0, 0}})
+    EXPECT_FALSE(GF_catalogue_lists(a.p, a.n)) << a.p << "^" << a.n;
+}
+
 TEST(GaloisCatalogue, EveryEntryIsPrimitive) {
   field(2);
   ASSERT_EQ(GF_CATALOGUE_SIZE, 122);

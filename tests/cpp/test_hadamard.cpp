@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "construct/hadamard.h"
-#include "construct/williamson.h"
+#include "construct/detail/williamson.h"
 #include "test_support.h"
 
 using namespace oalib;
@@ -130,12 +130,18 @@ TEST(Hadamard, OrdersReached) {
   for (int N = 4; N <= 100; N += 4)
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
-  // as 2 x 92 and 2 x 116.  Neither 171 nor 85 is a prime power, 43 is not
-  // tabulated and no factor pair of 172 (2 x 86, 4 x 43) is reached.
+  // as 2 x 92 and 2 x 116.
   for (int N : {116, 156, 184, 232, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
-  EXPECT_FALSE(oaconstruct::hadamardorder(172));
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
+  // The first multiple of 4 missed, which the texts name: every smaller one
+  // is reached (up to the Williamson orders at least).
+  const int missed = oaconstruct::firstMissedHadamardOrder();
+  EXPECT_EQ(missed % 4, 0);
+  EXPECT_GT(missed, 156);
+  EXPECT_FALSE(oaconstruct::hadamardorder(missed));
+  for (int N = 4; N < missed; N += 4)
+    EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
 }
 
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
@@ -178,9 +184,10 @@ TEST(Hadamard, SylvesterAndPaleyEntries) {
 }
 
 TEST(Hadamard, UncoveredOrderLeavesTheMatrix) {
-  matrix<int> H(172, 172);
+  const int missed = oaconstruct::firstMissedHadamardOrder();
+  matrix<int> H(missed, missed);
   H(5, 5) = 7;
-  EXPECT_EQ(oaconstruct::hadamardmatrix(172, H), 0);
+  EXPECT_EQ(oaconstruct::hadamardmatrix(missed, H), 0);
   EXPECT_EQ(H(5, 5), 7);
   matrix<int> small(11, 12);
   EXPECT_THROW(oaconstruct::hadamardmatrix(12, small), std::invalid_argument);
@@ -244,10 +251,11 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
                                              "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=6.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(2, 1); },
                                              "Hadamard arrays need N a multiple of 4 with N >= 4. Had N=2.\n"));
+  const int missed = oaconstruct::firstMissedHadamardOrder();
   EXPECT_TRUE(throwsWith<std::runtime_error>(
-      [] { oaconstruct::hadamardcheck(172, 171); },
-      "No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their "
-      "Kronecker products do not reach it.\n"));
+      [missed] { oaconstruct::hadamardcheck(missed, missed - 1); },
+      "No Hadamard matrix of order N=" + std::to_string(missed) +
+          " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 12); },
                                              "Hadamard arrays must have ncol <= N-1. Had N=12 and ncol=12.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 0); },
@@ -259,9 +267,9 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>(
       [] { oaconstruct::foldovercheck(1 << 30, 4); },
       "Foldover arrays have 2N rows; N=1073741824 gives more than the largest int (2147483647) can count.\n"));
-  matrix<int> A(172, 171);
-  EXPECT_THROW(oaconstruct::hadamard(172, A, 171), std::runtime_error);
-  EXPECT_THROW(oaconstruct::foldover(172, A, 171), std::runtime_error);
+  matrix<int> A(missed, missed - 1);
+  EXPECT_THROW(oaconstruct::hadamard(missed, A, missed - 1), std::runtime_error);
+  EXPECT_THROW(oaconstruct::foldover(missed, A, missed - 1), std::runtime_error);
 }
 
 // The tabulated quadruples: symmetric first rows whose periodic

@@ -3,6 +3,7 @@
 // with its columns in the order asked for; the plans' texts; the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,4 +123,31 @@ TEST(Levels, Refusals) {
       "No design reaches the levels 46349^2 with strength 2 in at most 2147483647 runs: the smallest full "
       "factorial has 2148229801 runs, and no construction or method gives fewer (the symmetric constructions, "
       "block columns, difference schemes, expansions and products were tried)."));
+}
+
+// Levels near the int range: the bounds of the search (q^2 p, 2q^2, Q q, the
+// products of parts) are formed without overflow (the sanitizer build
+// checks), and every such list is refused with the smallest full factorial.
+TEST(Levels, LevelsNearTheIntRange) {
+  EXPECT_TRUE(throwsWith<std::runtime_error>(
+      [] { planLevels({2147483647, 2147483647}, 2); },
+      "No design reaches the levels 2147483647^2 with strength 2 in at most 2147483647 runs: the smallest full "
+      "factorial has 4611686014132420609 runs, and no construction or method gives fewer (the symmetric "
+      "constructions, block columns, difference schemes, expansions and products were tried)."));
+  const std::vector<std::pair<std::vector<int>, int>> refused = {
+      {{2147483647, 2147483647, 2147483647}, 3}, {{2147483647, 2}, 2}, {{1073741824, 2}, 2},
+      {{46341, 46341}, 2},    {{2147483646, 3}, 2}, {{65536, 32768, 2}, 2}, {{2147483647, 6, 6}, 2}};
+  for (const auto &c : refused) {
+    const std::string name = mixed::levelText(c.first) + " t=" + std::to_string(c.second);
+    try {
+      planLevels(c.first, c.second);
+      ADD_FAILURE() << name << " was planned";
+    } catch (const std::runtime_error &e) {
+      std::vector<int> sorted = c.first; // the message names the levels in increasing order
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(std::string(e.what()).rfind("No design reaches the levels " + mixed::levelText(sorted), 0), 0u)
+          << name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(planLevels({2147483647}, 1).runs, 2147483647);
 }

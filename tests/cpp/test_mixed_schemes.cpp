@@ -8,10 +8,14 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "mixed/blockcolumn.h"
 #include "construct/diffscheme.h"
+#include "construct/registry.h"
+#include "construct/tabulated.h"
+#include "galois/primes.h"
 #include "mixed/expand.h"
 #include "mixed/product.h"
 #include "test_mixed_support.h"
@@ -178,7 +182,31 @@ TEST(MixedSchemes, TablesAreWhatTheSearchFinds) {
   for (const Case &c : std::vector<Case>{{6, 3, 3}, {12, 3, 3}, {12, 2, 4}, {20, 5, 5}})
     EXPECT_EQ(rowsOf(searchedScheme(c.r, c.s)), searchSquareScheme(c.r, c.p, c.s)) << c.r << " over " << c.s;
   EXPECT_THROW(searchedScheme(9, 3), std::invalid_argument);
+  EXPECT_TRUE(throwsWith<std::invalid_argument>(
+      [] { searchedScheme(12, 2); },
+      "Only D(6, 6, 3), D(12, 12, 3), D(12, 12, 4) and D(20, 20, 5) are tabulated; D(12, 12, 2) was asked for."));
   EXPECT_THROW(searchedScheme(12, 2), std::invalid_argument);
+}
+
+// Every tabulated scheme, the ones added later included, has its defining
+// property, develops into an array of strength 2 and names its source; the
+// texts that list them follow the table.
+TEST(MixedSchemes, EveryTabulatedSchemeHasItsProperty) {
+  const std::vector<const tabulated::Table *> schemes = tabulated::ofKind(tabulated::Kind::differenceScheme);
+  ASSERT_FALSE(schemes.empty());
+  for (const tabulated::Table *t : schemes) {
+    int p = 0, n = 0, isPower = 0;
+    primes::primepow(t->levels, &p, &n, &isPower);
+    ASSERT_TRUE(isPower) << t->levels;
+    const matrix<int> D = tabulated::toMatrix(*t);
+    EXPECT_TRUE(differenceScheme(D, p, t->levels)) << t->rows << " over " << t->levels;
+    EXPECT_TRUE(everyTupleExactly(developScheme(D, field(t->levels)), t->levels, 2, t->rows / t->levels));
+    EXPECT_NE(std::string(t->source), "") << t->rows << " over " << t->levels;
+    EXPECT_EQ(tabulated::find(tabulated::Kind::differenceScheme, t->rows, t->cols, t->levels), t);
+    const std::string pair = "(" + std::to_string(t->rows) + ", " + std::to_string(t->levels) + ")";
+    EXPECT_NE(oaconstruct::tabulatedSchemePairs().find(pair), std::string::npos) << pair;
+    EXPECT_NE(std::string(registry::find("diffscheme")->admissible).find(pair), std::string::npos) << pair;
+  }
 }
 
 TEST(MixedSchemes, EverySchemeHasItsProperty) {

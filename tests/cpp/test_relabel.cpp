@@ -13,7 +13,7 @@
 
 #include "base/admission.h"
 #include "random/ranks.h"
-#include "random/relabel.h"
+#include "random/detail/relabel.h"
 #include "random/runif.h"
 #include "memory_limit.h"
 #include "test_support.h"

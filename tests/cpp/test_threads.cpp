@@ -17,6 +17,7 @@
 
 #include "base/console.h"
 #include "galois/catalogue.h"
+#include "galois/detail/reset.h"
 #include "galois/galoisfield.h"
 #include "galois/primes.h"
 
@@ -76,10 +77,7 @@ void expectSameField(const GF &built, const GF &reference) {
 TEST(ThreadSafety, EightThreadsBuildEveryFieldOnAColdCatalogueWhileTheSinkSwaps) {
   // Cold as when the library is loaded, even where an earlier test of the
   // same process used the catalogue (no other thread runs yet).
-  for (const GFCatalogueEntry &entry : GF_catalogue)
-    entry.xtn->clear();
-  xtnpt1.clear();
-  GF_fields_are_set = 0;
+  galoisfield::detail::resetCatalogue();
 
   const std::vector<int> qs = orders();
   ASSERT_EQ(qs.size(), 35u); // 20 catalogued prime powers, 15 primes

@@ -14,7 +14,8 @@
 #include "construct/bose.h"
 #include "construction_cases.h"
 #include "galois/catalogue.h"
-#include "random/relabel.h"
+#include "galois/detail/reset.h"
+#include "random/detail/relabel.h"
 #include "random/runif.h"
 #include "strength/oastrength.h"
 
@@ -41,10 +42,7 @@ matrix<int> buildAndRandomize(const ConstructionCase &c, int q) {
 } // namespace
 
 TEST(ThreadSafety, EightThreadsBuildEveryConstructionOnAColdCatalogue) {
-  for (const GFCatalogueEntry &entry : GF_catalogue)
-    entry.xtn->clear();
-  xtnpt1.clear();
-  GF_fields_are_set = 0;
+  galoisfield::detail::resetCatalogue();
 
   const std::vector<ConstructionCase> cases = smallCases();
   constexpr int workers = 8;

@@ -105,3 +105,13 @@ brute_strength <- function(A, q) {
     t <- t + 1L
   t
 }
+
+# The first multiple of 4 that oa_hadamard does not reach, found by asking
+# for two columns of each order in turn (the texts that name it are checked
+# against it).
+first_missed_hadamard <- function() {
+  N <- 4L
+  while (!inherits(tryCatch(oa_hadamard(N, 2), error = identity), "error"))
+    N <- N + 4L
+  N
+}

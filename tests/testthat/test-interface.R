@@ -114,9 +114,9 @@ test_that("oa_build serves every family of the registry and refuses bad argument
     list(quote(call_build("raohamming", 3L, 3L, 14L, FALSE)), "At most 13columns are possible for the design."),
     list(quote(call_build("raohamming", 31L, 2L, 0L, FALSE)),
          "The design would have q^n = 2^31 rows, more than the largest int (2147483647) can count."),
-    list(quote(oa_hadamard(172)),
-         paste0("No Hadamard matrix of order N=172 is available: Sylvester, Paley I, Paley II, Williamson and their ",
-                "Kronecker products do not reach it.\n")),
+    list(bquote(oa_hadamard(.(first_missed_hadamard()))),
+         paste0("No Hadamard matrix of order N=", first_missed_hadamard(), " is available: Sylvester, Paley I, ",
+                "Paley II, Williamson and their Kronecker products do not reach it.\n")),
     # The new names stay unknown to the old entry points.
     list(quote(call1("bushext", 4L, 0L, FALSE)), "bushext is an Unrecognized orthogonal array algorithm"),
     list(quote(call2("hadamard", 12L, 2L, 0L, FALSE)), "hadamard is an Unrecognized orthogonal array algorithm")

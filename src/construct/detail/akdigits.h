@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/matrix.h"
-#include "construct/akplan.h"
+#include "construct/detail/akplan.h"
 #include "galois/galoisfield.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)

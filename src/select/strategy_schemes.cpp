@@ -1,0 +1,106 @@
+// Developed difference schemes with their block column (Bose and Bush
+// 1952): the field schemes D(Q, Q, q) for Q a higher power of q's prime,
+// the tabulated schemes (D(12, 12, 4), D(20, 20, 5), D(6, 6, 3), D(12, 12,
+// 3)) and the Kronecker sums of the ternary ones with D(3, 3, 3), and D(N, N, 2) from a zero
+// column beside any listed OA(N, N-1, 2, 2), N <= 1024.  The block column
+// is collapsed or expanded by a design for the factors the other columns
+// do not serve (cover): strength 2.
+#include <algorithm>
+#include <map>
+
+#include "base/saturate.h"
+#include "construct/registry.h"
+#include "galois/primes.h"
+#include "mixed/blockcolumn.h"
+#include "select/arrays.h"
+#include "select/planner.h"
+#include "select/plantext.h"
+#include "select/selector.h"
+
+namespace oalib {
+namespace select {
+namespace plan {
+
+namespace {
+
+// The first listed OA(N, N-1, 2, 2) of every order N = 4, 8, ..., 1024 that
+// has one; worked out once, since it depends on the registry alone.
+const std::map<int, Candidate> &saturatedBinary() {
+  static const std::map<int, Candidate> orders = [] {
+    std::map<int, Candidate> found;
+    for (int N = 4; N <= 1024; N += 4)
+      for (const Candidate &c : candidates(N - 1, 2, 2, nullptr, N))
+        if (c.runs == N) {
+          found.emplace(N, c);
+          break;
+        }
+    return found;
+  }();
+  return orders;
+}
+
+} // namespace
+
+void Planner::schemeBases(Search &s) {
+  const std::vector<int> ps = primesOf(s.R);
+  for (int p : ps)
+    for (int E = 1;; ++E) {
+      const std::int64_t q = ipowSaturated(p, E);
+      if (mulSaturated(mulSaturated(q, q), p) > bound(s))
+        break;
+      if (!registry::fieldExists(p, E))
+        continue;
+      for (int m = E + 1;; ++m) {
+        const std::int64_t Q = ipowSaturated(p, m), runs = mulSaturated(Q, q);
+        if (runs > bound(s))
+          break;
+        if (!registry::fieldExists(p, m))
+          continue;
+        const int small = static_cast<int>(q), large = static_cast<int>(Q);
+        cover(s, {runs, text::fieldScheme(Q, q), large, small, Q, [small, large](int) {
+                    return mixed::addBlockColumn(arrays::fieldScheme(large, small), large, 2);
+                  }});
+      }
+    }
+  if (std::find(ps.begin(), ps.end(), 2) != ps.end())
+    hadamardSchemes(s);
+  for (const std::pair<int, int> &rs : arrays::tabulatedSchemes(false)) {
+    const int r = rs.first, q = rs.second;
+    if (std::find(ps.begin(), ps.end(), primes::primeOf(q)) == ps.end() || r * q > bound(s))
+      continue;
+    cover(s, {r * q, text::searchedScheme(r, q), r, q, r, [r, q](int) {
+                return mixed::addBlockColumn(arrays::searchedScheme(r, q), r, 2);
+              }});
+  }
+  if (std::find(ps.begin(), ps.end(), 3) == ps.end())
+    return;
+  // The tabulated D(r, r, 3) and their Kronecker sums D(3r, 3r, 3), r increasing.
+  std::vector<std::pair<int, int>> orders; // (r, the tabulated base)
+  for (const std::pair<int, int> &scheme : arrays::tabulatedSchemes(true))
+    for (int r : {scheme.first, 3 * scheme.first})
+      orders.emplace_back(r, scheme.first);
+  std::sort(orders.begin(), orders.end());
+  for (const std::pair<int, int> &order : orders) {
+    const int r = order.first, base = order.second;
+    if (3 * r > bound(s))
+      break;
+    cover(s, {3 * r, text::kroneckerScheme(base, r), r, 3, r,
+              [r, base](int) { return mixed::addBlockColumn(arrays::ternaryScheme(r, base), r, 2); }});
+  }
+}
+
+void Planner::hadamardSchemes(Search &s) {
+  const std::map<int, Candidate> &saturated = saturatedBinary();
+  for (int N = 4; N <= 1024 && 2 * N <= bound(s); N += 4) {
+    const auto known = saturated.find(N);
+    if (known == saturated.end())
+      continue;
+    const Candidate c = known->second;
+    cover(s, {2 * N, text::zeroColumnScheme(N, registry::describe(*registry::find(c.construction), c.int1)), N, 2, N,
+              [c, N](int) { return mixed::addBlockColumn(arrays::zeroColumnScheme(c, N), N, 2); }});
+  }
+}
+
+} // namespace plan
+} // namespace select
+} // namespace oalib
