@@ -24,9 +24,8 @@ namespace {
 
 // The column-major R matrix as a row-major design, copied by workers
 // (threads, at least 1; the calling thread alone when none can start) that
-// claim blocks of 64 rows and move them in tiles of 64 x 16 cells.  An NA
-// cell is refused, the first in column order named by none.  An empty
-// matrix is refused by matrix<int> itself.
+// claim blocks of 64 rows and move them in tiles of 64 x 16 cells.  A design
+// holding NA is refused; an empty matrix is refused by matrix<int> itself.
 oalib::matrix<int> designFromR(SEXP design, int threads = 1) {
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
   // The copy beside R's matrix.
