@@ -54,6 +54,17 @@ oa_diffscheme <- function(r, q, ncol = 0, randomize = FALSE)
   build_family("diffscheme", as_whole_number(r, "r"), as_whole_number(q, "q"),
                as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
 
+# Linear arrays: tm = 100 t + m, strength t in q^m runs.
+oa_linear <- function(tm, q, ncol = 0, randomize = FALSE)
+  build_family("linear", as_whole_number(tm, "tm"), as_whole_number(q, "q"),
+               as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
+oa_linear_generators <- function(tm, q, ncol = 0)
+  .Call(C_oa_linear_generators, as_whole_number(tm, "tm"), as_whole_number(q, "q"), as_whole_number(ncol, "ncol"))
+
+oa_nordstrom <- function(ncol = 0, randomize = FALSE)
+  build_family("nordstrom", 0L, 2L, as_whole_number(ncol, "ncol"), as_flag(randomize, "randomize"))
+
 # The registry of constructions: name, the meaning of int1 (NA for none), the
 # fixed levels (NA when q is a parameter), shape, description and the
 # admissible parameters.

@@ -12,6 +12,10 @@ oa_choose <- function(factors, levels, strength = 2, max_runs = NULL) {
     .Call(C_oa_candidates, factors, levels, strength)
   else
     .Call(C_oa_candidates_within, factors, levels, strength, as_whole_number(max_runs, "max_runs"))
+  # The level plan of rep(levels, factors) where it has fewer runs than every
+  # construction, or answers where none does: the same as for the level list.
+  if (!is.null(candidates$text))
+    return(plan_frame(candidates))
   as.data.frame(candidates, stringsAsFactors = FALSE)
 }
 
@@ -60,15 +64,17 @@ is_level_list <- function(factors, levels)
 # The levels as integers, one per factor; factors, when given, must count
 # them.
 level_list <- function(factors, levels) {
-  ok <- is.numeric(levels) && length(levels) >= 1L && !anyNA(levels) && all(is.finite(levels)) &&
-    all(levels == round(levels)) && all(abs(levels) <= .Machine$integer.max)
+  # One conversion: NA for NA, infinite and out-of-range values, and a
+  # fraction no longer equal to its value.
+  values <- if (is.numeric(levels)) suppressWarnings(as.integer(levels)) else NA_integer_
+  ok <- length(values) >= 1L && !anyNA(values) && (is.integer(levels) || all(values == levels))
   if (!isTRUE(ok))
     stop(sprintf("'levels' must be whole numbers between %d and %d, one per factor",
                  -.Machine$integer.max, .Machine$integer.max), call. = FALSE)
   if (!missing(factors) && !identical(as_whole_number(factors, "factors"), length(levels)))
     stop(sprintf("'factors' is %s but 'levels' lists %d factors", format(factors), length(levels)),
          call. = FALSE)
-  as.integer(levels)
+  values
 }
 
 # The level-list plan as a data frame of one row (runs, strength, the base
@@ -80,8 +86,18 @@ level_plan <- function(levels, strength, max_runs) {
     stop(sprintf("No design gives the levels %s with strength %d in at most %d runs: the fewest runs are %d, from %s.",
                  level_text(levels), strength, as_whole_number(max_runs, "max_runs"), plan$runs,
                  plan$base), call. = FALSE)
-  structure(data.frame(levels = level_text(levels), runs = plan$runs, strength = plan$strength,
+  plan_frame(plan)
+}
+
+# The data frame of one row of a plan (its levels, runs, strength, base and
+# methods) with the whole plan as the attribute "plan".
+plan_frame <- function(plan)
+  structure(data.frame(levels = plan_levels(plan), runs = plan$runs, strength = plan$strength,
                        base = plan$base, methods = paste(plan$methods, collapse = "; "),
                        stringsAsFactors = FALSE),
             plan = plan)
-}
+
+# The levels of a plan in exponent form, as its text's first line
+# "OA(N, L), strength t" gives them (no pass over a long list).
+plan_levels <- function(plan)
+  sub("^OA\\([0-9]+, (.*)\\), strength [0-9]+$", "\\1", sub("\n.*", "", plan$text))

@@ -60,3 +60,24 @@ cat(sprintf("%-40s %10.1f\n", "oa_strength(A, 256, threads = 8)", check_ms[["eig
 ratio <- check_ms[["one"]] / check_ms[["eight"]]
 cat(sprintf("%-40s %9.2fx  goal >= 6x: %s\n", "1 thread / 8 threads", ratio,
             if (ratio >= 6) "met" else "MISSED"))
+
+# The level-list planner against the symmetric selector for the same
+# request: 20000 two-level factors as a level list and as k = 20000, q = 2
+# (the planner searches the distinct levels and their counts).
+# Each measurement is 20 calls, whose mean is reported.
+calls <- 20L
+plan_cases <- list(
+  symmetric = function() for (i in seq_len(calls)) oa_choose(20000, 2),
+  levels = function() for (i in seq_len(calls)) oa_choose(levels = rep(2, 20000))
+)
+for (f in plan_cases) f()
+plan_times <- matrix(NA_real_, repetitions, length(plan_cases), dimnames = list(NULL, names(plan_cases)))
+for (r in seq_len(repetitions)) {
+  rotated <- (seq_along(plan_cases) + r - 2L) %% length(plan_cases) + 1L
+  for (name in names(plan_cases)[rotated])
+    plan_times[r, name] <- seconds(plan_cases[[name]])
+}
+plan_ms <- apply(plan_times, 2, stats::median) * 1000 / calls
+cat(sprintf("%-40s %10.2f\n", "oa_choose(20000, 2)", plan_ms[["symmetric"]]))
+cat(sprintf("%-40s %10.2f\n", "oa_choose(levels = rep(2, 20000))", plan_ms[["levels"]]))
+report("levels / symmetric (20000 factors)", plan_ms[["levels"]] / plan_ms[["symmetric"]], 5)

@@ -30,6 +30,15 @@ factor, or for the prime-power parts of only some factors (OA(36, 6^2 3^3)
 as OA(2, 2^1) times OA(18, 6^1 3^4), one 6-level factor split).  Strength 3 and above is kept only by the full factorial, the
 symmetric constructions of that strength with collapsing, and the
 products.
+
+Both forms ask one selector: \code{oa_choose(k, q, strength = t)} and
+\code{oa_choose(levels = rep(q, k), strength = t)} give the same plan.
+Where the level-list selector finds fewer runs than every construction,
+or answers where none does (\code{q} no prime power, more factors than
+the constructions of that strength give), \code{oa_choose(k, q)} returns
+its plan, as for the list of levels, and \code{\link{oa_design}} builds
+it.  The search works on the distinct levels and their counts, so a list
+of 20000 factors is planned about as fast as the same request by number.
 }
 \usage{
 oa_choose(factors, levels, strength = 2, max_runs = NULL)
@@ -54,10 +63,12 @@ A data frame with one row per construction and the columns
 the others),
 \code{runs} and \code{max_columns} (the most columns the construction
 gives).  Only designs whose run count fits in an R integer are listed.
-When no construction fits, an error tells why: too few factors for the
-strength, a number of levels that is not a prime power or whose field is
-not catalogued, more factors than any construction gives, or (with
-\code{max_runs}) the fewest runs there are.
+When the level-list selector has fewer runs, or no construction fits
+while it has a plan, the plan's data frame described below.  When neither
+answers, an error tells why: too few factors for the strength, a number
+of levels that is not a prime power or whose field is not catalogued,
+more factors than any construction gives, or (with \code{max_runs}) the
+fewest runs there are.
 
 For a list of levels: a data frame of one row, \code{levels} (the list in
 exponent form, e.g. \code{"2^1 3^7"}), \code{runs}, \code{strength},

@@ -21,7 +21,10 @@ of the built-in catalogue:
     \code{\link{oa_foldover}}: OA(2N, N, 2, 3);
   \item \code{\link{oa_bushext}}: OA(q^3, q+2, q, 3) for q a power of 2;
   \item \code{\link{oa_diffscheme}}: OA(rq, r+1, q, 2) from a difference
-    scheme.
+    scheme;
+  \item \code{\link{oa_linear}}: the linear OA(q^m, k, q, t) of strength 3
+    and more, with \code{\link{oa_linear_generators}} for its generators;
+  \item \code{\link{oa_nordstrom}}: the Nordstrom-Robinson OA(256, 16, 2, 5).
 }
 \code{\link{oa_families}} lists them with their admissible parameters.
 \code{\link{oa_construct}} selects a construction by its name and

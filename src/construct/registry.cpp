@@ -15,6 +15,8 @@
 #include "construct/bushext.h"
 #include "construct/diffscheme.h"
 #include "construct/hadamard.h"
+#include "construct/linear.h"
+#include "construct/nordstrom.h"
 #include "construct/raohamming.h"
 #include "galois/catalogue.h"
 #include "galois/primes.h"
@@ -275,6 +277,33 @@ std::vector<int> diffschemeOffers(int q, int t, int) {
   return offered;
 }
 
+// The fewest runs q^m whose column set reaches k columns at strength t,
+// unless another family reaches k columns in as few runs (Bush's and the
+// extended Bush arrays at m = 3, the foldovers at two levels); or the
+// widest set within the int range when none reaches k.
+std::vector<int> linearOffers(int q, int t, int k) {
+  if (t < 3)
+    return {};
+  int widest = 0;
+  for (int m = t; m <= 26 && fitsInt(ipowSaturated(q, m)); ++m) {
+    const int tm = 100 * t + m;
+    const std::int64_t cols = oaconstruct::linearColumns(q, tm);
+    if (cols >= k) {
+      if (reachedByAnother("linear", q, t, ipowSaturated(q, m), k))
+        return {};
+      return {tm};
+    }
+    if (cols > 0)
+      widest = tm;
+  }
+  if (widest > 0)
+    return {widest};
+  return {};
+}
+
+// Strength 4 and 5 only: the two-level arrays of lower strength beat it.
+std::vector<int> nordstromOffers(int q, int t, int) { return once(q == 2 && t >= 4 && t <= 5, 256); }
+
 // ---- the records -------------------------------------------------------------
 
 Family bose() {
@@ -520,6 +549,45 @@ Family diffscheme() {
   return f;
 }
 
+// int1 is tm = 100 t + m: strength t in q^m runs (construct/linear.h).
+Family linear() {
+  Family f;
+  f.name = "linear";
+  f.int1 = "tm";
+  f.author = "linear";
+  f.shape = "OA(q^m, k, q, t)";
+  f.description = "Bose (1947): the q^m runs of m base factors over GF(q), each column a combination of them, every t "
+                  "independent (arcs, caps, quadrics and codes)";
+  f.admissible = "q a prime power, tm = 100 t + m with 3 <= t <= m <= 26";
+  f.strength = oaconstruct::linearStrength;
+  f.runs = oaconstruct::linearRuns;
+  f.runsFormula = [](int q, int tm) { return "q^m = " + powerText(q, oaconstruct::linearFactors(tm)); };
+  f.maxColumns = oaconstruct::linearColumns;
+  f.checkBeforeBound = [](int q, int tm) { oaconstruct::linearcheck(q, tm); };
+  f.construct = [](GF &gf, matrix<int> &A, int k, int, int tm) { return oaconstruct::linear(gf, tm, A, k); };
+  f.offers = linearOffers;
+  return f;
+}
+
+Family nordstrom() {
+  Family f;
+  f.name = "nordstrom";
+  f.author = "Nordstrom-Robinson";
+  f.shape = "OA(256, 16, 2, 5)";
+  f.description = "Nordstrom and Robinson (1967): the codewords of their non-linear code of length 16 and distance 6, "
+                  "from the extended Golay code";
+  f.admissible = "q = 2";
+  f.fixedLevels = 2;
+  f.strength = [](int) { return 5; };
+  f.runs = [](int, int) -> std::int64_t { return 256; };
+  f.runsFormula = [](int, int) { return std::string("256"); };
+  f.maxColumns = [](int, int) -> std::int64_t { return 16; };
+  f.field = Field::none;
+  f.construct = [](GF &, matrix<int> &A, int k, int, int) { return oaconstruct::nordstrom(A, k); };
+  f.offers = nordstromOffers;
+  return f;
+}
+
 // A record that leaves out a field every family needs fails here, on first
 // use of the table, instead of at a null call far away.
 const Family &complete(const Family &f) {
@@ -537,7 +605,8 @@ const std::vector<Family> &families() {
   static const std::vector<Family> records = [] {
     std::vector<Family> all;
     for (const Family &f : {bose(), bush(), busht(), bosebush(), bosebushl(), addelkemp(), addelkemp3(),
-                            addelkempn(), raohamming(), hadamard(), foldover(), bushext(), diffscheme()})
+                            addelkempn(), raohamming(), hadamard(), foldover(), bushext(), diffscheme(), linear(),
+                            nordstrom()})
       all.push_back(complete(f));
     return all;
   }();

@@ -25,6 +25,11 @@ enum class Kind {
   // difference of two columns runs over GF(s) r/s times; first row and
   // column zero.
   differenceScheme,
+  // m x k element codes of GF(q) (levels = q): column j is a vector of
+  // GF(q)^m, coordinate i in row i, and every `strength` columns are
+  // linearly independent (the column sets of the linear arrays,
+  // construct/linearsets.h).
+  independentColumns,
 };
 
 struct Table {
@@ -34,6 +39,7 @@ struct Table {
   int levels;         // the entries lie in 0 ... levels-1
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
+  int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
 };
 
 // Every tabulated object, kinds grouped, in the table's order.

@@ -180,4 +180,8 @@ void COrthogonalArray::bushext(int q, int ncol, int *rows) { build("bushext", 0,
 
 void COrthogonalArray::diffscheme(int r, int q, int ncol, int *rows) { build("diffscheme", r, q, ncol, rows); }
 
+void COrthogonalArray::linear(int tm, int q, int ncol, int *rows) { build("linear", tm, q, ncol, rows); }
+
+void COrthogonalArray::nordstrom(int ncol, int *rows) { build("nordstrom", 0, 2, ncol, rows); }
+
 } // namespace oalib

@@ -94,6 +94,13 @@ public:
   // scheme throws "The difference scheme design needs a D(r, r, q) known
   // here: ..." after the column bound.  *rows receives rq.
   void diffscheme(int r, int q, int ncol, int *rows);
+  // The linear OA(q^m, k, q, t) of construct/linear.h with tm = 100 t + m;
+  // a tm out of range, or q without a field, throws before the column
+  // bound.  *rows receives q^m.
+  void linear(int tm, int q, int ncol, int *rows);
+  // The Nordstrom-Robinson OA(256, 16, 2, 5) (construct/nordstrom.h).
+  // *rows receives 256.
+  void nordstrom(int ncol, int *rows);
 
   // Diagnostics of the design held; defined in facade/diagnostics.cpp.
   // None throws.

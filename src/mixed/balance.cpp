@@ -1,5 +1,7 @@
 #include "mixed/balance.h"
 
+#include "base/cancel.h"
+
 #include <algorithm>
 
 namespace oalib {
@@ -46,7 +48,9 @@ bool balancedWithEvery(const MixedArray &m, const std::vector<int> &group, int e
     pick[i] = i;
   std::vector<int> cols(group);
   cols.resize(group.size() + pick.size());
+  WorkMeter meter;
   for (;;) {
+    meter.add((end - begin) * cols.size() + 1);
     for (int i = 0; i < e; ++i)
       cols[group.size() + i] = others[pick[i]];
     if (!balanced(m, cols, begin, end)) {

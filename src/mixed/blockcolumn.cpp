@@ -1,5 +1,7 @@
 #include "mixed/blockcolumn.h"
 
+#include "base/cancel.h"
+
 #include <stdexcept>
 
 #include "mixed/balance.h"
@@ -26,9 +28,11 @@ MixedArray addBlockColumn(const MixedArray &in, int blocks, int t) {
                                   columnText(failing) + ", so the block column would lose strength " +
                                   std::to_string(t) + ".");
   }
-  MixedArray out{matrix<int>(N, k + 1, uninitialized), {blocks}};
+  MixedArray out{newMatrix(N, k + 1), {blocks}};
   out.levels.insert(out.levels.end(), in.levels.begin(), in.levels.end());
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(k + 1);
     int *to = out.A.row(i);
     const int *from = in.A.row(i);
     to[0] = static_cast<int>(i / size);

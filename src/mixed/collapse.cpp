@@ -1,5 +1,7 @@
 #include "mixed/collapse.h"
 
+#include "base/cancel.h"
+
 #include <stdexcept>
 
 namespace oalib {
@@ -19,8 +21,11 @@ MixedArray collapseColumn(const MixedArray &in, int col, int levels) {
                                 " levels were asked for.");
   MixedArray out = in;
   out.levels[static_cast<std::size_t>(col)] = levels;
-  for (std::uint64_t i = 0; i < N; ++i)
+  WorkMeter meter;
+  for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(1);
     out.A(i, static_cast<std::uint64_t>(col)) %= levels;
+  }
   return out;
 }
 

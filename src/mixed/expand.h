@@ -7,6 +7,8 @@
 #ifndef OALIB_MIXED_EXPAND_H
 #define OALIB_MIXED_EXPAND_H
 
+#include <vector>
+
 #include "galois/galoisfield.h"
 #include "mixed/mixedarray.h"
 
@@ -19,6 +21,12 @@ namespace mixed {
 // when col is not a column of in, by does not have exactly as many runs as
 // col has levels, or either array fails checkArray.
 MixedArray expandColumn(const MixedArray &in, int col, const MixedArray &by);
+
+// expandColumn for every column of cols (distinct, increasing) by the same
+// array, in one pass: the result of expanding them one by one from the
+// last.  Throws as expandColumn does, for the first column of cols that
+// fails, and for cols not distinct and increasing.
+MixedArray expandColumns(const MixedArray &in, const std::vector<int> &cols, const MixedArray &by);
 
 // The saturated OA(q^m, (q^m-1)/(q-1), q, 2) over gf (order q), m >= 1:
 // m = 1 is the single column of the q symbols, m >= 2 the development of

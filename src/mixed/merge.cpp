@@ -1,5 +1,7 @@
 #include "mixed/merge.h"
 
+#include "base/cancel.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -41,10 +43,12 @@ MixedArray mergeColumns(const MixedArray &in, const std::vector<int> &cols, int 
       kept.push_back(-1);
     else if (!merged[static_cast<std::size_t>(c)])
       kept.push_back(c);
-  MixedArray out{matrix<int>(N, kept.size(), uninitialized), {}};
+  MixedArray out{newMatrix(N, kept.size()), {}};
   for (int c : kept)
     out.levels.push_back(c < 0 ? static_cast<int>(levels) : in.levels[static_cast<std::size_t>(c)]);
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(kept.size() + cols.size());
     const int *from = in.A.row(i);
     int *to = out.A.row(i);
     for (int c : kept) {

@@ -1,5 +1,8 @@
 #include "mixed/mixedarray.h"
 
+#include "base/admission.h"
+#include "base/cancel.h"
+
 #include <climits>
 #include <cstdint>
 #include <sstream>
@@ -7,6 +10,11 @@
 
 namespace oalib {
 namespace mixed {
+
+matrix<int> newMatrix(std::uint64_t N, std::uint64_t k) {
+  admitMemory(intBytes(N, k), "The mixed array");
+  return matrix<int>(N, k, uninitialized);
+}
 
 void checkArray(const MixedArray &m) {
   const std::uint64_t N = m.A.getRows(), k = m.A.getCols();
@@ -17,7 +25,9 @@ void checkArray(const MixedArray &m) {
     if (m.levels[j] < 1)
       throw std::invalid_argument("Column " + std::to_string(j) + " has " + std::to_string(m.levels[j]) +
                                   " levels; a column needs at least 1.");
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(k);
     const int *row = m.A.row(i);
     for (std::uint64_t j = 0; j < k; ++j)
       if (row[j] < 0 || row[j] >= m.levels[j])
@@ -43,10 +53,12 @@ MixedArray fullFactorial(const std::vector<int> &levels) {
       throw std::invalid_argument("The full factorial " + levelText(levels) +
                                   " has more runs than an int (2147483647) can count.");
   }
-  MixedArray m{matrix<int>(static_cast<std::uint64_t>(runs), levels.size(), uninitialized), levels};
+  MixedArray m{newMatrix(static_cast<std::uint64_t>(runs), levels.size()), levels};
   const std::size_t k = levels.size();
   std::vector<int> digits(k, 0);
+  WorkMeter meter;
   for (std::int64_t r = 0; r < runs; ++r) {
+    meter.add(k);
     int *row = m.A.row(static_cast<std::uint64_t>(r));
     for (std::size_t j = 0; j < k; ++j)
       row[j] = digits[j];
@@ -69,10 +81,12 @@ MixedArray selectColumns(const MixedArray &m, const std::vector<int> &cols) {
     if (c < 0 || static_cast<std::uint64_t>(c) >= k)
       throw std::invalid_argument("Column " + std::to_string(c) + " is not among the " + std::to_string(k) +
                                   " columns of the design.");
-  MixedArray out{matrix<int>(N, cols.size(), uninitialized), {}};
+  MixedArray out{newMatrix(N, cols.size()), {}};
   for (int c : cols)
     out.levels.push_back(m.levels[static_cast<std::size_t>(c)]);
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < N; ++i) {
+    meter.add(cols.size());
     const int *from = m.A.row(i);
     int *to = out.A.row(i);
     for (std::size_t j = 0; j < cols.size(); ++j)

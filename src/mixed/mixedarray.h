@@ -5,6 +5,7 @@
 #ifndef OALIB_MIXED_MIXEDARRAY_H
 #define OALIB_MIXED_MIXEDARRAY_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct MixedArray {
 // 2 lies outside its 3 levels.").  Every method of this folder that takes
 // arrays checks them with it before it reads them.
 void checkArray(const MixedArray &m);
+
+// An uninitialized N x k matrix for a method's result, its bytes admitted
+// first (base/admission.h: MemoryRefused "The mixed array needs ...").
+matrix<int> newMatrix(std::uint64_t N, std::uint64_t k);
 
 // The q-level array A as a mixed array (every column at q levels), A copied
 // as it is (its symbols unchecked); throws only std::bad_alloc.

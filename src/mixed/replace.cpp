@@ -1,5 +1,7 @@
 #include "mixed/replace.h"
 
+#include "base/cancel.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -16,7 +18,9 @@ namespace {
 // N (others are refused by the merge anyway).
 bool functionOf(const MixedArray &m, const std::vector<int> &basis, int c, std::vector<int> &seen) {
   std::fill(seen.begin(), seen.end(), -1);
+  WorkMeter meter;
   for (std::uint64_t i = 0; i < m.A.getRows(); ++i) {
+    meter.add(basis.size() + 1);
     const int *row = m.A.row(i);
     std::uint64_t index = 0;
     for (int b : basis)

@@ -225,11 +225,12 @@ int choose(const Options &options) {
     oagen::writeOut(oalib::select::planText(plan));
     return 0;
   }
-  std::string reason;
-  const std::vector<oalib::select::Candidate> list =
-      oalib::select::candidates(s.k, s.q, s.t, &reason, options.maxRuns);
-  if (list.empty())
-    throw std::runtime_error(reason);
+  const oalib::select::Choice choice = oalib::select::choose(s.k, s.q, s.t, options.maxRuns);
+  if (choice.planned) { // fewer runs than any registered construction, or none reaches
+    oagen::writeOut(oalib::select::planText(choice.plan));
+    return 0;
+  }
+  const std::vector<oalib::select::Candidate> &list = choice.candidates;
   char line[128];
   std::snprintf(line, sizeof line, "%-12s %-16s %11s %11s\n", "construction", "extra", "runs", "columns");
   oagen::writeOut(line);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "construct/linear.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
 #include "rinterface/callguard.h"
@@ -165,6 +166,31 @@ SEXP familySteps() {
   });
 }
 
+SEXP generatorSteps(SEXP tm, SEXP q, SEXP ncol) {
+  const int tmValue = singleInteger(tm), qValue = singleInteger(q), ncolValue = singleInteger(ncol);
+  if (tmValue == NA_INTEGER || qValue == NA_INTEGER || ncolValue == NA_INTEGER)
+    throw std::runtime_error("tm, q and ncol are not permitted to be NA");
+  // The facade's checks, in its order, without building the array.
+  const oalib::registry::Family *family = oalib::registry::find("linear");
+  family->checkBeforeBound(qValue, tmValue);
+  const std::int64_t bound = family->maxColumns(qValue, tmValue);
+  if (ncolValue > bound)
+    throw std::runtime_error("At most " + std::to_string(bound) + "columns are possible for the design.");
+  oalib::GF gf;
+  oalib::galoisfield::GF_getfield(qValue, gf);
+  const std::vector<std::string> words =
+      oalib::oaconstruct::linearwords(gf, oalib::oaconstruct::lineargenerators(gf, tmValue, ncolValue));
+  const std::string source = oalib::oaconstruct::linearsource(qValue, tmValue);
+  return Rcpp::unwindProtect([&] {
+    SEXP result = PROTECT(Rf_allocVector(STRSXP, static_cast<R_xlen_t>(words.size())));
+    for (std::size_t j = 0; j < words.size(); ++j)
+      SET_STRING_ELT(result, static_cast<R_xlen_t>(j), Rf_mkChar(words[j].c_str()));
+    Rf_setAttrib(result, Rf_install("source"), Rf_mkString(source.c_str()));
+    UNPROTECT(1);
+    return result;
+  });
+}
+
 SEXP sizeSteps(SEXP name, SEXP q, SEXP int1) {
   const std::string nameValue = singleString(name);
   const int qValue = singleInteger(q);
@@ -220,6 +246,12 @@ extern "C" SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize
 
 extern "C" SEXP oa_families_table() {
   return guardedCall([] { return familySteps(); }, "Unknown Exception in oa_families_table");
+}
+
+extern "C" SEXP oa_linear_generators(SEXP tm, SEXP q, SEXP ncol) {
+  if (TYPEOF(tm) != INTSXP || TYPEOF(q) != INTSXP || TYPEOF(ncol) != INTSXP)
+    raise("tm, q and ncol should be integers");
+  return guardedCall([&] { return generatorSteps(tm, q, ncol); }, "Unknown Exception in oa_linear_generators");
 }
 
 extern "C" SEXP oa_family_size(SEXP name, SEXP q, SEXP int1) {

@@ -27,6 +27,13 @@ SEXP oa_build(SEXP name, SEXP int1, SEXP q, SEXP ncol, SEXP randomize);
 // q is a parameter), shape, description and admissible (character).
 SEXP oa_families_table();
 
+// The generators of the linear array with tm = 100 t + m at q levels and
+// ncol columns (ncol <= 1: all): a character vector with the word of each
+// column in the base factors' letters (construct/linear.h: "A", "ABC",
+// "AB^2C", over GF(p^n) "AB^xC^x2"), its attribute "source" the column
+// set in words; the facade's refusals as R errors.
+SEXP oa_linear_generators(SEXP tm, SEXP q, SEXP ncol);
+
 // The size of the design of family name at q and int1, from its record's
 // formulas, as a named double vector: runs, columns (the most columns) and
 // field (the order of the field it works over, 0 for none), each saturated

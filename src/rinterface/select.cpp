@@ -62,6 +62,10 @@ Request readRequest(SEXP k, SEXP q, SEXP t) {
   return r;
 }
 
+SEXP planList(const oalib::select::LevelPlan &plan);
+void describePlan(SEXP design, SEXP plan, const oalib::select::LevelPlan &chosen);
+
+// The candidates, or the level plan when the choice is planned.
 SEXP candidateSteps(SEXP k, SEXP q, SEXP t, SEXP maxRuns) {
   const Request r = readRequest(k, q, t);
   int limit = INT_MAX;
@@ -70,11 +74,8 @@ SEXP candidateSteps(SEXP k, SEXP q, SEXP t, SEXP maxRuns) {
     if (limit == NA_INTEGER)
       throw std::runtime_error("max_runs is not permitted to be NA");
   }
-  std::string reason;
-  const std::vector<Candidate> list = oalib::select::candidates(r.k, r.q, r.t, &reason, limit);
-  if (list.empty())
-    throw std::runtime_error(reason);
-  return candidateList(list);
+  const oalib::select::Choice choice = oalib::select::choose(r.k, r.q, r.t, limit);
+  return choice.planned ? planList(choice.plan) : candidateList(choice.candidates);
 }
 
 // The chosen construction and its int1 as attributes of the design.
@@ -92,7 +93,7 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
   if (flag == NA_LOGICAL)
     throw std::runtime_error("randomize is not permitted to be NA");
   Rcpp::IntegerMatrix result(1, 1);
-  Candidate chosen;
+  oalib::select::Choice chosen;
   std::string warnings;
   {
     oarutils::ConsoleCapture capture;
@@ -104,7 +105,11 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize) {
   }
   if (flag == TRUE)
     oarutils::randomizeOA(result, r.q);
-  describeChoice(result, chosen);
+  if (chosen.planned) {
+    Rcpp::RObject plan(planList(chosen.plan));
+    describePlan(result, plan, chosen.plan);
+  } else
+    describeChoice(result, chosen.candidates.front());
   oarutils::attachWarnings(result, warnings);
   return result;
 }

@@ -1,15 +1,18 @@
 // The entry points of the level-list planner: the request checked and
 // sorted, the search (select/planner.h), the design built, put back in the
 // order asked for and verified by the mixed-level count.
-#include "base/saturate.h"
 #include "select/levels.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <cstdint>
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "base/saturate.h"
 #include "galois/primes.h"
 #include "select/planner.h"
 #include "select/plantext.h"
@@ -35,23 +38,28 @@ void checkRequest(const std::vector<int> &levels, int t) {
                                 str(t) + " was asked for.");
 }
 
-// The search for levels sorted; sortedOrder receives, for each position of
-// the sorted list, the factor of levels it holds.
-NodePtr search(const std::vector<int> &levels, int t, std::vector<int> &sortedOrder) {
-  checkRequest(levels, t);
-  sortedOrder.resize(levels.size());
-  std::iota(sortedOrder.begin(), sortedOrder.end(), 0);
-  std::stable_sort(sortedOrder.begin(), sortedOrder.end(), [&levels](int a, int b) { return levels[a] < levels[b]; });
-  plan::Request R;
-  for (int i : sortedOrder)
-    R.push_back(levels[i]);
-  plan::Planner planner(t);
-  NodePtr node = planner.best(R, 0);
+// The distinct levels of the list with their counts; equal neighbours are
+// counted without a lookup, so that a long list of few levels costs one pass.
+plan::Request requestOf(const std::vector<int> &levels) {
+  std::map<int, std::int64_t> counts;
+  for (std::size_t i = 0; i < levels.size();) {
+    std::size_t j = i;
+    while (j < levels.size() && levels[j] == levels[i])
+      ++j;
+    counts[levels[i]] += static_cast<std::int64_t>(j - i);
+    i = j;
+  }
+  return plan::Request(counts.begin(), counts.end());
+}
+
+NodePtr search(int t, const plan::Request &R) {
+  NodePtr node = plan::planRequest(R, t);
   if (!node) {
     std::int64_t full = 1;
-    for (int s : R)
-      full = mulSaturated(full, s);
-    throw std::runtime_error(text::noPlan(mixed::levelText(R), t, full));
+    for (const auto &level : R)
+      full = mulSaturated(
+          full, ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
+    throw std::runtime_error(text::noPlan(plan::levelText(R), t, full));
   }
   return node;
 }
@@ -63,20 +71,34 @@ LevelPlan planOf(const plan::Node &node, const std::vector<int> &levels, int t) 
 } // namespace
 
 LevelPlan planLevels(const std::vector<int> &levels, int t) {
-  std::vector<int> order;
-  return planOf(*search(levels, t, order), levels, t);
+  checkRequest(levels, t);
+  return planOf(*search(t, requestOf(levels)), levels, t);
 }
 
 LevelDesign designLevels(const std::vector<int> &levels, int t) {
-  std::vector<int> order;
-  const NodePtr node = search(levels, t, order);
-  const mixed::MixedArray sorted = node->build();
+  checkRequest(levels, t);
+  const plan::Request R = requestOf(levels);
+  const NodePtr node = search(t, R);
+  mixed::MixedArray sorted = node->build();
+  // Factor i sits at place[i] of the sorted list (equal levels in their order).
+  std::map<int, int> next;
+  int at = 0;
+  for (const auto &level : R) {
+    next[level.first] = at;
+    at += static_cast<int>(level.second);
+  }
   std::vector<int> place(levels.size());
-  for (std::size_t j = 0; j < order.size(); ++j)
-    place[static_cast<std::size_t>(order[j])] = static_cast<int>(j);
-  LevelDesign out{mixed::selectColumns(sorted, place), planOf(*node, levels, t)};
+  bool inOrder = true;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    place[i] = next[levels[i]]++;
+    inOrder = inOrder && place[i] == static_cast<int>(i);
+  }
+  LevelDesign out{inOrder ? std::move(sorted) : mixed::selectColumns(sorted, place), planOf(*node, levels, t)};
+  // A registered construction's columns have its strength (as on the
+  // symmetric path); every other design is counted.
   if (out.design.levels != levels || static_cast<std::int64_t>(out.design.A.getRows()) != node->runs ||
-      !oastrength::OA_str0_mixed(levels, out.design.A, 0) || !oastrength::OA_strt_mixed(levels, out.design.A, t, 0))
+      !oastrength::OA_str0_mixed(levels, out.design.A, 0) ||
+      (!node->registered && !oastrength::OA_strt_mixed(levels, out.design.A, t, 0)))
     throw std::logic_error("Internal error: the design built for the levels " + mixed::levelText(levels) + " by " +
                            text::summary(node->base, node->methods) + " fails its strength " + str(t) + " check.");
   return out;

@@ -44,7 +44,9 @@ struct LevelDesign {
 };
 
 // The plan with the fewest runs for levels (each >= 2, in any order) with
-// strength t (1 <= t <= number of factors); nothing is built.  Throws
+// strength t (1 <= t <= number of factors); nothing is built.  The search
+// works on the distinct levels and their counts: its cost follows them, not
+// the number of factors.  Polls pollCancel (Cancelled).  Throws
 // std::invalid_argument for an empty list, a level below 2 or a strength
 // outside 1 ... k, and std::runtime_error naming the smallest full
 // factorial when no plan has at most 2147483647 runs.
@@ -52,7 +54,11 @@ LevelPlan planLevels(const std::vector<int> &levels, int t);
 
 // The design of planLevels(levels, t), built and verified to have strength t
 // (std::logic_error, never a returned design, if it had not), columns in the
-// order of levels.  Throws as planLevels does.
+// order of levels.  Verified by the mixed-level count, except a design that
+// is columns of one registered construction as it builds them (the
+// symmetric path's array), whose strength is the construction's: its levels,
+// runs and symbols are checked.  Polls pollCancel (base/cancel.h) in the
+// search, the building and the count (Cancelled).  Throws as planLevels does.
 LevelDesign designLevels(const std::vector<int> &levels, int t);
 
 // The plan as text: "OA(N, L), strength t" (L the levels in exponent

@@ -1,9 +1,10 @@
-#include "base/saturate.h"
 #include "select/planner.h"
 
 #include <algorithm>
 #include <climits>
 
+#include "base/cancel.h"
+#include "base/saturate.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
 
@@ -11,11 +12,48 @@ namespace oalib {
 namespace select {
 namespace plan {
 
+std::int64_t factors(const Request &R) {
+  std::int64_t k = 0;
+  for (const auto &level : R)
+    k += level.second;
+  return k;
+}
+
+void add(Request &R, int s, std::int64_t n) {
+  const auto at = std::lower_bound(R.begin(), R.end(), s,
+                                   [](const std::pair<int, std::int64_t> &l, int v) { return l.first < v; });
+  if (at != R.end() && at->first == s)
+    at->second += n;
+  else
+    R.insert(at, {s, n});
+}
+
+std::vector<int> expanded(const Request &R) {
+  std::vector<int> levels;
+  levels.reserve(static_cast<std::size_t>(factors(R)));
+  for (const auto &level : R)
+    levels.insert(levels.end(), static_cast<std::size_t>(level.second), level.first);
+  return levels;
+}
+
+std::string levelText(const Request &R) {
+  std::string text;
+  for (const auto &level : R)
+    text += (text.empty() ? "" : " ") + std::to_string(level.first) + "^" + std::to_string(level.second);
+  return text;
+}
+
+NodePtr planRequest(const Request &R, int t) {
+  Planner planner(t);
+  return planner.best(R, 0);
+}
+
 NodePtr Planner::best(const Request &R, std::int64_t limit) {
   const auto key = std::make_pair(R, limit);
   const auto known = memo.find(key);
   if (known != memo.end())
     return known->second;
+  pollCancel();
   Search s{R, limit, nullptr};
   ++depth;
   fullFactorial(s);
@@ -58,50 +96,45 @@ int Planner::expansionWidth(int p, int E) const {
 
 std::vector<int> Planner::primesOf(const Request &R) {
   std::vector<int> ps;
-  for (int f : R)
-    for (const auto &part : primes::primeParts(f))
+  for (const auto &level : R)
+    for (const auto &part : primes::primeParts(level.first))
       ps.push_back(part.first);
   std::sort(ps.begin(), ps.end());
   ps.erase(std::unique(ps.begin(), ps.end()), ps.end());
   return ps;
 }
 
-std::int64_t Planner::fewestRuns(const std::vector<std::pair<int, int>> &sub) const {
-  if (t < 2 || sub.size() < 2)
-    return sub.empty() ? 1 : sub[0].first;
+std::int64_t Planner::fewestRuns(const std::vector<Segment> &sub) const {
+  std::int64_t total = 0;
+  for (const Segment &g : sub)
+    total += g.count;
+  if (t < 2 || total < 2)
+    return sub.empty() ? 1 : sub[0].level;
   std::int64_t degrees = 1, top = 0, next = 0;
-  for (const auto &entry : sub) {
-    degrees += entry.first - 1;
-    if (entry.first > top) {
-      next = top;
-      top = entry.first;
-    } else if (entry.first > next) {
-      next = entry.first;
+  for (const Segment &g : sub) {
+    degrees += g.count * (g.level - 1);
+    if (g.level > top) {
+      next = g.count > 1 ? g.level : top;
+      top = g.level;
+    } else if (g.level > next) {
+      next = g.level;
     }
   }
   return std::max(degrees, top * next);
 }
 
 bool Planner::mayHold(const Request &R, std::int64_t r) {
-  if (R.size() == 1)
-    return r % R[0] == 0;
-  // Over the distinct levels: s^2 must divide r for a level held twice.
+  if (factors(R) == 1)
+    return r % R[0].first == 0;
   std::int64_t degrees = 1;
-  for (std::size_t i = 0; i < R.size();) {
-    std::size_t j = i;
-    while (j < R.size() && R[j] == R[i])
-      ++j;
-    degrees += static_cast<std::int64_t>(j - i) * (R[i] - 1);
-    if (j - i > 1 && r % (std::int64_t{R[i]} * R[i]) != 0)
+  for (std::size_t i = 0; i < R.size(); ++i) {
+    const std::int64_t s = R[i].first;
+    degrees += mulSaturated(R[i].second, s - 1);
+    if (R[i].second > 1 && r % (s * s) != 0)
       return false;
-    for (std::size_t l = j; l < R.size();) {
-      if (r % (std::int64_t{R[i]} * R[l]) != 0)
+    for (std::size_t l = i + 1; l < R.size(); ++l)
+      if (r % (s * R[l].first) != 0)
         return false;
-      const int level = R[l];
-      while (l < R.size() && R[l] == level)
-        ++l;
-    }
-    i = j;
   }
   return degrees <= r;
 }

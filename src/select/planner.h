@@ -45,7 +45,28 @@ namespace oalib {
 namespace select {
 namespace plan {
 
-using Request = std::vector<int>; // levels in increasing order
+// A request: its distinct levels, increasing, each with its number of
+// factors (at least 1).  The search works on these counts, never on the
+// factors one by one, so that its cost follows the distinct levels.
+using Request = std::vector<std::pair<int, std::int64_t>>;
+
+// The number of factors of R.
+std::int64_t factors(const Request &R);
+// R with n >= 1 more factors at level s, kept in increasing order.
+void add(Request &R, int s, std::int64_t n);
+// The levels of R one per factor, increasing.
+std::vector<int> expanded(const Request &R);
+// "2^1 3^7": R in exponent form.
+std::string levelText(const Request &R);
+
+// Consecutive factors of a request: count factors from index first of its
+// levels one per factor (expanded), each contributing level (a part of its
+// own level) to a part of a product.
+struct Segment {
+  int level;
+  std::int64_t first;
+  std::int64_t count;
+};
 
 // A way to a design for a request: its runs, its description and the
 // building of the array, whose columns have exactly the request's levels in
@@ -55,6 +76,10 @@ struct Node {
   std::string base;
   std::vector<std::string> methods;
   std::function<mixed::MixedArray()> build;
+  // The design is columns of one registered construction as it builds them
+  // (reordered, none collapsed or expanded): its strength is the
+  // construction's, which the construction's own tests establish.
+  bool registered = false;
 };
 using NodePtr = std::shared_ptr<const Node>;
 
@@ -68,6 +93,7 @@ struct Base {
   int simple;
   std::int64_t count;
   std::function<mixed::MixedArray(int)> make;
+  bool registered = false; // make gives a registered construction's columns
 };
 
 class Planner {
@@ -85,11 +111,13 @@ private:
     std::shared_ptr<Node> found;
   };
 
-  // A design for some of the factors' parts: factor[j] is the factor of R
-  // whose part column j of node's design serves.
+  // A design for some of the factors' parts: segments, in the order of
+  // node's columns, name the factors of R whose parts they serve.
   struct Part {
     NodePtr node;
-    std::vector<int> factor;
+    std::vector<Segment> segments;
+    // The factor of R each column of node's design serves.
+    std::vector<int> factor() const;
   };
 
   // The largest run count a candidate may still have.
@@ -113,17 +141,18 @@ private:
   // The factors of s.R fitted into the base b (cover.cpp).
   void cover(Search &s, const Base &b);
 
-  // The part for the (level, factor) pairs given, its request their levels.
-  Part partFor(std::vector<std::pair<int, int>> sub);
+  // The part for the segments given (stably sorted by level), its request
+  // their levels.
+  Part partFor(std::vector<Segment> sub);
 
   // A lower bound on the runs of any design of strength 2 (1 when t = 1)
-  // for the (level, factor) pairs: 1 + sum (s - 1), and the product of the
-  // two largest levels.
-  std::int64_t fewestRuns(const std::vector<std::pair<int, int>> &sub) const;
+  // for the segments: 1 + sum (s - 1), and the product of the two largest
+  // levels (the first segment's level for a single factor).
+  std::int64_t fewestRuns(const std::vector<Segment> &sub) const;
 
   // Whether r runs can hold the factors R with strength 2 at all (a single
-  // factor: r a multiple of its level): every level and every product of two
-  // divides r, and r is at least 1 + sum (s - 1).
+  // factor: r a multiple of its level): every product of the levels of two
+  // factors divides r, and r is at least 1 + sum (s - 1).
   static bool mayHold(const Request &R, std::int64_t r);
 
   // The primes of the levels of R, increasing.
@@ -133,6 +162,10 @@ private:
   int depth = 0; // nesting of best()
   std::map<std::pair<Request, std::int64_t>, NodePtr> memo;
 };
+
+// The plan with the fewest runs for R (t between 1 and its factors) within
+// the int range, or null when there is none.
+NodePtr planRequest(const Request &R, int t);
 
 } // namespace plan
 } // namespace select

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <sstream>
 
-#include "mixed/mixedarray.h"
 
 namespace oalib {
 namespace select {
@@ -18,7 +17,7 @@ std::string summary(const std::string &base, const std::vector<std::string> &met
   return text;
 }
 
-std::string fullFactorial(const std::vector<int> &levels) { return "full factorial " + mixed::levelText(levels); }
+std::string fullFactorial(const std::string &levels) { return "full factorial " + levels; }
 
 std::string registered(const std::string &described, std::int64_t q) { return described + ", q = " + str(q); }
 

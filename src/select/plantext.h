@@ -18,7 +18,7 @@ std::string str(std::int64_t n);
 std::string summary(const std::string &base, const std::vector<std::string> &methods);
 
 // Bases.
-std::string fullFactorial(const std::vector<int> &levels);            // "full factorial 2^1 3^2"
+std::string fullFactorial(const std::string &levels);                 // "full factorial 2^1 3^2"
 std::string registered(const std::string &described, std::int64_t q); // "<describe>, q = 4"
 std::string halves(const std::string &registered);                     // AK with its halves as a column
 std::string halvesMerged(const std::string &registered, std::int64_t q);

@@ -6,9 +6,12 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
+#include "base/admission.h"
 #include "construct/registry.h"
 #include "galois/primes.h"
+#include "select/planner.h"
 
 namespace oalib {
 namespace select {
@@ -148,15 +151,36 @@ void build(COrthogonalArray &oa, const Candidate &c, int q, int ncol) {
   oa.build(*family, c.int1, q, ncol, &n);
 }
 
-Candidate buildDesign(COrthogonalArray &oa, int k, int q, int t) {
+Choice choose(int k, int q, int t, int maxRuns) {
+  Choice choice;
   std::string reason;
-  const std::vector<Candidate> list = candidates(k, q, t, &reason);
-  if (list.empty())
+  choice.candidates = candidates(k, q, t, &reason, maxRuns);
+  if (k >= 1 && q >= 2 && t >= 1 && t <= k) {
+    const plan::NodePtr node = plan::planRequest({{q, k}}, t);
+    if (node && node->runs <= maxRuns &&
+        (choice.candidates.empty() || node->runs < choice.candidates.front().runs)) {
+      admitMemory(intBytes(static_cast<std::uint64_t>(k)), "The level list");
+      choice.planned = true;
+      choice.plan = LevelPlan{std::vector<int>(static_cast<std::size_t>(k), q), node->base, node->methods,
+                              static_cast<int>(node->runs), t};
+    }
+  }
+  if (choice.candidates.empty() && !choice.planned)
     throw std::runtime_error(reason);
-  const Candidate &chosen = list.front();
+  return choice;
+}
+
+Choice buildDesign(COrthogonalArray &oa, int k, int q, int t) {
+  Choice choice = choose(k, q, t);
+  if (choice.planned) {
+    LevelDesign made = designLevels(choice.plan.levels, t);
+    oa.setDesign(std::move(made.design.A), q);
+    return choice;
+  }
+  const Candidate &chosen = choice.candidates.front();
   if (k >= 2) {
     build(oa, chosen, q, k);
-    return chosen;
+    return choice;
   }
   // The facade reads a request of one column as every column: build two and
   // keep the first.
@@ -166,7 +190,7 @@ Candidate buildDesign(COrthogonalArray &oa, int k, int q, int t) {
   for (std::uint64_t i = 0; i < A.getRows(); ++i)
     first(i, 0) = A(i, 0);
   oa.setDesign(first, q);
-  return chosen;
+  return choice;
 }
 
 } // namespace select

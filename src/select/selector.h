@@ -1,6 +1,6 @@
 // Choosing a design: given k factors at q levels and a strength t, the
-// registered constructions (construct/registry.h) that reach them, and the
-// building of the smallest one.
+// registered constructions (construct/registry.h) that reach them, the one
+// choice between them and the level-list planner, and its building.
 #ifndef OALIB_SELECT_SELECTOR_H
 #define OALIB_SELECT_SELECTOR_H
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "facade/COrthogonalArray.h"
+#include "select/levels.h"
 
 namespace oalib {
 namespace select {
@@ -43,9 +44,28 @@ std::vector<Candidate> candidates(int k, int q, int t, std::string *reason, int 
 // "No construction is called <name>.".  Throws what the facade throws.
 void build(COrthogonalArray &oa, const Candidate &c, int q, int ncol);
 
-// Builds the first candidate for (k, q, t) into oa with exactly k columns and
-// returns it; throws std::runtime_error with the reason when there is none.
-Candidate buildDesign(COrthogonalArray &oa, int k, int q, int t);
+// The one answer for k factors at q levels with strength t, the same
+// whether asked as (k, q, t) or as the level list q^k: the registered
+// candidates as candidates() lists them, first the design to build; or,
+// when the level-list planner (select/levels.h) finds fewer runs than the
+// first of them within maxRuns, or answers where no construction does (q no
+// prime power, strength beyond every construction's columns), its plan.
+struct Choice {
+  std::vector<Candidate> candidates; // candidates(k, q, t, ., maxRuns)
+  bool planned = false;              // the plan is the answer
+  LevelPlan plan;                    // when planned: planLevels(q^k, t)
+};
+
+// The choice for (k, q, t); throws std::runtime_error with candidates()'s
+// reason when neither answers (so every refusal of the request itself, k,
+// q or t out of range, keeps its text), MemoryRefused when the plan's k
+// levels cannot be held.
+Choice choose(int k, int q, int t, int maxRuns = INT_MAX);
+
+// Builds what choose(k, q, t) shows first into oa, with exactly k columns
+// (a planned design verified as designLevels verifies it), and returns the
+// choice; throws as choose does and what the construction throws.
+Choice buildDesign(COrthogonalArray &oa, int k, int q, int t);
 
 } // namespace select
 } // namespace oalib

@@ -1,5 +1,8 @@
 // The full factorial of the request: strength k, always a plan while its
 // runs fit.
+#include <algorithm>
+#include <climits>
+
 #include "base/saturate.h"
 #include "galois/primes.h"
 #include "select/planner.h"
@@ -11,10 +14,11 @@ namespace plan {
 
 void Planner::fullFactorial(Search &s) {
   std::int64_t runs = 1;
-  for (int f : s.R)
-    runs = mulSaturated(runs, f);
+  for (const auto &level : s.R)
+    runs = mulSaturated(
+        runs, ipowSaturated(level.first, static_cast<int>(std::min<std::int64_t>(level.second, INT_MAX))));
   const Request R = s.R;
-  offer(s, {runs, text::fullFactorial(R), {}, [R] { return mixed::fullFactorial(R); }});
+  offer(s, {runs, text::fullFactorial(levelText(R)), {}, [R] { return mixed::fullFactorial(expanded(R)); }});
 }
 
 } // namespace plan

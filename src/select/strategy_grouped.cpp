@@ -1,8 +1,6 @@
 // Plackett and Burman's OA(N, N-1, 2, 2) with its runs in the stored groups
 // of N/g (mixed/groups.h), the columns balanced in every group kept and the
 // group number as one more column: OA(N, g^1 2^|S|), strength 2.
-#include <algorithm>
-
 #include "mixed/blockcolumn.h"
 #include "mixed/groups.h"
 #include "select/arrays.h"
@@ -14,7 +12,7 @@ namespace select {
 namespace plan {
 
 void Planner::groupedHadamardBases(Search &s) {
-  if (std::find(s.R.begin(), s.R.end(), 2) == s.R.end())
+  if (s.R.front().first != 2)
     return;
   for (const mixed::RowGroups &groups : mixed::hadamardRowGroups()) {
     if (groups.runs > bound(s))

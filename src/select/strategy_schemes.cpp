@@ -7,6 +7,8 @@
 // do not serve (cover): strength 2.
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "base/saturate.h"
 #include "construct/registry.h"
@@ -23,20 +25,24 @@ namespace plan {
 
 namespace {
 
-// The first listed OA(N, N-1, 2, 2) of every order N = 4, 8, ..., 1024 that
-// has one; worked out once, since it depends on the registry alone.
-const std::map<int, Candidate> &saturatedBinary() {
-  static const std::map<int, Candidate> orders = [] {
-    std::map<int, Candidate> found;
-    for (int N = 4; N <= 1024; N += 4)
-      for (const Candidate &c : candidates(N - 1, 2, 2, nullptr, N))
-        if (c.runs == N) {
-          found.emplace(N, c);
-          break;
-        }
-    return found;
-  }();
-  return orders;
+// The first listed OA(N, N-1, 2, 2) of order N = 4, 8, ..., 1024, or null
+// when no listed construction has one; worked out once per order (it
+// depends on the registry alone), under a lock, since plans may be made in
+// several threads at once.
+const Candidate *saturatedBinary(int N) {
+  static std::mutex lock;
+  static std::map<int, std::unique_ptr<Candidate>> orders;
+  const std::lock_guard<std::mutex> hold(lock);
+  const auto known = orders.find(N);
+  if (known != orders.end())
+    return known->second.get();
+  std::unique_ptr<Candidate> found;
+  for (const Candidate &c : candidates(N - 1, 2, 2, nullptr, N))
+    if (c.runs == N) {
+      found.reset(new Candidate(c));
+      break;
+    }
+  return orders.emplace(N, std::move(found)).first->second.get();
 }
 
 } // namespace
@@ -90,12 +96,21 @@ void Planner::schemeBases(Search &s) {
 }
 
 void Planner::hadamardSchemes(Search &s) {
-  const std::map<int, Candidate> &saturated = saturatedBinary();
+  std::int64_t twos = 0;
+  for (const auto &level : s.R)
+    if (level.first == 2)
+      twos = level.second;
+  const std::int64_t total = factors(s.R);
   for (int N = 4; N <= 1024 && 2 * N <= bound(s); N += 4) {
-    const auto known = saturated.find(N);
-    if (known == saturated.end())
+    // The N two-level columns hold the two-level factors, at most N, and
+    // the block column of N levels what they leave: fewer than N factors
+    // (its degrees of freedom), and not every factor (cover's rules).
+    if (twos == 0 || total - std::min<std::int64_t>(twos, N) >= N)
       continue;
-    const Candidate c = known->second;
+    const Candidate *known = saturatedBinary(N);
+    if (!known)
+      continue;
+    const Candidate c = *known;
     cover(s, {2 * N, text::zeroColumnScheme(N, registry::describe(*registry::find(c.construction), c.int1)), N, 2, N,
               [c, N](int) { return mixed::addBlockColumn(arrays::zeroColumnScheme(c, N), N, 2); }});
   }

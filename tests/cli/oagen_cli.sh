@@ -39,11 +39,21 @@ busht        str=2                      9           4
 addelkemp    -                         18           7
 addelkempn   akn=2                     18           7" "$out"
 
-out=$("$OAGEN" choose 10 2 4 2>/dev/null); rc=$?
-err=$("$OAGEN" choose 10 2 4 2>&1 >/dev/null)
-check "choose 10 2 4 message" "No construction gives 10 factors at 2 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels." "$err"
-check "choose 10 2 4 status" "1" "$rc"
-check "choose 10 2 4 prints no table" "" "$out"
+# Where the level planner has fewer runs than every construction, or answers
+# where none does (6 is no prime power), choose K Q T shows its plan, the
+# same as choose Q^K T.
+out=$("$OAGEN" choose 3 6 2>/dev/null); rc=$?
+check "choose 3 6: the level plan" "OA(36, 6^3), strength 2
+base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]" "$out"
+check "choose 3 6 status" "0" "$rc"
+check "choose 3 6 as choose 6^3" "$("$OAGEN" choose 6^3 2>&1)" "$out"
+out=$("$OAGEN" choose 2 6 3 2>/dev/null); rc=$?
+err=$("$OAGEN" choose 2 6 3 2>&1 >/dev/null)
+check "choose 2 6 3 message" "6 levels: 6 is not a prime power, so no Galois field GF(6) exists." "$err"
+check "choose 2 6 3 status" "1" "$rc"
+check "choose 2 6 3 prints no table" "" "$out"
+check "choose 10 2 4" "linear       tm=407                   128          11" "$("$OAGEN" choose 10 2 4 2>/dev/null | sed -n 2p)"
+check "design 11 3 4" "strength 4" "$("$OAGEN" design 11 3 4 2>/dev/null | "$OAGEN" verify 3 - 2>/dev/null)"
 
 # The smallest classical arrays head the lists: the saturated OA(8, 7, 2, 2),
 # Plackett and Burman's 12 runs, OA(27, 13, 3, 2), the foldover OA(24, 12, 2, 3).
@@ -74,19 +84,16 @@ out=$("$OAGEN" design 4 3 --seed 1,2,3,4 2>/dev/null)
 check "design 4 3 --seed" "$("$OAGEN" bose 3 4 --seed 1,2,3,4 2>/dev/null)" "$out"
 
 out=$("$OAGEN" design 1 3 1 2>/dev/null)
-check "design 1 3 1" "0
-0
-0
+check "design 1 3 1: the full factorial of 3 runs" "0
 1
-1
-1
-2
-2
 2" "$out"
 
-err=$("$OAGEN" design 4 6 2>&1 >/dev/null); rc=$?
-check "design 4 6 message" "6 levels: 6 is not a prime power, so no Galois field GF(6) exists." "$err"
-check "design 4 6 status" "1" "$rc"
+out=$("$OAGEN" design 4 6 2>/dev/null); rc=$?
+check "design 4 6 as design 6^4" "$("$OAGEN" design 6^4 2>/dev/null)" "$out"
+check "design 4 6 status" "0" "$rc"
+err=$("$OAGEN" design 2 6 3 2>&1 >/dev/null); rc=$?
+check "design 2 6 3 message" "6 levels: 6 is not a prime power, so no Galois field GF(6) exists." "$err"
+check "design 2 6 3 status" "1" "$rc"
 
 err=$("$OAGEN" design 2 3 3 2>&1 >/dev/null); rc=$?
 check "design 2 3 3 message" "Strength 3 needs at least 3 factors; 2 factors were asked for." "$err"
@@ -116,7 +123,7 @@ check "an argument error shows the usage lines" "usage: oagen <construction> [IN
 # standard error only. A construction without its arguments here fails.
 declare -A sample=([bose]="3" [bush]="3" [busht]="4 5" [bosebush]="4" [bosebushl]="3 3" [addelkemp]="3"
                    [addelkemp3]="3" [addelkempn]="3 3" [raohamming]="3 2" [hadamard]="12" [foldover]="12"
-                   [bushext]="4" [diffscheme]="12 4")
+                   [bushext]="4" [diffscheme]="12 4" [linear]="304 3" [nordstrom]="16")
 constructions=$("$OAGEN" --help | sed -n '/^constructions/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
 [ "$(printf '%s\n' "$constructions" | wc -l)" -ge "${#sample[@]}" ]; check "help lists every construction" "0" "$?"
 for name in $constructions; do

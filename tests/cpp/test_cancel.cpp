@@ -49,7 +49,8 @@ std::vector<ConstructionCase> largeCases() {
                             {"bosebush", {128, 0}}, {"bosebushl", {81, 3}},   {"addelkemp", {149, 0}},
                             {"addelkemp3", {19, 0}}, {"addelkempn", {5, 5}},  {"raohamming", {2, 12}},
                             {"hadamard", {2, 4096}}, {"foldover", {2, 4096}}, {"bushext", {64, 0}},
-                            {"diffscheme", {4, 1024}}});
+                            {"diffscheme", {4, 1024}}, {"linear", {2, 416}},
+                            {"nordstrom", {2, 0}}});
 }
 
 matrix<int> randomDesign(int rows, int cols, int q, int seed) {

@@ -193,6 +193,8 @@ const std::map<std::string, Operation> &operations() {
       {"foldover", [](COrthogonalArray &oa, int N, int, int ncol, int *n) { oa.foldover(N, ncol, n); }},
       {"bushext", [](COrthogonalArray &oa, int, int q, int ncol, int *n) { oa.bushext(q, ncol, n); }},
       {"diffscheme", [](COrthogonalArray &oa, int r, int q, int ncol, int *n) { oa.diffscheme(r, q, ncol, n); }},
+      {"linear", [](COrthogonalArray &oa, int tm, int q, int ncol, int *n) { oa.linear(tm, q, ncol, n); }},
+      {"nordstrom", [](COrthogonalArray &oa, int, int, int ncol, int *n) { oa.nordstrom(ncol, n); }},
   };
   return table;
 }
@@ -453,6 +455,8 @@ const std::map<std::string, std::vector<Sample>> samples = {
     {"foldover", {{4, 2, 8, 4}, {8, 2, 16, 8}, {12, 2, 24, 12}, {20, 2, 40, 20}}},
     {"bushext", {{0, 2, 8, 4}, {0, 4, 64, 6}, {0, 8, 512, 10}}},
     {"diffscheme", {{12, 4, 48, 13}, {20, 5, 100, 21}, {16, 8, 128, 17}, {16, 4, 64, 17}, {12, 3, 36, 13}}},
+    {"linear", {{304, 3, 81, 10}, {405, 3, 243, 11}, {408, 2, 256, 17}, {506, 3, 729, 12}, {304, 4, 256, 17}}},
+    {"nordstrom", {{0, 2, 256, 16}}},
 };
 
 } // namespace

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "select/fit.h"
 #include "select/levels.h"
 #include "test_mixed_support.h"
 
@@ -150,4 +153,67 @@ TEST(Levels, LevelsNearTheIntRange) {
     }
   }
   EXPECT_EQ(planLevels({2147483647}, 1).runs, 2147483647);
+}
+
+// The column matching against Kuhn's augmenting paths written plainly (each
+// search a recursive scan from column 0), on random column levels with
+// requests of divisors of some of them, many factors of equal level among
+// them: the same columns for every factor, in the same order.
+TEST(Levels, ColumnMatchingAsKuhnsPaths) {
+  std::mt19937 rng(20261225);
+  const std::vector<int> pool = {2, 3, 4, 6, 8, 12, 9};
+  for (int trial = 0; trial < 300; ++trial) {
+    const int k = 1 + static_cast<int>(rng() % 40);
+    mixed::MixedArray m;
+    for (int j = 0; j < k; ++j)
+      m.levels.push_back(pool[rng() % pool.size()]);
+    m.A = matrix<int>(24, static_cast<std::uint64_t>(k));
+    for (int i = 0; i < 24; ++i)
+      for (int j = 0; j < k; ++j)
+        m.A(i, j) = static_cast<int>(rng() % static_cast<unsigned>(m.levels[j]));
+    // A request served by a random set of the columns, each factor a divisor
+    // of its column's level, sorted.
+    std::vector<int> R;
+    for (int j = 0; j < k; ++j)
+      if (rng() % 4 != 0) {
+        std::vector<int> divisors;
+        for (int d = 2; d <= m.levels[j]; ++d)
+          if (m.levels[j] % d == 0)
+            divisors.push_back(d);
+        R.push_back(divisors[rng() % divisors.size()]);
+      }
+    if (R.empty())
+      continue;
+    std::sort(R.begin(), R.end());
+    std::vector<int> owner(static_cast<std::size_t>(k), -1), choice(R.size(), -1);
+    std::vector<char> seen;
+    std::function<bool(int)> augment = [&](int i) {
+      for (int j = 0; j < k; ++j)
+        if (!seen[j] && m.levels[j] % R[i] == 0) {
+          seen[j] = 1;
+          if (owner[j] < 0 || augment(owner[j])) {
+            owner[j] = i;
+            choice[i] = j;
+            return true;
+          }
+        }
+      return false;
+    };
+    for (std::size_t i = 0; i < R.size(); ++i) {
+      seen.assign(static_cast<std::size_t>(k), 0);
+      ASSERT_TRUE(augment(static_cast<int>(i)));
+    }
+    const mixed::MixedArray fitted = select::fitColumns(m, R);
+    ASSERT_EQ(fitted.levels, R);
+    for (std::size_t j = 0; j < R.size(); ++j)
+      for (int i = 0; i < 24; ++i)
+        ASSERT_EQ(fitted.A(i, j), m.A(i, choice[j]) % R[j]) << "trial " << trial << ", factor " << j;
+  }
+}
+
+// A million two-level factors are planned from their one distinct level.
+TEST(Levels, MillionFactorsPlanned) {
+  const LevelPlan plan = planLevels(std::vector<int>(1000000, 2), 2);
+  EXPECT_EQ(plan.runs, 1000004);
+  EXPECT_EQ(plan.base, "Hadamard OA(N, N-1, 2, 2) with N = 1000004, q = 2");
 }

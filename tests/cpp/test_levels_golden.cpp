@@ -1,8 +1,9 @@
 // The level-list planner against its recorded output: for a sweep of level
 // lists (every strategy of the search, lists out of order, strengths 1 to 4,
 // a few hundred factors) the plan text and a hash of the built design, rows
-// in order, as recorded in levels_golden.inc.  A change of the planner that
-// changes any plan, any design or any row order fails here.
+// in order, as recorded in levels_golden.inc; and the plans of lists of
+// thousands of factors (levels_golden_plans.inc).  A change of the planner
+// that changes any plan, any design or any row order fails here.
 //
 // The record is rewritten (only when a change of plans is intended) by
 //   LEVELS_GOLDEN_OUT=tests/cpp/levels_golden.inc build/oalib_tests
@@ -31,6 +32,19 @@ struct Recorded {
 
 const std::vector<Recorded> recorded = {
 #include "levels_golden.inc"
+};
+
+// Plans alone for lists of thousands of factors, as the planner that
+// searched factor by factor made them (its `oagen choose L T`), the
+// designs too large to build here.
+struct RecordedPlan {
+  const char *levels;
+  int t;
+  const char *plan;
+};
+
+const std::vector<RecordedPlan> recordedPlans = {
+#include "levels_golden_plans.inc"
 };
 
 // The sweep: lists of each strategy, the same levels in several orders, and
@@ -128,6 +142,11 @@ TEST(LevelsGolden, PlansAndDesignsAsRecorded) {
     EXPECT_EQ(planText(d.plan), r.plan) << name;
     EXPECT_EQ(designHash(d.design), r.hash) << name;
   }
+}
+
+TEST(LevelsGolden, LargePlansAsRecorded) {
+  for (const RecordedPlan &r : recordedPlans)
+    EXPECT_EQ(planText(planLevels(parseLevels(r.levels), r.t)), r.plan) << r.levels << " t=" << r.t;
 }
 
 TEST(LevelsGolden, DISABLED_Record) {

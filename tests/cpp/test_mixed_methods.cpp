@@ -205,6 +205,28 @@ TEST(MixedExpand, SaturatedArraysAndExpansions) {
   EXPECT_THROW(saturatedArray(field(2), 0), std::invalid_argument);
 }
 
+// Several columns expanded in one pass: the array of expanding them one by
+// one from the last, cell for cell; the columns must be increasing.
+TEST(MixedExpand, SeveralColumnsAsOneByOne) {
+  const MixedArray by = saturatedArray(field(2), 2);
+  const MixedArray bose = boseArray(4, 5);
+  for (const std::vector<int> &cols : std::vector<std::vector<int>>{{4}, {1, 3}, {0, 2, 4}, {0, 1, 2, 3, 4}}) {
+    MixedArray oneByOne = bose;
+    for (std::size_t i = cols.size(); i-- > 0;)
+      oneByOne = expandColumn(oneByOne, cols[i], by);
+    const MixedArray together = expandColumns(bose, cols, by);
+    EXPECT_EQ(together.levels, oneByOne.levels) << columnText(cols);
+    ASSERT_EQ(together.A.getCols(), oneByOne.A.getCols()) << columnText(cols);
+    for (std::uint64_t i = 0; i < together.A.getRows(); ++i)
+      for (std::uint64_t j = 0; j < together.A.getCols(); ++j)
+        ASSERT_EQ(together.A(i, j), oneByOne.A(i, j)) << columnText(cols) << " run " << i << " column " << j;
+  }
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { expandColumns(bose, {3, 1}, by); },
+                                                "The columns to expand (3, 1) must be distinct and increasing."));
+  EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { expandColumns(bose, {2, 2}, by); },
+                                                "The columns to expand (2, 2) must be distinct and increasing."));
+}
+
 // Collapsing keeps every strength; only divisors are accepted.
 TEST(MixedCollapse, KeepsStrength) {
   const MixedArray bose = collapseColumn(collapseColumn(boseArray(4, 5), 0, 2), 3, 2);

@@ -2,6 +2,7 @@
 // strength t, why none does, and the designs it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -174,15 +175,9 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
       {{3, 1 << 30, 2},
        "1073741824 levels: GF(1073741824) = GF(2^30) is not in the catalogue of Galois fields, so no "
        "construction works at 1073741824 levels."},
-      {{5, 3, 3},
-       "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) reaches "
-       "strength 3, and it has at most 4 columns at 3 levels."},
-      {{7, 4, 3},
-       "No construction gives 7 factors at 4 levels with strength 3: the most columns at 4 levels are 6, from "
-       "extended Bush OA(q^3, q+2, q, 3) (64 runs)."},
-      {{10, 2, 9},
-       "No construction gives 10 factors at 2 levels with strength 9: only Bush's OA(q^9, q+1, q, 9) reaches "
-       "strength 9, and it has at most 3 columns at 2 levels."},
+      {{30, 2, 27},
+       "No construction gives 30 factors at 2 levels with strength 27: only Bush's OA(q^27, q+1, q, 27) reaches "
+       "strength 27, and it has at most 3 columns at 2 levels."},
       {{5, 1009, 4},
        "No construction gives 5 factors at 1009 levels with strength 4: only Bush's OA(q^4, q+1, q, 4) reaches "
        "strength 4, and it would have 1009^4 runs, more than an int (2147483647) can count."},
@@ -219,10 +214,6 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
     EXPECT_TRUE(select::candidates(c.r.k, c.r.q, c.r.t, nullptr).empty()) << label(c.r);
   }
   COrthogonalArray oa;
-  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 10, 2, 4); },
-                                             "No construction gives 10 factors at 2 levels with strength 4: only "
-                                             "Bush's OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 "
-                                             "columns at 2 levels."));
   std::string reason;
   EXPECT_TRUE(select::candidates(11, 2, 2, &reason, 11).empty());
   EXPECT_EQ(reason, "No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs: the fewest "
@@ -230,11 +221,16 @@ TEST(SelectRefusal, ReasonForEveryRefusal) {
   EXPECT_TRUE(select::candidates(4, 3, 3, &reason, 26).empty());
   EXPECT_EQ(reason, "No construction gives 4 factors at 3 levels with strength 3 in at most 26 runs: the fewest "
                     "runs are 27, from Bush's OA(q^3, q+1, q, 3).");
-  EXPECT_TRUE(select::candidates(5, 3, 3, &reason, 1000).empty());
-  EXPECT_EQ(reason, "No construction gives 5 factors at 3 levels with strength 3: only Bush's OA(q^3, q+1, q, 3) "
-                    "reaches strength 3, and it has at most 4 columns at 3 levels.");
-  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 4, 6, 2); },
-                                             "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."));
+  EXPECT_TRUE(select::candidates(57, 3, 3, &reason, 1000).empty());
+  EXPECT_EQ(reason, "No construction gives 57 factors at 3 levels with strength 3 in at most 1000 runs: the fewest "
+                    "runs are 2187, from linear OA(q^m, k, q, t) with tm = 307.");
+  // Refusals of the request itself keep their texts in the one choice.
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::buildDesign(oa, 2, 3, 3); },
+                                             "Strength 3 needs at least 3 factors; 2 factors were asked for."));
+  EXPECT_TRUE(throwsWith<std::runtime_error>([&] { select::choose(11, 2, 2, 11); },
+                                             "No construction gives 11 factors at 2 levels with strength 2 in at "
+                                             "most 11 runs: the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) "
+                                             "with N = 12."));
   EXPECT_TRUE(throwsWith<std::invalid_argument>([&] { select::build(oa, {"bush", 3, 27, 4}, 3, 0); },
                                                 "No construction is called bush."));
 }
@@ -274,17 +270,23 @@ TEST(SelectFacade, DesignsHaveKColumnsAndStrengthT) {
   for (const Request &r : requests) {
     ConsoleCapture quiet;
     COrthogonalArray oa;
-    const Candidate chosen = select::buildDesign(oa, r.k, r.q, r.t);
-    EXPECT_TRUE(sameCandidate(chosen, select::candidates(r.k, r.q, r.t, nullptr).front())) << label(r);
+    const select::Choice choice = select::buildDesign(oa, r.k, r.q, r.t);
+    // A single factor at strength 1 takes its full factorial of q runs.
+    ASSERT_EQ(choice.planned, r.k == 1 && r.t == 1) << label(r);
+    const int runs = choice.planned ? choice.plan.runs : choice.candidates.front().runs;
+    if (!choice.planned) {
+      EXPECT_TRUE(sameCandidate(choice.candidates.front(), select::candidates(r.k, r.q, r.t, nullptr).front()))
+          << label(r);
+    }
     const matrix<int> &A = oa.getA();
     ASSERT_EQ(A.getCols(), static_cast<std::uint64_t>(r.k)) << label(r);
-    ASSERT_EQ(A.getRows(), static_cast<std::uint64_t>(chosen.runs)) << label(r);
+    ASSERT_EQ(A.getRows(), static_cast<std::uint64_t>(runs)) << label(r);
     EXPECT_EQ(oa.getncol(), r.k) << label(r);
-    EXPECT_EQ(oa.getnrow(), chosen.runs) << label(r);
+    EXPECT_EQ(oa.getnrow(), runs) << label(r);
     EXPECT_EQ(oa.getq(), r.q) << label(r);
     const int tuples = primes::ipow(r.q, r.t);
-    ASSERT_EQ(chosen.runs % tuples, 0) << label(r);
-    EXPECT_TRUE(everyTupleExactly(A, r.q, r.t, chosen.runs / tuples)) << label(r) << " " << label(chosen);
+    ASSERT_EQ(runs % tuples, 0) << label(r);
+    EXPECT_TRUE(everyTupleExactly(A, r.q, r.t, runs / tuples)) << label(r);
   }
 }
 
@@ -352,4 +354,57 @@ TEST(SelectGoal, NoMoreRunsThanTheSmallestClassicalArray) {
         EXPECT_GE(select::strength(list.front()), t) << label(r);
       }
     }
+}
+
+// One selector for both forms of a symmetric request: (k, q, t) and the
+// level list q^k answer alike on a grid of k, q (prime powers or not) and t,
+// with the same runs; where the level planner has fewer runs than every
+// registered construction, or answers where none does, the choice is its
+// plan and the design built is the level design itself.  The registered
+// list keeps its order otherwise.
+TEST(Select, BothRequestFormsAgree) {
+  ConsoleCapture quiet;
+  for (int q : {2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 9, 13})
+      for (int t = 1; t <= std::min(k, 4); ++t) {
+        const std::string name = label({k, q, t});
+        const std::vector<int> levels(static_cast<std::size_t>(k), q);
+        select::LevelPlan plan;
+        bool planned = true;
+        try {
+          plan = select::planLevels(levels, t);
+        } catch (const std::runtime_error &) {
+          planned = false;
+        }
+        select::Choice choice;
+        try {
+          choice = select::choose(k, q, t);
+        } catch (const std::runtime_error &) {
+          EXPECT_FALSE(planned) << name << " is refused, but the level list has a plan";
+          continue;
+        }
+        ASSERT_TRUE(planned) << name << " is chosen, but the level list has no plan";
+        const int runs = choice.planned ? choice.plan.runs : choice.candidates.front().runs;
+        EXPECT_EQ(runs, plan.runs) << name;
+        if (choice.planned) {
+          EXPECT_EQ(select::planText(choice.plan), select::planText(plan)) << name;
+          EXPECT_TRUE(choice.candidates.empty() || choice.candidates.front().runs > plan.runs) << name;
+        }
+        if (q * k > 60 || runs > 1024)
+          continue; // the builds below on the small requests
+        COrthogonalArray oa;
+        const select::Choice built = select::buildDesign(oa, k, q, t);
+        EXPECT_EQ(built.planned, choice.planned) << name;
+        ASSERT_EQ(oa.getA().getRows(), static_cast<std::uint64_t>(runs)) << name;
+        ASSERT_EQ(oa.getA().getCols(), static_cast<std::uint64_t>(k)) << name;
+        EXPECT_TRUE(unbalancedByCounting(levels, oa.getA(), t).empty()) << name;
+        if (choice.planned) {
+          const matrix<int> level = select::designLevels(levels, t).design.A;
+          bool same = true;
+          for (std::uint64_t i = 0; i < level.getRows(); ++i)
+            for (std::uint64_t j = 0; j < level.getCols(); ++j)
+              same = same && level(i, j) == oa.getA()(i, j);
+          EXPECT_TRUE(same) << name << ": the design built is not the level design";
+        }
+      }
 }

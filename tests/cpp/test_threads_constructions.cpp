@@ -29,7 +29,8 @@ std::vector<ConstructionCase> smallCases() {
                             {"bosebush", {4, 0}},   {"bosebushl", {9, 3}},   {"addelkemp", {5, 0}},
                             {"addelkemp3", {3, 0}}, {"addelkempn", {3, 4}},  {"raohamming", {3, 3}},
                             {"hadamard", {2, 12}},  {"foldover", {2, 12}},   {"bushext", {4, 0}},
-                            {"diffscheme", {4, 12}}});
+                            {"diffscheme", {4, 12}},   {"linear", {3, 304}},
+                            {"nordstrom", {2, 0}}});
 }
 
 matrix<int> buildAndRandomize(const ConstructionCase &c, int q) {

@@ -28,7 +28,11 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_bushext(2)), c(8, 4), 3, 2),
     list(quote(oa_diffscheme(12, 4)), c(48, 13), 2, 4),
     list(quote(oa_diffscheme(20, 5, 12)), c(100, 12), 2, 5),
-    list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8)
+    list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8),
+    list(quote(oa_linear(304, 3)), c(81, 10), 3, 3),
+    list(quote(oa_linear(405, 3)), c(243, 11), 4, 3),
+    list(quote(oa_linear(408, 2)), c(256, 17), 4, 2),
+    list(quote(oa_nordstrom()), c(256, 16), 5, 2)
   )
   for (case in cases) {
     A <- eval(case[[1]])
@@ -85,4 +89,26 @@ test_that("the saturated two-level arrays have no strength 3", {
   expect_false(has_strength(oa_raohamming(3, 2), 3, 2))
   expect_false(has_strength(oa_hadamard(12), 3, 2))
   expect_false(has_strength(oa_foldover(12), 4, 2))
+})
+
+test_that("oa_linear_generators gives each column's word in the base factors' letters", {
+  words <- oa_linear_generators(404, 2)
+  expect_identical(as.vector(words), c("A", "B", "C", "D", "ABCD"))
+  expect_match(attr(words, "source"), "single-word")
+  # Over GF(3) a word's exponents are the coefficients: the column is
+  # sum_i c_i x_i mod 3 over the base factors, the first factor slowest.
+  A <- oa_linear(304, 3)
+  words <- oa_linear_generators(304, 3)
+  base <- A[, 1:4]
+  for (j in seq_along(words)) {
+    coef <- integer(4)
+    for (term in regmatches(words[j], gregexpr("[A-D](\\^[0-9]+)?", words[j]))[[1]]) {
+      i <- match(substr(term, 1, 1), LETTERS)
+      coef[i] <- if (nchar(term) > 1) as.integer(substring(term, 3)) else 1L
+    }
+    expect_identical(A[, j], as.integer((base %*% coef) %% 3), label = words[j])
+  }
+  expect_length(oa_linear_generators(304, 9, 12), 12)
+  expect_error(oa_linear_generators(203, 3), "3 <= t <= m <= 26")
+  expect_error(oa_linear_generators(304, 3, 11), "At most 10columns")
 })

@@ -36,7 +36,7 @@ test_that("the R functions refuse arguments that are not single whole numbers", 
     list(quote(oa_construct("busht", 3)), "'int1' (str) is required for \"busht\""),
     list(quote(oa_construct("bose", 3, int1 = 2)),
          paste("'int1' is used only by \"busht\", \"bosebushl\", \"addelkempn\", \"raohamming\",",
-               "\"hadamard\", \"foldover\", \"diffscheme\"")),
+               "\"hadamard\", \"foldover\", \"diffscheme\", \"linear\"")),
     list(quote(oa_construct("hadamard", 2)), "'int1' (N) is required for \"hadamard\""),
     list(quote(oa_raohamming(3.5, 2)), whole("n")),
     list(quote(oa_hadamard(NA)), whole("N")),
@@ -92,7 +92,8 @@ test_that("oa_build serves every family of the registry and refuses bad argument
   families <- oa_families()
   expect_identical(names(families), c("name", "int1", "levels", "shape", "description", "admissible"))
   expect_identical(families$name, c("bose", "bush", "busht", "bosebush", "bosebushl", "addelkemp", "addelkemp3",
-                                    "addelkempn", "raohamming", "hadamard", "foldover", "bushext", "diffscheme"))
+                                    "addelkempn", "raohamming", "hadamard", "foldover", "bushext", "diffscheme",
+                                    "linear", "nordstrom"))
   expect_identical(families$int1[families$name %in% c("busht", "raohamming", "hadamard")], c("str", "n", "N"))
   expect_identical(families$levels[families$name == "hadamard"], 2L)
   expect_true(all(grepl("19[0-9][0-9]", families$description)))

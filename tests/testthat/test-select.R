@@ -33,7 +33,7 @@ test_that("oa_choose lists the candidates of the selector, fewest runs first", {
                                  c(20, 5, 3, 0, 3), c(100, 125, 125, 250, 250), c(21, 25, 31, 61, 61))),
     list(c(17, 8, 2), candidates(c("diffscheme", "bosebushl", "diffscheme", "raohamming"), c(16, 4, 32, 3),
                                  c(128, 256, 256, 512), c(17, 32, 33, 73))),
-    list(c(1, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
+    list(c(2, 3, 1), candidates(c("bose", "addelkemp"), c(0, 0), c(9, 18), c(4, 7)))
   )
   for (case in cases) {
     got <- do.call(oa_choose, as.list(case[[1]]))
@@ -73,7 +73,7 @@ test_that("every candidate is what its construction builds, in order of runs", {
 test_that("oa_design builds the first candidate with exactly the factors asked for", {
   cases <- list(
     # factors, levels, strength, construction, int1, runs
-    list(1, 3, 1, "bose", 0, 9),
+    list(2, 3, 1, "bose", 0, 9),
     list(3, 2, 1, "bose", 0, 4),
     list(2, 2, 2, "bose", 0, 4),
     list(4, 2, 2, "foldover", 4, 8),
@@ -138,9 +138,6 @@ test_that("a request no construction serves is refused with the selector's reaso
   whole <- function(name)
     sprintf("'%s' must be a single whole number between -2147483647 and 2147483647", name)
   cases <- list(
-    list(quote(oa_choose(10, 2, 4)),
-         paste("No construction gives 10 factors at 2 levels with strength 4: only Bush's",
-               "OA(q^4, q+1, q, 4) reaches strength 4, and it has at most 3 columns at 2 levels.")),
     list(quote(oa_choose(11, 2, max_runs = 11)),
          paste("No construction gives 11 factors at 2 levels with strength 2 in at most 11 runs:",
                "the fewest runs are 12, from Hadamard OA(N, N-1, 2, 2) with N = 12.")),
@@ -152,10 +149,10 @@ test_that("a request no construction serves is refused with the selector's reaso
     list(quote(.Call("oa_design_build", 3L, 3L, 2L, NA, PACKAGE = "oalib")),
          "randomize is not permitted to be NA"),
     list(quote(.Call("oa_design_build", 3L, 3L, 2L, 1L, PACKAGE = "oalib")), "randomize should be a logical"),
-    list(quote(.Call("oa_design_build", 3L, 6L, 2L, FALSE, PACKAGE = "oalib")),
+    list(quote(.Call("oa_design_build", 2L, 6L, 3L, FALSE, PACKAGE = "oalib")),
          "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
-    list(quote(oa_choose(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
-    list(quote(oa_design(3, 6)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
+    list(quote(oa_choose(2, 6, 3)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
+    list(quote(oa_design(2, 6, 3)), "6 levels: 6 is not a prime power, so no Galois field GF(6) exists."),
     list(quote(oa_choose(3, 2809)),
          paste("2809 levels: GF(2809) = GF(53^2) is not in the catalogue of Galois fields,",
                "so no construction works at 2809 levels.")),
@@ -174,8 +171,29 @@ test_that("a request no construction serves is refused with the selector's reaso
   )
   for (case in cases)
     expect_identical(error_text(eval(case[[1]])), case[[2]], label = deparse(case[[1]]))
-  expect_identical(tryCatch(oa_design(3, 6), error = conditionCall), quote(oa_design(3, 6)))
-  expect_identical(tryCatch(oa_choose(3, 6), error = conditionCall), quote(oa_choose(3, 6)))
+  expect_identical(tryCatch(oa_design(2, 6, 3), error = conditionCall), quote(oa_design(2, 6, 3)))
+  expect_identical(tryCatch(oa_choose(2, 6, 3), error = conditionCall), quote(oa_choose(2, 6, 3)))
+})
+
+test_that("k factors at q levels and the level list rep(q, k) get one plan", {
+  # Where the level planner has fewer runs than every construction, or
+  # answers where none does (q no prime power),
+  # oa_choose(k, q, t) gives its plan and oa_design(k, q, t) builds it.
+  for (case in list(c(3, 6, 2), c(4, 10, 2), c(1, 3, 1), c(5, 12, 2), c(3, 6, 3))) {
+    k <- case[1]; q <- case[2]; t <- case[3]
+    label <- sprintf("k = %d, q = %d, t = %d", k, q, t)
+    expect_identical(oa_choose(k, q, t), oa_choose(levels = rep(q, k), strength = t), label = label)
+    A <- .Call("oa_design_build", as.integer(k), as.integer(q), as.integer(t), FALSE, PACKAGE = "oalib")
+    B <- .Call("oa_levels_design", as.integer(rep(q, k)), as.integer(t), PACKAGE = "oalib")
+    expect_identical(attr(A, "plan"), attr(B, "plan"), label = label)
+    attributes(A) <- list(dim = dim(A))
+    attributes(B) <- list(dim = dim(B))
+    expect_identical(A, B, label = label)
+    expect_true(has_strength(A, t, q), label = label)
+  }
+  # Where a construction has the fewest runs its list stands as before.
+  expect_identical(oa_choose(7, 3)$construction[1], "addelkemp")
+  expect_identical(oa_choose(10, 2, 4)$construction[1], "linear")
 })
 
 test_that("oa_design selects, builds and relabels in one call of the library", {
