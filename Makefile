@@ -78,6 +78,7 @@ r-check: r-build
 
 r-bench: r-install
 	@R_LIBS=$(CURDIR)/$(RLIB) Rscript bench/bench_r.R
+	@R_LIBS=$(CURDIR)/$(RLIB)$(if $(PEERS),:$(PEERS)) Rscript bench/bench_aberration.R
 
 # --- sanitizers and fuzzing -------------------------------------------------
 SAN_BUILD ?= build-sanitize

@@ -294,6 +294,8 @@ print.summary.oa_experiment <- function(x, ...) {
     cat("\n")
     for (method in plan$methods)
       cat(sprintf("    then:    %s\n", method))
+    if (length(plan$columns) == 1L && nzchar(plan$columns))
+      cat(sprintf("  columns:   %s\n", plan$columns))
     cat(sprintf("  run order: %s%s\n",
                 if (plan$randomized) "randomized" else "standard",
                 if (is.null(plan$seed)) "" else sprintf(" (seed %d)", plan$seed)))

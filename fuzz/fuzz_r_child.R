@@ -90,6 +90,11 @@ arguments <- function(name, n) {
     oa_verify_gwlp = list(a_design(), a_levels()),
     oa_levels_plan = list(a_levels(), an_int(1:4)),
     oa_levels_design = list(a_levels(), an_int(1:4)),
+    oa_practical_plan = list(a_levels(), an_int(1:4), an_int(c(0:40, 64L, 128L)), a_flag()),
+    oa_practical_levels = list(a_levels(), an_int(1:4), an_int(c(0:40, 64L, 128L)), a_flag()),
+    oa_practical_design = list(an_int(1:40), an_int(c(2:9, 11L, 13L)), an_int(1:5), a_flag(),
+                               an_int(c(0:40, 64L, 128L)), a_flag()),
+    oa_candidates_at = list(an_int(), an_int(), an_int(1:5), an_int(c(1:40, 64L, 128L))),
     oa_verify_agree = list(a_design()),
     oa_verify_triples = list(a_design()),
     NULL)
@@ -117,8 +122,8 @@ for (i in seq_len(calls)) {
   # minutes (interruptibly, in little memory), too long for a fuzz call.
   if (r$name == "oa_randomize_levels" && is.integer(a[[2]]) && length(a[[2]]) == 1 && !is.na(a[[2]]) &&
       is.matrix(a[[1]]) && as.numeric(a[[2]]) * ncol(a[[1]]) > 1e8) next
-  if (r$name == "oa_design_build" && is.integer(a[[2]]) && length(a[[2]]) == 1 && !is.na(a[[2]]) &&
-      a[[2]] > 64L) next
+  if (r$name %in% c("oa_design_build", "oa_practical_design") && is.integer(a[[2]]) && length(a[[2]]) == 1 &&
+      !is.na(a[[2]]) && a[[2]] > 64L) next
   writeLines(sprintf("%s(%s)", r$name, paste(vapply(a, describe, ""), collapse = ", ")), log)
   flush(log)
   counts[r$name] <- counts[r$name] + 1L
@@ -127,7 +132,8 @@ for (i in seq_len(calls)) {
     msg <- conditionMessage(result)
     if (!is.character(msg) || length(msg) != 1 || !nzchar(msg))
       stop("an error without a message in ", r$name)
-  } else if (r$name %in% c("oa_type1", "oa_type2", "oa_build", "oa_randomize_levels", "oa_design_build")) {
+  } else if (r$name %in% c("oa_type1", "oa_type2", "oa_build", "oa_randomize_levels", "oa_design_build",
+                           "oa_practical_levels", "oa_practical_design")) {
     if (!is.integer(result) || !is.matrix(result))
       stop(r$name, " returned something other than an integer matrix")
     if (length(result) > 0 && (anyNA(result) || any(result < 0L)))

@@ -41,7 +41,8 @@ it.  The search works on the distinct levels and their counts, so a list
 of 20000 factors is planned about as fast as the same request by number.
 }
 \usage{
-oa_choose(factors, levels, strength = 2, max_runs = NULL)
+oa_choose(factors, levels, strength = 2, max_runs = NULL, nruns = NULL,
+          aberration = c("least", "none"))
 }
 \arguments{
   \item{factors}{the number of factors (columns), at least 1; may be left
@@ -53,6 +54,15 @@ oa_choose(factors, levels, strength = 2, max_runs = NULL)
     Bush's arrays, their extension for q a power of 2 and the two-level
     foldovers, strengths above 3 by Bush's OA(q^t, q+1, q, t) alone.}
   \item{max_runs}{\code{NULL}, or the most runs a listed design may have.}
+  \item{nruns}{\code{NULL}, or a run count: for factors at q levels the
+    constructions whose runs divide it, with the \code{replicates} that
+    make it; for a list of levels the plan of exactly \code{nruns} runs
+    (see \code{\link{oa_design}}).  A run count nothing reaches is an error
+    naming the nearest run counts that work.}
+  \item{aberration}{for a list of levels: \code{"least"} (the default)
+    for the plan whose columns have the least aberration (the arrays are
+    built to be searched), \code{"none"} for the plan with the fewest runs
+    alone, nothing built; see \code{\link{oa_design}}.}
 }
 \value{
 A data frame with one row per construction and the columns
@@ -76,7 +86,13 @@ exponent form, e.g. \code{"2^1 3^7"}), \code{runs}, \code{strength},
 methods applied to it, separated by \code{"; "}), with the plan itself as
 the attribute \code{"plan"}: a list of \code{levels}, \code{base},
 \code{methods} (a character vector, in order), \code{runs},
-\code{strength} and \code{text} (the plan in lines).  Nothing is built.
+\code{strength} and \code{text} (the plan in lines).  With
+\code{aberration = "least"} or \code{nruns} the data frame has the column
+\code{columns} too (\code{"least aberration A3 = 3.5, A4 = 4.5, A5 = 0
+(exact)"}), and the plan \code{columns}, \code{replicates} and a last line
+of \code{text}, \code{"columns: ..."}; the plan may then start from a
+wider array than the fewest-run plan (OA(18, 2^1 3^7) for 2^1 3^4).  With
+\code{aberration = "none"} nothing is built.
 A list no method reaches is an error that names the smallest full
 factorial.
 }

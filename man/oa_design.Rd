@@ -2,10 +2,12 @@
 \alias{oa_design}
 \title{An Orthogonal-Array Experiment for a Number of Factors}
 \description{
-Builds the first construction \code{\link{oa_choose}} lists for
+Builds, of the constructions \code{\link{oa_choose}} lists for
 \code{factors} factors at \code{levels} levels and strength
-\code{strength}, with exactly \code{factors} columns: the design with the
-fewest runs the package can give.  Selection, construction and the
+\code{strength} with the fewest runs (or exactly \code{nruns}), the
+\code{factors} columns of least aberration: the design with the fewest
+runs the package can give, its main effects as little aliased with
+interactions as its columns allow.  Selection, construction and the
 relabelling of the symbols run in one call of the library; factor names,
 level labels, a random run order and replicates are then added as
 \code{\link{oa_experiment}} adds them, all drawn from one random stream.
@@ -13,7 +15,7 @@ level labels, a random run order and replicates are then added as
 \usage{
 oa_design(factors, levels, strength = 2, randomize = TRUE,
           factor.names = NULL, seed = NULL, replications = 1,
-          relabel = FALSE)
+          relabel = FALSE, nruns = NULL, aberration = c("least", "none"))
 }
 \arguments{
   \item{factors}{the number of factors (columns), at least 1; may be left
@@ -44,6 +46,27 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     random permutation drawn from R's generator (q uniforms per column),
     before the run order is drawn.  Before version 1.0.0 this was what
     \code{randomize = TRUE} did.}
+  \item{nruns}{\code{NULL} for the fewest runs; or a run count: the design
+    has exactly \code{nruns} runs when any array reaches them (a larger
+    construction, a regular fraction, a plan for more factors of the same
+    levels, the full factorial, or, when none has that size, replicates of
+    the largest run count dividing it), otherwise an error names the
+    nearest run counts that work.  More runs lower the aberration:
+    \code{oa_design(6, 2, nruns = 16)} is the minimum-aberration
+    2^(6-2) of resolution IV with A4 = 3.}
+  \item{aberration}{\code{"least"} (the default) chooses the array, its
+    columns and the factors' places in it that minimise the generalized
+    word-length pattern (Xu and Wu 2001) lexicographically, A3 first (for
+    strength 2), then A4, then A5: by a search over the columns of every
+    array of the run count (the arrays of equal runs compared, and for a
+    list of levels also the plan for as many more factors of its levels as
+    keep the runs), pruned by the words a partial choice already has and,
+    in regular two-level fractions, by the equivalence of all bases (Chen,
+    Sun and Wu 1993).  The plan says what was reached (\code{"least
+    aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)"}: no columns of the
+    arrays tried have a smaller pattern); \code{"(best found)"} when the search stopped at its work budget (some tenths of a second)
+    before proving it.  \code{"none"} keeps the first construction with
+    its first columns (the choice of earlier versions).}
 }
 \value{
 Without \code{factor.names}: an integer matrix with one row per run (in run
@@ -51,6 +74,10 @@ order) and \code{factors} columns holding the symbols 0, ..., q-1; in the
 standard order without relabelling, the same as \code{\link{oa_construct}}
 gives for the chosen construction.  Its attributes record what was built:
 \code{"construction"} and \code{"int1"} (as in \code{\link{oa_choose}}),
+\code{"plan"} (with aberration \code{"least"} or \code{nruns}: \code{columns},
+the text above, and \code{replicates}; a run count that only a level
+plan reaches gives the plan of a list of levels instead of
+\code{"construction"}),
 \code{"levels"}, \code{"strength"} (the strength asked for; the design has
 at least this strength, see \code{\link{oa_strength}}) and
 \code{"run.order"} (a data frame: \code{run.no.in.std.order},
@@ -58,7 +85,7 @@ at least this strength, see \code{\link{oa_strength}}) and
 two-column design is returned.  For a list of levels the attributes are
 \code{"levels"} (one per column), \code{"strength"}, \code{"plan"} (the
 plan of \code{\link{oa_choose}}: base array, methods, runs, strength,
-text) and \code{"run.order"}; relabelling draws s uniforms for a column of
+columns, replicates, text) and \code{"run.order"}; relabelling draws s uniforms for a column of
 s levels.
 
 With \code{factor.names}: a data frame of factors of class
@@ -74,6 +101,14 @@ warning of class \code{"oalib_warning"} with the library's text;
 \code{\link{suppressWarnings}} silences it and nothing is printed.
 }
 \references{
+Chen, J., Sun, D. X. and Wu, C. F. J. (1993).  A catalogue of two-level
+and three-level fractional factorial designs with small runs.
+\emph{International Statistical Review}, \bold{61}(1), 131--145.
+
+Xu, H. and Wu, C. F. J. (2001).  Generalized minimum aberration for
+asymmetrical fractional factorial designs.  \emph{The Annals of
+Statistics}, \bold{29}(4), 1066--1077.
+
 Bose, R. C. (1938).  On the application of the properties of Galois
 fields to the problem of construction of hyper-Graeco-Latin squares.
 \emph{Sankhya}, \bold{3}(4), 323--338.
@@ -116,6 +151,9 @@ m <- oa_design(levels = c(6, 2, 2), seed = 3,
                factor.names = list(material = LETTERS[1:6],
                                    coat = c("no", "yes"), dry = c("air", "oven")))
 summary(m)
+# Least aberration at the fewest runs, and at a run count asked for.
+oa_choose(levels = c(2, 3, 3, 3, 3))$columns
+summary(oa_design(6, 2, nruns = 16, factor.names = LETTERS[1:6]))
 A <- oa_design(6, 5, strength = 3, relabel = TRUE, seed = 1)
 dim(A)
 oa_strength(A, 5)

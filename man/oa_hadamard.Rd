@@ -10,8 +10,9 @@ OA(2N, ncol, 2, 3) with up to N columns: the rows of the Hadamard matrix and
 of its negative.  The matrices come from Sylvester's construction (N a power
 of 2), Paley's two constructions (N = q + 1 for a prime power q = 3 mod 4,
 N = 2(q + 1) for q = 1 mod 4), Williamson's construction (orders 92, 116 and
-156) and Kronecker products of these; the orders they reach are multiples
-of 4, the first missed being 172.
+156), the Goethals-Seidel array of four circulants (orders 172, 188, 236,
+260 and 292) and Kronecker products of these; the orders they reach are
+multiples of 4, the first missed being 268.
 }
 \usage{
 oa_hadamard(N, ncol = 0, randomize = FALSE)
@@ -39,6 +40,13 @@ Mathematics and Physics} 12, 311--320.
 
 Williamson, J. (1944). Hadamard's determinant theorem and the sum of four
 squares. \emph{Duke Mathematical Journal} 11, 65--81.
+
+Goethals, J. M. and Seidel, J. J. (1967). Orthogonal matrices with zero
+diagonal. \emph{Canadian Journal of Mathematics} 19, 1001--1010.
+
+Turyn, R. J. (1974). Hadamard matrices, Baumert-Hall units, four-symbol
+sequences, pulse compression, and surface wave encodings. \emph{Journal of
+Combinatorial Theory, Series A} 16, 313--333.
 
 Plackett, R. L. and Burman, J. P. (1946). The design of optimum
 multifactorial experiments. \emph{Biometrika} 33, 305--325.

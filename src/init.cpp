@@ -7,6 +7,7 @@
 
 #include "base/console.h"
 #include "rinterface/entrypoints.h"
+#include "rinterface/practical.h"
 #include "rinterface/select.h"
 #include "rinterface/verify.h"
 
@@ -34,6 +35,10 @@ extern "C" void R_init_oalib(DllInfo *dll) {
                                                 {"oa_design_build", routine(&oa_design_build), 4},
                                                 {"oa_levels_plan", routine(&oa_levels_plan), 2},
                                                 {"oa_levels_design", routine(&oa_levels_design), 2},
+                                                {"oa_practical_plan", routine(&oa_practical_plan), 4},
+                                                {"oa_practical_levels", routine(&oa_practical_levels), 4},
+                                                {"oa_practical_design", routine(&oa_practical_design), 6},
+                                                {"oa_candidates_at", routine(&oa_candidates_at), 4},
                                                 {"oa_verify_strength", routine(&oa_verify_strength), 4},
                                                 {"oa_verify_gwlp", routine(&oa_verify_gwlp), 2},
                                                 {"oa_verify_agree", routine(&oa_verify_agree), 1},

@@ -47,6 +47,8 @@
 #include "strength/gwlp.h"
 #include "select/selector.h"
 #include "select/levels.h"
+#include "select/aberration.h"
+#include "select/practical.h"
 #include "random/runif.h"
 #include "random/ranks.h"
 #include "random/unifperm.h"

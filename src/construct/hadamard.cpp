@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/cancel.h"
+#include "construct/detail/goethals_seidel.h"
 #include "construct/detail/williamson.h"
 #include "galois/catalogue.h"
 #include "galois/galoisfield.h"
@@ -29,7 +30,7 @@ bool fieldServed(int q) {
   return isit != 0 && GF_catalogue_lists(p, n);
 }
 
-enum class Method { Sylvester, PaleyI, PaleyII, Williamson };
+enum class Method { Sylvester, PaleyI, PaleyII, Williamson, GoethalsSeidel };
 
 bool isPowerOfTwo(int N) { return N >= 1 && (N & (N - 1)) == 0; }
 
@@ -54,6 +55,11 @@ bool directMethod(int N, Method &method, int &q) {
   }
   if (williamsonorder(N)) {
     method = Method::Williamson;
+    q = 0;
+    return true;
+  }
+  if (goethalsseidelorder(N)) {
+    method = Method::GoethalsSeidel;
     q = 0;
     return true;
   }
@@ -126,8 +132,16 @@ struct Factor {
   int order;
   int q;
   std::vector<SquareFlags> squares; // one entry for Paley, none otherwise
-  std::vector<int> top;              // Williamson: the codes of row 0 before normalizing
+  std::vector<int> top;              // circulant blocks: the codes of row 0 before normalizing
 };
+
+// Row i of the (unnormalized) matrix made of circulant blocks.
+void blockRow(Method method, int N, int i, int *out) {
+  if (method == Method::Williamson)
+    williamsonrow(N, i, out);
+  else
+    goethalsseidelrow(N, i, out);
+}
 
 void appendFactors(int N, std::map<int, bool> &known, std::vector<Factor> &factors) {
   Method method;
@@ -136,9 +150,9 @@ void appendFactors(int N, std::map<int, bool> &known, std::vector<Factor> &facto
     Factor factor{method, N, q, {}, {}};
     if (method == Method::PaleyI || method == Method::PaleyII)
       factor.squares.emplace_back(q);
-    if (method == Method::Williamson) {
+    if (method == Method::Williamson || method == Method::GoethalsSeidel) {
       factor.top.resize(static_cast<std::size_t>(N));
-      williamsonrow(N, 0, factor.top.data());
+      blockRow(method, N, 0, factor.top.data());
     }
     factors.push_back(std::move(factor));
     return;
@@ -209,9 +223,10 @@ private:
     case Method::PaleyII:
       paleyIIRow(factor, i, out);
       break;
-    case Method::Williamson: {
+    case Method::Williamson:
+    case Method::GoethalsSeidel: {
       // normalized: entry (i, j) times entries (i, 0), (0, j) and (0, 0)
-      williamsonrow(n, i, out);
+      blockRow(factor.method, n, i, out);
       const int flip = out[0] ^ factor.top[0];
       for (int j = 0; j < n; ++j)
         out[j] ^= factor.top[j] ^ flip;
@@ -268,7 +283,8 @@ void requireArrayOrder(int N, const char *name) {
   if (!hadamardorder(N)) {
     std::ostringstream msg;
     msg << "No Hadamard matrix of order N=" << N
-        << " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n";
+        << " is available: Sylvester, Paley I, Paley II, Williamson, "
+           "Goethals-Seidel and their Kronecker products do not reach it.\n";
     throw std::runtime_error(msg.str());
   }
 }

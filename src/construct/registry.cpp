@@ -477,7 +477,7 @@ Family hadamard() {
   f.author = "Hadamard";
   f.shape = "OA(N, N-1, 2, 2)";
   f.description = "Plackett and Burman (1946): a normalized Hadamard matrix of order N (Sylvester 1867, Paley "
-                  "1933, Williamson 1944)";
+                  "1933, Williamson 1944, Goethals and Seidel 1967)";
   f.admissible = "q = 2, N a Hadamard order";
   f.fixedLevels = 2;
   f.strength = strengthTwo;

@@ -294,6 +294,65 @@ constexpr Table differenceScheme(int s, const int (&entries)[R][C], const char *
   return {Kind::differenceScheme, static_cast<int>(R), static_cast<int>(C), s, &entries[0][0], source};
 }
 
+// ---- Goethals-Seidel quadruples ---------------------------------------------
+// First rows of A, B, C, D, '+' for +1 and '-' for -1, stored as codes.
+template <std::size_t L> struct SignRows {
+  int codes[4][L - 1];
+};
+
+template <std::size_t L>
+constexpr SignRows<L> signRows(const char (&a)[L], const char (&b)[L], const char (&c)[L], const char (&d)[L]) {
+  SignRows<L> rows{};
+  const char *const text[4] = {a, b, c, d};
+  for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t i = 0; i + 1 < L; ++i)
+      rows.codes[k][i] = text[k][i] == '-' ? 1 : 0;
+  return rows;
+}
+
+// n = 43, 65 and 73: constant on the orbits of Z_n under the multiplier
+// group <m>, m = 4 (orbits of size 7), 9 (the group of order 6) and 2
+// (orbits of size 9).  n = 47 and 59: Turyn's (1974) T-sequences of length
+// 3m - 1 from Turyn-type sequences TT(m), m = 16 (gs_search turyn 16 1) and
+// 20 (gs_search turyn 20 1 3000000 8).
+constexpr auto quadruple43 = signRows(
+    "+------+-+---+++-++------++-+++---+-+------",
+    "+--+-++--++-++++-+-++--+++-----+-+--+++-+--",
+    "+-----++-++--+++-++----++++-++++--+-+-+-+--",
+    "+-----++-++--+++-++----++++-++++--+-+-+-+--");
+constexpr auto quadruple47 = signRows(
+    "+-++-++-+-+---++--+-----++-+++-++++-+-+++++++--",
+    "+-++-++-+-+---++--+-----++-+++-----+-+-------++",
+    "+-++-++-+-+---++++-+++++--+---++---++-+---+++--",
+    "+-++-++-+-+---++++-+++++--+---+-+++--+-+++---++");
+constexpr auto quadruple59 = signRows(
+    "----++--+++--+-+-+--+-+--++-++-++++++--+++++++--++-++++----",
+    "----++--+++--+-+-+--+-+--++-++-++++++---------++--+----++++",
+    "----++--+++--+-+-+---+-++--+--+------+++-+---+++-+-+-++-+--",
+    "----++--+++--+-+-+---+-++--+--+------++-+-+++---+-+-+--+-++");
+constexpr auto quadruple65 = signRows(
+    "++-+-++--+-++-++++-+-++++--+-+-+--++--+-+++++++-+----+++---+-++--",
+    "+-+++-+----+-+----+++++-+--++--++-+-+----++-+-+-+++++++-+++++---+",
+    "+--+--+++--++----+-++++++--+---+-+++-++-+++++-+++-+--+++---++-++-",
+    "+--+--+++--++----+-+-++++-++---+-+++-++++++++-+++----+++---+--++-");
+constexpr auto quadruple73 = signRows(
+    "+--------+-+---+-++--++-------+--++-+----++-++-+-----+---+-++--+-++-++-++",
+    "+++++-+-+---+---++-+---+++-+----++++-++------++-+++--+++---+-+-++-+++-+--",
+    "+----------+-+-+-+---++--+++-+++-+++------++++-+-++++++---++++++--+++-+--",
+    "+----+-+--++--++-+--+++--+-++-+--+++---++-+-++-+-++--++-+--+++-+--+++-+--");
+
+// GoethalsSeidel.TablesAreWhatTheSearchFinds re-runs the n = 43 and 73 searches.
+constexpr const char *orbitSearchSource = "the first quadruple of the orbit search of scripts/gs_search.cpp "
+                                          "(gs_search orbit n m, meet in the middle over "
+                                          "sequences constant on the orbits of the multiplier group <m>)";
+
+constexpr const char *turynSource = "Turyn's T-sequences from the Turyn-type sequences TT(n) that the local search of "
+                                    "scripts/gs_search.cpp finds (gs_search turyn n seed)";
+
+template <std::size_t L> constexpr Table goethalsSeidel(const SignRows<L> &rows, const char *source) {
+  return {Kind::goethalsSeidel, 4, static_cast<int>(L - 1), 2, &rows.codes[0][0], source};
+}
+
 template <std::size_t R, std::size_t C>
 constexpr Table independentColumns(int q, int t, const int (&entries)[R][C], const char *source) {
   return {Kind::independentColumns, static_cast<int>(R), static_cast<int>(C), q, &entries[0][0], source, t};
@@ -308,6 +367,11 @@ const std::vector<Table> &all() {
       differenceScheme(3, scheme12, searchedSchemeSource),
       differenceScheme(4, scheme12over4, searchedSchemeSource),
       differenceScheme(5, scheme20over5, searchedSchemeSource),
+      goethalsSeidel(quadruple43, orbitSearchSource),
+      goethalsSeidel(quadruple47, turynSource),
+      goethalsSeidel(quadruple59, turynSource),
+      goethalsSeidel(quadruple65, orbitSearchSource),
+      goethalsSeidel(quadruple73, orbitSearchSource),
       independentColumns(2, 4, columns2t4m6, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m7, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m9, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),

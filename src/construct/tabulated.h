@@ -1,6 +1,7 @@
 // The tabulated objects: every matrix a construction or the planner reads
-// from a table instead of computing it (the difference schemes of our own
-// searches today; arrays, column sets and further schemes join them here).
+// from a table instead of computing it (the difference schemes, the
+// Goethals-Seidel quadruples and the column sets of linear arrays of our own
+// searches; arrays and further schemes join them here).
 // It is the registry's second table: the records' texts, the constructions
 // and the planner all read it, so an object is added in this one place.
 //
@@ -25,6 +26,11 @@ enum class Kind {
   // difference of two columns runs over GF(s) r/s times; first row and
   // column zero.
   differenceScheme,
+  // Four +-1 sequences of length n (4 x n codes, levels = 2: 0 for +1, 1 for
+  // -1) whose periodic autocorrelations add to zero at every nonzero shift:
+  // the first rows of the circulants of a Goethals-Seidel array, a Hadamard
+  // matrix of order 4n (construct/detail/goethals_seidel.h).
+  goethalsSeidel,
   // m x k element codes of GF(q) (levels = q): column j is a vector of
   // GF(q)^m, coordinate i in row i, and every `strength` columns are
   // linearly independent (the column sets of the linear arrays,

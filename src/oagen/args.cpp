@@ -129,6 +129,7 @@ struct OptionSpec {
   const char *designHelp;
   const char *verifyHelp;
   void (*handle)(const std::string &value, Options &options);
+  const char *helpValue = nullptr; // the word for the value in the help, when not value
 };
 
 const OptionSpec optionTable[] = {
@@ -165,6 +166,20 @@ const OptionSpec optionTable[] = {
      "the threads of the strength checks (1 ... 1024;\n"
      "every core when left out)",
      nullptr, [](const std::string &value, Options &options) { options.threads = readThreads(value); }},
+    {"--runs", "N", ~0u, Choose | Design, "(design) exactly N runs, as for choose", nullptr,
+     [](const std::string &value, Options &options) {
+       options.runs = parseInt(value, "N");
+       if (options.runs < 1)
+         throw UsageError("--runs takes a run count of at least 1; had " + value + ".");
+     }},
+    {"--aberration", "least|none", ~0u, Choose | Design, "(design) least (the default) or none, as for choose",
+     nullptr,
+     [](const std::string &value, Options &options) {
+       if (value != "least" && value != "none")
+         throw UsageError("--aberration takes least or none; had '" + printable(value) + "'.");
+       options.leastAberration = value == "least";
+     },
+     "A"},
     {"--levels", "L", ~0u, Verify, nullptr, "the levels of the columns (a level list, no Q)",
      [](const std::string &value, Options &options) { options.levels = parseLevels(value); }},
     {"--gwlp", nullptr, 0, Verify, nullptr,
@@ -209,6 +224,8 @@ std::string optionHelp(unsigned section) {
   for (const OptionSpec &option : optionTable) {
     const char *help = section == Design ? option.designHelp : option.verifyHelp;
     const char *value = valueWord(option, section);
+    if (value && option.helpValue)
+      value = option.helpValue;
     const std::string shown = std::string(option.name) + (value ? std::string(" ") + value : "");
     if (help)
       text += helpEntry(shown, help);
@@ -309,8 +326,8 @@ std::string familyArguments(const oalib::registry::Family &family) {
 
 std::string usageLines() {
   return "usage: oagen <construction> [INT1] [Q] [NCOL] [design options]\n"
-         "       oagen choose K Q [T] [--max-runs N]\n"
-         "       oagen choose L [T | --strength T] [--max-runs N]\n"
+         "       oagen choose K Q [T] [--max-runs N] [--runs N]\n"
+         "       oagen choose L [T | --strength T] [--max-runs N] [--runs N] [--aberration A]\n"
          "       oagen design K Q [T] [design options]\n"
          "       oagen design L [T] [design options]\n"
          "       oagen verify Q FILE [--gwlp] [verify options]\n"
@@ -332,16 +349,27 @@ std::string helpText() {
           "strength T (2 when left out): its extra integer, its runs and its most\n"
           "columns, fewest runs first; at equal runs the higher strength, then the\n"
           "order above (Rao-Hamming before Bose-Bush with lambda when Q is not a\n"
-          "prime).  --max-runs N keeps those of at most N runs.  design K Q builds\n"
-          "the first of them with exactly K columns.  Where the plan for the level\n"
-          "list Q^K has fewer runs, or no construction answers (Q no prime power),\n"
-          "choose K Q prints that plan, as choose Q^K does, and design K Q builds it.\n"
+          "prime).  --max-runs N keeps those of at most N runs; --runs N those whose\n"
+          "runs divide N, with the copies that make N.  design K Q builds, of the\n"
+          "constructions with the fewest runs (or N), the K columns of least\n"
+          "aberration (the smallest A3, then A4, A5 of the generalized word-length\n"
+          "pattern); --aberration none builds the first construction with its first\n"
+          "K columns.  Where the plan for the level list Q^K has fewer runs, or no\n"
+          "construction answers (Q no prime power), choose K Q prints that plan, as\n"
+          "choose Q^K does, and design K Q builds it.\n"
           "\n"
           "A level list L names the levels of each factor, such as 2,3,3,3 or with\n"
           "exponents 2^1,3^7 (seven factors at 3 levels).  choose L prints the plan\n"
           "with the fewest runs for L at strength T (2 when left out): the array,\n"
-          "the base it starts from and each method applied; design L builds it,\n"
-          "verified by the mixed-level count, its columns in the order of L.\n"
+          "the base it starts from and each method applied, and the columns of\n"
+          "least aberration in it or in a wider array of as many runs (\"columns:\n"
+          "least aberration A3 = ..., A4 = ... (exact)\": no columns of the arrays\n"
+          "tried have a smaller pattern, or \"(best found)\" when the search stopped\n"
+          "at its budget); design L builds it, verified by the\n"
+          "mixed-level count, its columns in the order of L.  --runs N asks for\n"
+          "exactly N runs (a wider array, a full factorial, a regular fraction or\n"
+          "replicates; otherwise an error names the nearest run counts that work);\n"
+          "--aberration none keeps the first columns of the plan.\n"
           "\n"
           "design options (a construction or design):\n" +
           optionHelp(Design) +

@@ -31,6 +31,8 @@ struct Options {
   bool seeded = false;                 // --seed
   int seeds[4] = {0, 0, 0, 0};         // four seeds the generator accepts
   int maxRuns = INT_MAX;               // --max-runs
+  int runs = 0;                        // --runs N of choose and design (0: the fewest)
+  bool leastAberration = true;         // --aberration least (true) or none
   bool header = false;                 // --header or --names
   std::vector<std::string> names;      // --names, distinct and not empty
   char sep = ',';                      // --sep: ',', ';', '\t' or ' '

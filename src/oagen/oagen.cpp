@@ -19,6 +19,7 @@
 #include "oagen/output.h"
 #include "oalib.h"
 #include "select/levels.h"
+#include "select/practical.h"
 #include "strength/gwlp.h"
 #include "strength/mixed.h"
 
@@ -214,6 +215,10 @@ Selection parseSelection(const Options &options) {
   return s;
 }
 
+oalib::select::Aberration aberrationOf(const Options &options) {
+  return options.leastAberration ? oalib::select::Aberration::least : oalib::select::Aberration::none;
+}
+
 int choose(const Options &options) {
   const Selection s = parseSelection(options);
   if (!s.levels.empty()) {
@@ -222,12 +227,42 @@ int choose(const Options &options) {
       throw std::runtime_error("No plan gives " + oalib::mixed::levelText(s.levels) + " with strength " +
                                std::to_string(s.t) + " in at most " + std::to_string(options.maxRuns) +
                                " runs: the fewest runs are " + std::to_string(plan.runs) + ".");
-    oagen::writeOut(oalib::select::planText(plan));
+    if (options.runs == 0 && !options.leastAberration) {
+      oagen::writeOut(oalib::select::planText(plan));
+      return 0;
+    }
+    oagen::writeOut(oalib::select::practicalText(
+        oalib::select::practicalPlan(s.levels, s.t, options.runs, aberrationOf(options))));
+    return 0;
+  }
+  if (std::find(options.given.begin(), options.given.end(), "--aberration") != options.given.end())
+    throw UsageError("choose K Q lists the constructions and takes no --aberration.");
+  if (options.runs > 0) {
+    if (oalib::select::choose(s.k, s.q, s.t).candidates.empty()) { // no construction: the plan of Q^K
+      oagen::writeOut(oalib::select::practicalText(oalib::select::practicalPlan(
+          std::vector<int>(static_cast<std::size_t>(s.k), s.q), s.t, options.runs, aberrationOf(options))));
+      return 0;
+    }
+    const auto list = oalib::select::candidatesAt(s.k, s.q, s.t, options.runs);
+    char line[128];
+    std::snprintf(line, sizeof line, "%-12s %-16s %11s %11s %11s\n", "construction", "extra", "runs", "columns",
+                  "copies");
+    oagen::writeOut(line);
+    for (const auto &entry : list) {
+      const oalib::select::Candidate &c = entry.first;
+      if (c.runs > options.maxRuns)
+        continue;
+      const std::string extra = oalib::registry::int1Text(*oalib::registry::find(c.construction), c.int1);
+      std::snprintf(line, sizeof line, "%-12s %-16s %11d %11d %11d\n", c.construction.c_str(), extra.c_str(), c.runs,
+                    c.maxColumns, entry.second);
+      oagen::writeOut(line);
+    }
     return 0;
   }
   const oalib::select::Choice choice = oalib::select::choose(s.k, s.q, s.t, options.maxRuns);
-  if (choice.planned) { // fewer runs than any registered construction, or none reaches
-    oagen::writeOut(oalib::select::planText(choice.plan));
+  if (choice.planned) { // fewer runs than any registered construction, or none reaches: as choose Q^K
+    oagen::writeOut(oalib::select::practicalText(
+        oalib::select::practicalPlan(choice.plan.levels, s.t, 0, oalib::select::Aberration::least)));
     return 0;
   }
   const std::vector<oalib::select::Candidate> &list = choice.candidates;
@@ -246,13 +281,22 @@ int choose(const Options &options) {
 int design(const Options &options) {
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
+  const bool first = options.runs == 0 && !options.leastAberration;
   if (s.levels.empty()) {
-    oalib::select::buildDesign(oa, s.k, s.q, s.t);
+    if (first) {
+      oalib::select::buildDesign(oa, s.k, s.q, s.t);
+    } else {
+      oalib::select::PracticalSymmetric made =
+          oalib::select::practicalSymmetric(s.k, s.q, s.t, options.runs, aberrationOf(options));
+      oa.setDesign(std::move(made.A), s.q);
+    }
     emit(oa, {}, options);
     return 0;
   }
-  const oalib::select::LevelDesign made = oalib::select::designLevels(s.levels, s.t);
-  oa.setDesign(made.design.A, *std::max_element(s.levels.begin(), s.levels.end()));
+  oalib::mixed::MixedArray design = first ? oalib::select::designLevels(s.levels, s.t).design
+                                          : oalib::select::practicalLevels(s.levels, s.t, options.runs,
+                                                                           aberrationOf(options)).design;
+  oa.setDesign(std::move(design.A), *std::max_element(s.levels.begin(), s.levels.end()));
   emit(oa, s.levels, options);
   return 0;
 }

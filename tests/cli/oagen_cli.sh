@@ -44,7 +44,8 @@ addelkempn   akn=2                     18           7" "$out"
 # same as choose Q^K T.
 out=$("$OAGEN" choose 3 6 2>/dev/null); rc=$?
 check "choose 3 6: the level plan" "OA(36, 6^3), strength 2
-base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]" "$out"
+base: level product of [Bose's OA(q^2, q+1, q, 2), q = 2] and [Bose's OA(q^2, q+1, q, 2), q = 3]
+columns: least aberration A3 = 5 (exact)" "$out"
 check "choose 3 6 status" "0" "$rc"
 check "choose 3 6 as choose 6^3" "$("$OAGEN" choose 6^3 2>&1)" "$out"
 out=$("$OAGEN" choose 2 6 3 2>/dev/null); rc=$?
@@ -456,6 +457,26 @@ for akn in 0 -2; do
   err=$("$OAGEN" addelkempn $akn 3 2>&1 >/dev/null); rc=$?
   check "addelkempn $akn 3" "AKN = $akn leaves addelkempn no columns: it needs q an odd prime power, 2 or 4, akn >= 2. 1" "$err $rc"
 done
+# Run counts and the columns of least aberration.
+check "choose 2^6 --runs 16" "OA(16, 2^6), strength 2
+base: Rao-Hamming OA(q^n, (q^n-1)/(q-1), q, 2) with n = 4, q = 2
+then: the factors on 6 of the 15 columns of OA(16, 2^15)
+columns: least aberration A3 = 0, A4 = 3, A5 = 0 (exact)" "$("$OAGEN" choose 2^6 --runs 16 2>/dev/null)"
+check "design 2^6 --runs 16 gwlp" "gwlp 1 0 0 0 3 0 0" "$("$OAGEN" design 2^6 --runs 16 2>/dev/null | "$OAGEN" verify - --gwlp 2>/dev/null | grep gwlp)"
+check "design 6 2 --runs 16 gwlp" "gwlp 1 0 0 0 3 0 0" "$("$OAGEN" design 6 2 --runs 16 2>/dev/null | "$OAGEN" verify 2 - --gwlp 2>/dev/null | grep gwlp)"
+check "choose 2^1,3^4 columns" "columns: least aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)" "$("$OAGEN" choose 2^1,3^4 2>/dev/null | tail -n 1)"
+check "choose 2^1,3^4 --aberration none" "OA(18, 2^1 3^4), strength 2
+base: direct product of [full factorial 2^1] and [Bose's OA(q^2, q+1, q, 2), q = 3]" "$("$OAGEN" choose 2^1,3^4 --aberration none 2>/dev/null)"
+check "design 2^1,3^4 --aberration none" "gwlp 1 0 0 8 0 0" "$("$OAGEN" design 2^1,3^4 --aberration none 2>/dev/null | "$OAGEN" verify - --gwlp 2>/dev/null | grep gwlp)"
+err=$("$OAGEN" choose 2^6 --runs 14 2>&1 >/dev/null); rc=$?
+check "choose 2^6 --runs 14 message" "No design has exactly 14 runs for 2^6 with strength 2; the nearest run counts that work are 12 and 16." "$err"
+check "choose 2^6 --runs 14 status" "1" "$rc"
+check "choose 6 2 --runs 24" "construction extra                   runs     columns      copies
+foldover     N=12                      24          12           1" "$("$OAGEN" choose 6 2 --runs 24 2>/dev/null | sed -n 1,2p)"
+"$OAGEN" design 2^6 --runs 0 >/dev/null 2>&1; check "--runs 0 status" "2" "$?"
+"$OAGEN" design 2^6 --aberration min34 >/dev/null 2>&1; check "--aberration min34 status" "2" "$?"
+"$OAGEN" choose 6 2 --aberration none >/dev/null 2>&1; check "choose K Q --aberration status" "2" "$?"
+"$OAGEN" bose 3 --runs 9 >/dev/null 2>&1; check "a construction takes no --runs" "2" "$?"
 
 rm -rf "$tmp"
 

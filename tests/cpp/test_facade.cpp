@@ -226,8 +226,8 @@ TEST(FacadeSizes, ExtremeArgumentsTable) {
   // The first Hadamard order missed, named in the refusal.
   const int missed = oaconstruct::firstMissedHadamardOrder();
   const std::string unreached = "No Hadamard matrix of order N=" + std::to_string(missed) +
-                                " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker "
-                                "products do not reach it.\n";
+                                " is available: Sylvester, Paley I, Paley II, Williamson, Goethals-Seidel and "
+                                "their Kronecker products do not reach it.\n";
   const std::vector<Case> cases = {
       {"bose", 0, INT_MIN, INT_MIN, 0, 0, "Field must have positive number of elements.\n"},
       {"bose", 0, INT_MIN, 2, 0, 0, "At most -2147483647columns are possible for the design."},

@@ -1,20 +1,27 @@
 // Normalized Hadamard matrices (Sylvester, Paley I and II, Williamson,
-// Kronecker products): HH' = N I and normalization for every order 4 ... 100,
+// Goethals-Seidel, Kronecker products): HH' = N I and normalization for every
+// order 4 ... 100 and the circulant-block orders,
 // which orders are reached, the Plackett-Burman arrays OA(N, N-1, 2, 2) and
 // the foldovers OA(2N, N, 2, 3) by an independent tuple counter, truncation
 // to ncol, and the refusals of the checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "construct/hadamard.h"
 #include "construct/detail/williamson.h"
+#include "construct/tabulated.h"
 #include "test_support.h"
+#include "../../scripts/gs_search.h"
 
 using namespace oalib;
 
@@ -130,9 +137,17 @@ TEST(Hadamard, OrdersReached) {
   for (int N = 4; N <= 100; N += 4)
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
-  // as 2 x 92 and 2 x 116.
-  for (int N : {116, 156, 184, 232, 4092})
+  // as 2 x 92 and 2 x 116; 172, 188, 236, 260 and 292 by Goethals-Seidel,
+  // 344 as 2 x 172.
+  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 292, 344, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
+  // The multiples of 4 up to 300 that no method reaches (Hadamard matrices of
+  // these orders exist, by constructions not built here).
+  const std::vector<int> missedBelow300 = {268};
+  for (int N = 4; N <= 300; N += 4) {
+    const bool missed = std::find(missedBelow300.begin(), missedBelow300.end(), N) != missedBelow300.end();
+    EXPECT_EQ(oaconstruct::hadamardorder(N), !missed) << N;
+  }
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
   // The first multiple of 4 missed, which the texts name: every smaller one
   // is reached (up to the Williamson orders at least).
@@ -146,8 +161,10 @@ TEST(Hadamard, OrdersReached) {
 
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
   std::vector<int> orders = coveredOrders();
-  // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61).
-  for (int N : {1, 2, 116, 156, 184, 244, 248})
+  // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61);
+  // Goethals-Seidel at 172, 188, 236, 260, 292 and in the product
+  // 344 = 2 x 172.
+  for (int N : {1, 2, 116, 156, 172, 184, 188, 236, 244, 248, 260, 292, 344})
     orders.push_back(N);
   for (int N : orders) {
     const matrix<int> H = hadamardMatrix(N);
@@ -255,7 +272,8 @@ TEST(Hadamard, ChecksRefuseOutOfRangeArguments) {
   EXPECT_TRUE(throwsWith<std::runtime_error>(
       [missed] { oaconstruct::hadamardcheck(missed, missed - 1); },
       "No Hadamard matrix of order N=" + std::to_string(missed) +
-          " is available: Sylvester, Paley I, Paley II, Williamson and their Kronecker products do not reach it.\n"));
+          " is available: Sylvester, Paley I, Paley II, Williamson, Goethals-Seidel and their Kronecker products do "
+          "not reach it.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 12); },
                                              "Hadamard arrays must have ncol <= N-1. Had N=12 and ncol=12.\n"));
   EXPECT_TRUE(throwsWith<std::runtime_error>([] { oaconstruct::hadamardcheck(12, 0); },
@@ -301,4 +319,108 @@ TEST(Hadamard, WilliamsonQuadruples) {
     EXPECT_EQ(oaconstruct::williamsonrows(n), nullptr) << n;
   EXPECT_FALSE(oaconstruct::williamsonorder(90));
   EXPECT_TRUE(oaconstruct::williamsonorder(92));
+}
+
+namespace {
+
+std::string signText(const tabulated::Table &t, int row) {
+  std::string x;
+  for (int i = 0; i < t.cols; ++i)
+    x += t.entries[row * t.cols + i] == 0 ? '+' : '-';
+  return x;
+}
+
+const tabulated::Table &quadrupleOf(int n) {
+  const tabulated::Table *t = tabulated::find(tabulated::Kind::goethalsSeidel, 4, n, 2);
+  if (t == nullptr)
+    throw std::logic_error("no tabulated quadruple of order " + std::to_string(n));
+  return *t;
+}
+
+} // namespace
+
+// Every tabulated quadruple: four rows of codes 0 and 1 whose periodic
+// autocorrelations (as +-1) add to zero at every nonzero shift, so that
+// AA' + BB' + CC' + DD' = 4n I; each gives the Hadamard order 4n.
+TEST(GoethalsSeidel, EveryTabulatedQuadrupleHasItsProperty) {
+  const auto tables = tabulated::ofKind(tabulated::Kind::goethalsSeidel);
+  ASSERT_FALSE(tables.empty());
+  for (const tabulated::Table *t : tables) {
+    const int n = t->cols;
+    ASSERT_EQ(t->rows, 4);
+    ASSERT_EQ(t->levels, 2);
+    for (int i = 0; i < 4 * n; ++i)
+      ASSERT_TRUE(t->entries[i] == 0 || t->entries[i] == 1) << n;
+    for (int s = 1; s < n; ++s) {
+      int sum = 0;
+      for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < n; ++i)
+          sum += t->entries[k * n + i] == t->entries[k * n + (i + s) % n] ? 1 : -1;
+      EXPECT_EQ(sum, 0) << "n = " << n << ", shift " << s;
+    }
+    EXPECT_TRUE(oaconstruct::hadamardorder(4 * n)) << n;
+  }
+}
+
+// The orbit searches of scripts/gs_search.h give the tabulated quadruples of
+// orders 43 and 73; Turyn's T-sequences from the Turyn-type sequences TT(16)
+// and TT(20) below give those of orders 47 and 59.
+TEST(GoethalsSeidel, TablesAreWhatTheSearchFinds) {
+  const std::vector<std::pair<int, int>> orbits = {{43, 4}, {73, 2}};
+  for (const auto &[n, m] : orbits) {
+    const gssearch::Quadruple found = gssearch::orbitSearch(n, m);
+    ASSERT_EQ(found.size(), 4u) << n;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(found[k], signText(quadrupleOf(n), k)) << n << " row " << k;
+  }
+  // TT(16) and TT(20) from gs_search turyn 16 1 and turyn 20 1 3000000 8.
+  const std::vector<gssearch::Quadruple> turyn = {
+      {"++++-+-+++++++--", "+---++-+---+++--", "+-++-++-+-+---++", "--+-----++-+++-"},
+      {"+++++++--++-++++----", "+-+---+++-+-+-++-+--", "----++--+++--+-+-+--", "+-+--++-++-++++++--"}};
+  for (const gssearch::Quadruple &tt : turyn) {
+    const int m = static_cast<int>(tt[0].size());
+    // N_X + N_Y + 2 N_Z + 2 N_W = 0 at every shift s >= 1 (aperiodic).
+    for (int s = 1; s < m; ++s) {
+      int sum = 0;
+      for (int k = 0; k < 4; ++k)
+        for (std::size_t i = 0; i + s < tt[k].size(); ++i)
+          sum += (k < 2 ? 1 : 2) * (tt[k][i] == tt[k][i + s] ? 1 : -1);
+      EXPECT_EQ(sum, 0) << "TT(" << m << ") shift " << s;
+    }
+    const gssearch::Quadruple derived = gssearch::fromTuryn(tt);
+    ASSERT_EQ(derived.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(derived[k], signText(quadrupleOf(3 * m - 1), k)) << m << " row " << k;
+  }
+}
+
+// The help page lists the orders of the circulant-block constructions: the
+// Williamson orders are 4n for the tabulated Williamson quadruples, the
+// Goethals-Seidel orders 4n for the tabulated Goethals-Seidel ones, each
+// list in increasing order.
+TEST(GoethalsSeidel, HelpPageListsTheTabulatedOrders) {
+  std::ifstream in(std::string(OALIB_SOURCE_DIR) + "/man/oa_hadamard.Rd", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string page = text.str();
+  auto named = [&page](const std::string &before) {
+    std::smatch m;
+    std::vector<int> orders;
+    if (!std::regex_search(page, m, std::regex(before + "\\s+\\(orders\\s+([^)]*)\\)")))
+      return orders;
+    const std::string list = m[1].str();
+    const std::regex number("[0-9]+");
+    for (std::sregex_iterator it(list.begin(), list.end(), number), end; it != end; ++it)
+      orders.push_back(std::stoi(it->str()));
+    return orders;
+  };
+  std::vector<int> williamson, goethalsSeidel;
+  for (int n = 1; n <= 1000; ++n)
+    if (oaconstruct::williamsonrows(n) != nullptr)
+      williamson.push_back(4 * n);
+  for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::goethalsSeidel))
+    goethalsSeidel.push_back(4 * t->cols);
+  std::sort(goethalsSeidel.begin(), goethalsSeidel.end());
+  EXPECT_EQ(named("Williamson's\\s+construction"), williamson);
+  EXPECT_EQ(named("four\\s+circulants"), goethalsSeidel);
 }

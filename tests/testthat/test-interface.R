@@ -117,7 +117,7 @@ test_that("oa_build serves every family of the registry and refuses bad argument
          "The design would have q^n = 2^31 rows, more than the largest int (2147483647) can count."),
     list(bquote(oa_hadamard(.(first_missed_hadamard()))),
          paste0("No Hadamard matrix of order N=", first_missed_hadamard(), " is available: Sylvester, Paley I, ",
-                "Paley II, Williamson and their Kronecker products do not reach it.\n")),
+                "Paley II, Williamson, Goethals-Seidel and their Kronecker products do not reach it.\n")),
     # The new names stay unknown to the old entry points.
     list(quote(call1("bushext", 4L, 0L, FALSE)), "bushext is an Unrecognized orthogonal array algorithm"),
     list(quote(call2("hadamard", 12L, 2L, 0L, FALSE)), "hadamard is an Unrecognized orthogonal array algorithm")

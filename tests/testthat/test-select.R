@@ -97,7 +97,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
   for (case in cases) {
     k <- case[[1]]; q <- case[[2]]; t <- case[[3]]
     label <- paste(k, q, t)
-    A <- quietly(oa_design(k, q, t, randomize = FALSE))
+    A <- quietly(oa_design(k, q, t, randomize = FALSE, aberration = "none"))
     expect_identical(attr(A, "construction"), case[[4]], label = label)
     expect_identical(attr(A, "int1"), as.integer(case[[5]]), label = label)
     expect_identical(attr(A, "levels"), as.integer(q), label = label)
@@ -115,7 +115,7 @@ test_that("oa_design builds the first candidate with exactly the factors asked f
     attributes(plain) <- list(dim = dim(A))
     expect_identical(plain, built[, seq_len(k), drop = FALSE], label = label)
     set.seed(21)
-    R <- quietly(oa_design(k, q, t, randomize = FALSE, relabel = TRUE))
+    R <- quietly(oa_design(k, q, t, randomize = FALSE, relabel = TRUE, aberration = "none"))
     set.seed(21)
     want <- relabel_with_runif(built, q)[, seq_len(k), drop = FALSE]
     attributes(want) <- attributes(A)
@@ -206,4 +206,77 @@ test_that("oa_design selects, builds and relabels in one call of the library", {
   expect_true(has_strength(plain, 2, 2))
   # One factor: the first column, relabelled with q draws.
   expect_identical(draws_made(.Call("oa_design_build", 1L, 3L, 1L, TRUE, PACKAGE = "oalib")), 3L)
+})
+
+# The 0-based codes of a design: a matrix without its attributes, or an
+# experiment's factors.
+factor_codes <- function(d) {
+  if (is.matrix(d)) {
+    attributes(d) <- list(dim = dim(d))
+    return(d)
+  }
+  A <- vapply(d, function(f) as.integer(f) - 1L, integer(nrow(d)))
+  dimnames(A) <- NULL
+  A
+}
+
+test_that("the columns of least aberration are those of an exhaustive search, and the plan says so", {
+  # 2^1 3^4 in the L18 of 2^1 3^7: every choice of four of its 3-level columns.
+  l18 <- factor_codes(oa_design(levels = c(2, rep(3, 7)), randomize = FALSE, aberration = "none"))
+  pattern <- function(cols) unname(oa_gwlp(l18[, c(1, cols)], levels = c(2, 3, 3, 3, 3))[4:6])
+  all <- t(vapply(combn(2:8, 4, simplify = FALSE), pattern, numeric(3)))
+  best <- all[do.call(order, as.data.frame(all))[1], ]
+  d <- oa_design(levels = c(2, 3, 3, 3, 3), randomize = FALSE)
+  expect_equal(unname(oa_gwlp(factor_codes(d), levels = c(2, 3, 3, 3, 3))[4:6]), best)
+  expect_equal(best, c(3.5, 4.5, 0))
+  plan <- oa_choose(levels = c(2, 3, 3, 3, 3))
+  expect_identical(plan$runs, 18L)
+  expect_identical(plan$columns, "least aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)")
+  expect_match(attr(plan, "plan")$text, "columns: least aberration A3 = 3.5", fixed = TRUE)
+  # aberration = "none" keeps the plan's first columns and its text.
+  none <- oa_choose(levels = c(2, 3, 3, 3, 3), aberration = "none")
+  expect_null(none$columns)
+  expect_equal(unname(oa_gwlp(factor_codes(oa_design(levels = c(2, 3, 3, 3, 3), aberration = "none")),
+                              levels = c(2, 3, 3, 3, 3))[4]), 8)
+  # k factors at q levels: the constructions of the fewest runs compared.
+  e <- oa_design(6, 2, randomize = FALSE)
+  expect_identical(nrow(e), 8L)
+  expect_equal(unname(oa_gwlp(factor_codes(e), 2)[4:5]), c(4, 3))
+  expect_output(print(summary(oa_design(6, 2, factor.names = letters[1:6]))), "columns:   least aberration A3 = 4, A4 = 3, A5 = 0 (exact)",
+                fixed = TRUE)
+  expect_error(oa_design(6, 2, aberration = "min34"), "'arg' should be one of")
+})
+
+test_that("nruns gives exactly that many runs, or names the nearest run counts that work", {
+  # The minimum-aberration 2^(6-2): resolution IV with three words of length 4.
+  d <- oa_design(levels = rep(2, 6), nruns = 16, randomize = FALSE)
+  expect_identical(nrow(d), 16L)
+  expect_equal(unname(oa_gwlp(factor_codes(d), 2)[4:6]), c(0, 3, 0))
+  expect_identical(attr(d, "plan")$columns, "least aberration A3 = 0, A4 = 3, A5 = 0 (exact)")
+  s <- oa_design(6, 2, nruns = 16, randomize = FALSE)
+  expect_equal(unname(oa_gwlp(factor_codes(s), 2)[4:6]), c(0, 3, 0))
+  # 24 runs: the foldover of Plackett and Burman's 12, strength 3.
+  f <- oa_design(6, 2, nruns = 24)
+  expect_identical(nrow(f), 24L)
+  expect_identical(oa_strength(factor_codes(f), 2), 3L)
+  # Replicates where no array has the runs: 2 x 3 in 30 runs.
+  r <- oa_design(levels = c(2, 3), nruns = 30, randomize = FALSE)
+  expect_identical(nrow(r), 30L)
+  expect_identical(attr(r, "plan")$replicates, 5L)
+  expect_identical(oa_strength(factor_codes(r), levels = c(2, 3)), 2L)
+  expect_identical(oa_choose(levels = c(2, 3, 3, 3, 3), nruns = 36)$runs, 36L)
+  at <- oa_choose(6, 2, nruns = 24)
+  expect_identical(at$replicates[at$runs == 24L], c(1L, 1L))
+  expect_identical(unique(at$replicates[at$runs == 8L]), 3L)
+  expect_error(oa_design(levels = rep(2, 6), nruns = 14),
+               "No design has exactly 14 runs for 2^6 with strength 2; the nearest run counts that work are 12 and 16.",
+               fixed = TRUE)
+  expect_error(oa_choose(levels = rep(2, 6), nruns = 6),
+               "No design has exactly 6 runs for 2^6 with strength 2; the nearest run count that works is 8.",
+               fixed = TRUE)
+  expect_error(oa_choose(6, 2, nruns = 14),
+               "No design has exactly 14 runs for 6 factors at 2 levels with strength 2; the nearest run counts that work are 12 and 16.",
+               fixed = TRUE)
+  for (bad in list(0, -4, 1.5, NA, "16"))
+    expect_error(oa_design(6, 2, nruns = bad), "'nruns'")
 })

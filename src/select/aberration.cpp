@@ -1,0 +1,869 @@
+#include "select/aberration.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "base/cancel.h"
+#include "mixed/collapse.h"
+
+namespace oalib {
+namespace select {
+
+namespace {
+
+using mixed::MixedArray;
+using Words = std::vector<std::int64_t>;
+
+// A pool column as it serves factors at one level: its symbols mod level,
+// and for two levels the runs as bits.
+struct Entry {
+  int source;
+  int level;
+  std::vector<int> values;
+  std::vector<std::uint64_t> bits;
+};
+
+// Factors of one level: their places in the request and the entries that may serve them.
+struct Group {
+  int level;
+  std::vector<int> factors;
+  std::vector<int> eligible;
+  std::vector<int> forced; // entries every choice holds (a basis of a regular pool)
+};
+
+bool less(const Words &a, const Words &b) { return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end()); }
+
+class ColumnSearch {
+public:
+  ColumnSearch(const MixedArray &pool, const std::vector<int> &levels, int t, std::int64_t budget)
+      : poolLevels(pool.levels), N(static_cast<int>(pool.A.getRows())), W((N + 63) / 64), t(t), budget(budget) {
+    if (levels.empty())
+      throw std::invalid_argument("No factors to choose columns for.");
+    std::map<int, int> index;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i] < 2)
+        throw std::invalid_argument("Every factor needs at least 2 levels.");
+      index[levels[i]] = 0;
+    }
+    // Groups of the largest levels first: they have the fewest columns to choose from.
+    for (auto it = index.rbegin(); it != index.rend(); ++it) {
+      it->second = static_cast<int>(groups.size());
+      groups.push_back(Group{it->first, {}, {}, {}});
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      groups[static_cast<std::size_t>(index[levels[i]])].factors.push_back(static_cast<int>(i));
+    k = static_cast<int>(levels.size());
+    depth = std::max(0, std::min(3, k - t));
+    first = t + 1;
+    for (Group &g : groups)
+      for (std::size_t j = 0; j < pool.levels.size(); ++j)
+        if (pool.levels[j] % g.level == 0) {
+          g.eligible.push_back(static_cast<int>(entries.size()));
+          entries.push_back(makeEntry(pool, static_cast<int>(j), g.level));
+        }
+    used.assign(pool.levels.size(), 0);
+  }
+
+  // The first matching in column order.
+  std::vector<int> firstMatching() const {
+    std::vector<int> owner(used.size(), -1); // pool column -> factor
+    std::vector<int> entryOf(static_cast<std::size_t>(k), -1);
+    std::vector<int> levelOf(static_cast<std::size_t>(k));
+    for (const Group &g : groups)
+      for (int f : g.factors)
+        levelOf[static_cast<std::size_t>(f)] = static_cast<int>(&g - &groups[0]);
+    std::vector<char> seen;
+    std::function<bool(int)> augment = [&](int f) {
+      const std::vector<int> &eligible = groups[static_cast<std::size_t>(levelOf[static_cast<std::size_t>(f)])].eligible;
+      // A free column first, so that the factors keep the pool's order.
+      for (int e : eligible) {
+        const int j = entries[static_cast<std::size_t>(e)].source;
+        if (!seen[static_cast<std::size_t>(j)] && owner[static_cast<std::size_t>(j)] < 0) {
+          seen[static_cast<std::size_t>(j)] = 1;
+          owner[static_cast<std::size_t>(j)] = f;
+          entryOf[static_cast<std::size_t>(f)] = e;
+          return true;
+        }
+      }
+      for (int e : eligible) {
+        const int j = entries[static_cast<std::size_t>(e)].source;
+        if (seen[static_cast<std::size_t>(j)])
+          continue;
+        seen[static_cast<std::size_t>(j)] = 1;
+        if (owner[static_cast<std::size_t>(j)] < 0 || augment(owner[static_cast<std::size_t>(j)])) {
+          owner[static_cast<std::size_t>(j)] = f;
+          entryOf[static_cast<std::size_t>(f)] = e;
+          return true;
+        }
+      }
+      return false;
+    };
+    for (int f = 0; f < k; ++f) {
+      seen.assign(used.size(), 0);
+      if (!augment(f))
+        throw std::invalid_argument("The array " + mixed::levelText(poolLevels) +
+                                    " has too few columns for the factors asked for.");
+    }
+    return entryOf;
+  }
+
+  ColumnChoice firstChoice() {
+    const std::vector<int> entryOf = firstMatching();
+    std::vector<int> set;
+    Words words(static_cast<std::size_t>(depth), 0);
+    for (int e : entryOf) {
+      add(words, contribution(e, set));
+      set.push_back(e);
+    }
+    return result(entryOf, words, true);
+  }
+
+  ColumnChoice least(const ColumnChoice *bound, bool orEqual) {
+    acceptEqual = orEqual && bound;
+    firstMatching(); // throws when the pool cannot serve the factors
+    findForced();
+    greedyStarts();
+    improve();
+    const std::vector<int> found = best;
+    const Words foundWords = bestWords;
+    // A pattern to beat from elsewhere prunes the search as well.
+    const bool bounded = bound && bound->denominator == static_cast<std::int64_t>(N) * N &&
+                         bound->words.size() == bestWords.size() &&
+                         (acceptEqual ? !less(bestWords, bound->words) : less(bound->words, bestWords));
+    if (bounded)
+      bestWords = bound->words;
+    words.assign(static_cast<std::size_t>(depth), 0);
+    best.clear();
+    std::vector<char> closed(entries.size(), 0);
+    dfsGroup(0, 0, closed, 0);
+    if (best.empty()) {
+      best = found;
+      bestWords = foundWords;
+    }
+    // The factors of a group on its columns in the pool's order.
+    std::vector<int> entryOf(static_cast<std::size_t>(k));
+    std::size_t at = 0;
+    for (const Group &g : groups) {
+      std::sort(best.begin() + static_cast<std::ptrdiff_t>(at),
+                best.begin() + static_cast<std::ptrdiff_t>(at + g.factors.size()), [this](int a, int b) {
+                  return entries[static_cast<std::size_t>(a)].source < entries[static_cast<std::size_t>(b)].source;
+                });
+      for (int f : g.factors)
+        entryOf[static_cast<std::size_t>(f)] = best[at++];
+    }
+    return result(entryOf, bestWords, !stopped);
+  }
+
+private:
+
+  Entry makeEntry(const MixedArray &pool, int j, int level) const {
+    Entry e{j, level, std::vector<int>(static_cast<std::size_t>(N)), {}};
+    for (int r = 0; r < N; ++r)
+      e.values[static_cast<std::size_t>(r)] = pool.A(static_cast<std::uint64_t>(r), static_cast<std::uint64_t>(j)) % level;
+    if (level == 2) {
+      // As bits with run 0 at 0: the symbols swapped where it is not (the
+      // pattern does not change; a regular fraction becomes linear).
+      const int flip = e.values[0];
+      e.bits.assign(static_cast<std::size_t>(W), 0);
+      for (int r = 0; r < N; ++r)
+        if (e.values[static_cast<std::size_t>(r)] != flip)
+          e.bits[static_cast<std::size_t>(r / 64)] |= std::uint64_t{1} << (r % 64);
+    }
+    return e;
+  }
+
+  ColumnChoice result(const std::vector<int> &entryOf, const Words &words, bool exact) const {
+    ColumnChoice c;
+    for (int e : entryOf)
+      c.columns.push_back(entries[static_cast<std::size_t>(e)].source);
+    c.first = first;
+    c.words = words;
+    c.denominator = static_cast<std::int64_t>(N) * N;
+    c.exact = exact;
+    return c;
+  }
+
+  static void add(Words &a, const Words &b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      a[i] += b[i];
+  }
+
+  // Sum over U within S of (-1)^(|S|-|U|) prod s_j * sum of squared cell
+  // counts of U; S sorted, at most 8 entries.
+  std::int64_t generic(const int *S, int n) {
+    std::int64_t total = 0;
+    int U[8];
+    for (int mask = 0; mask < (1 << n); ++mask) {
+      const int size = __builtin_popcount(static_cast<unsigned>(mask));
+      const std::int64_t sign = ((n - size) % 2) ? -1 : 1;
+      if (size <= t) {
+        total += sign * N * N;
+        continue;
+      }
+      int m = 0;
+      for (int i = 0; i < n; ++i)
+        if (mask >> i & 1)
+          U[m++] = S[i];
+      total += sign * cellSquares(U, m);
+    }
+    return total;
+  }
+
+  // prod s_j times the sum of the squared cell counts of the columns U (sorted).
+  std::int64_t cellSquares(const int *U, int n) {
+    const bool packed = entries.size() < 4095 && n <= 5;
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+      key = key << 12 | static_cast<std::uint64_t>(U[i] + 1);
+    if (packed) {
+      const std::int64_t *known = cells.find(key);
+      if (known)
+        return *known;
+    }
+    codes.assign(static_cast<std::size_t>(N), 0);
+    std::int64_t product = 1;
+    for (int i = 0; i < n; ++i) {
+      const Entry &entry = entries[static_cast<std::size_t>(U[i])];
+      product *= entry.level;
+      for (int r = 0; r < N; ++r)
+        codes[static_cast<std::size_t>(r)] =
+            codes[static_cast<std::size_t>(r)] * static_cast<std::uint64_t>(entry.level) +
+            static_cast<std::uint64_t>(entry.values[static_cast<std::size_t>(r)]);
+    }
+    std::sort(codes.begin(), codes.end());
+    std::int64_t squares = 0;
+    for (std::size_t r = 0; r < codes.size();) {
+      std::size_t s = r;
+      while (s < codes.size() && codes[s] == codes[r])
+        ++s;
+      squares += static_cast<std::int64_t>((s - r) * (s - r));
+      r = s;
+    }
+    spend(2 * N);
+    const std::int64_t value = product * squares;
+    if (packed)
+      cells.insert(key, value);
+    return value;
+  }
+
+  void spend(std::int64_t units) {
+    work += units;
+    meter.add(static_cast<std::uint64_t>(units));
+    if (work > budget)
+      stopped = true;
+  }
+
+  // N^2 a(S) summed, for each counted length i, over the (i-1)-subsets T
+  // of set: the words that e adds to set.
+  Words contribution(int e, const std::vector<int> &set) {
+    Words out(static_cast<std::size_t>(depth), 0);
+    if (depth == 0)
+      return out;
+    const Entry &E = entries[static_cast<std::size_t>(e)];
+    maxT = first + depth - 2;
+    tuple.assign(static_cast<std::size_t>(maxT + 1), 0);
+    tuple[0] = e;
+    stack.assign(static_cast<std::size_t>((maxT + 1) * W), 0);
+    if (E.level == 2)
+      std::copy(E.bits.begin(), E.bits.end(), stack.begin());
+    walk(set, out, 0, 0, E.level == 2);
+    return out;
+  }
+
+  // The subsets T from set[start] on, T of size `size` so far (in
+  // tuple[1 ...], its sum with e over GF(2) in the stack when every column
+  // is two-level).
+  void walk(const std::vector<int> &set, Words &out, std::size_t start, int size, bool two) {
+    if (size >= first - 1)
+      out[static_cast<std::size_t>(size + 1 - first)] += two ? twoLevel(size) : wordsOf(size + 1);
+    if (size == maxT)
+      return;
+    for (std::size_t j = start; j < set.size(); ++j) {
+      const Entry &X = entries[static_cast<std::size_t>(set[j])];
+      const bool both = two && X.level == 2;
+      if (both) {
+        const std::uint64_t *from = &stack[static_cast<std::size_t>(size * W)];
+        std::uint64_t *to = &stack[static_cast<std::size_t>((size + 1) * W)];
+        for (int w = 0; w < W; ++w)
+          to[w] = from[w] ^ X.bits[static_cast<std::size_t>(w)];
+      }
+      tuple[static_cast<std::size_t>(size + 1)] = set[j];
+      walk(set, out, j + 1, size + 1, both);
+    }
+  }
+
+  std::int64_t twoLevel(int size) {
+    const std::uint64_t *x = &stack[static_cast<std::size_t>(size * W)];
+    std::int64_t count = 0;
+    for (int w = 0; w < W; ++w)
+      count += __builtin_popcountll(x[w]);
+    const std::int64_t sum = N - 2 * count;
+    spend(1);
+    return sum * sum;
+  }
+
+  // N^2 a(S) for S the first n entries of tuple, remembered by S.
+  std::int64_t wordsOf(int n) {
+    int S[8];
+    for (int i = 0; i < n; ++i) {
+      // Insertion into sorted order.
+      int x = tuple[static_cast<std::size_t>(i)], j = i;
+      for (; j > 0 && S[j - 1] > x; --j)
+        S[j] = S[j - 1];
+      S[j] = x;
+    }
+    spend(1);
+    const bool packed = entries.size() < 4095 && n <= 5;
+    std::uint64_t key = 0;
+    for (int i = 0; i < n; ++i)
+      key = key << 12 | static_cast<std::uint64_t>(S[i] + 1);
+    if (packed) {
+      const std::int64_t *known = remembered.find(key);
+      if (known)
+        return *known;
+    }
+    const std::int64_t value = generic(S, n);
+    if (packed)
+      remembered.insert(key, value);
+    return value;
+  }
+
+  // Open addressing over nonzero 64-bit keys, doubled at half load.
+  class WordTable {
+  public:
+    const std::int64_t *find(std::uint64_t key) const {
+      if (keys.empty())
+        return nullptr;
+      for (std::size_t i = slot(key);; i = (i + 1) & (keys.size() - 1)) {
+        if (keys[i] == key)
+          return &values[i];
+        if (keys[i] == 0)
+          return nullptr;
+      }
+    }
+    void insert(std::uint64_t key, std::int64_t value) {
+      if (2 * (count + 1) > keys.size())
+        grow();
+      std::size_t i = slot(key);
+      while (keys[i] != 0 && keys[i] != key)
+        i = (i + 1) & (keys.size() - 1);
+      if (keys[i] == 0)
+        ++count;
+      keys[i] = key;
+      values[i] = value;
+    }
+
+  private:
+    std::size_t slot(std::uint64_t key) const {
+      return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (keys.size() - 1);
+    }
+    void grow() {
+      std::vector<std::uint64_t> oldKeys(keys.empty() ? 0 : keys.size());
+      std::vector<std::int64_t> oldValues;
+      oldKeys.swap(keys);
+      oldValues.swap(values);
+      keys.assign(oldKeys.empty() ? 1024 : oldKeys.size() * 2, 0);
+      values.assign(keys.size(), 0);
+      count = 0;
+      for (std::size_t i = 0; i < oldKeys.size(); ++i)
+        if (oldKeys[i] != 0)
+          insert(oldKeys[i], oldValues[i]);
+    }
+    std::vector<std::uint64_t> keys;
+    std::vector<std::int64_t> values;
+    std::size_t count = 0;
+  };
+
+  // A basis of the pool's columns when the request is two-level and the
+  // pool's columns with 0 are a subspace over GF(2) of dimension m <= k.
+  void findForced() {
+    if (groups.size() != 1 || groups[0].level != 2)
+      return;
+    Group &g = groups[0];
+    std::set<std::vector<std::uint64_t>> seen;
+    for (int e : g.eligible) {
+      const Entry &E = entries[static_cast<std::size_t>(e)];
+      if (poolLevels[static_cast<std::size_t>(E.source)] != 2 || !seen.insert(E.bits).second)
+        return;
+    }
+    for (auto a = seen.begin(); a != seen.end(); ++a)
+      for (auto b = std::next(a); b != seen.end(); ++b) {
+        std::vector<std::uint64_t> x(*a);
+        for (int w = 0; w < W; ++w)
+          x[static_cast<std::size_t>(w)] ^= (*b)[static_cast<std::size_t>(w)];
+        if (!seen.count(x))
+          return;
+      }
+    // A basis by elimination, the pool's columns in order.
+    std::vector<std::vector<std::uint64_t>> reduced;
+    std::vector<int> basis;
+    for (int e : g.eligible) {
+      std::vector<std::uint64_t> x = entries[static_cast<std::size_t>(e)].bits;
+      for (const auto &b : reduced) {
+        const int lead = leading(b);
+        if (x[static_cast<std::size_t>(lead / 64)] >> (lead % 64) & 1)
+          for (int w = 0; w < W; ++w)
+            x[static_cast<std::size_t>(w)] ^= b[static_cast<std::size_t>(w)];
+      }
+      if (leading(x) >= 0) {
+        reduced.push_back(x);
+        basis.push_back(e);
+      }
+    }
+    if ((std::size_t{1} << basis.size()) - 1 != g.eligible.size())
+      return;
+    // Every column as its coordinates over the basis: a word is a set of
+    // columns whose coordinates sum to 0.
+    std::map<std::vector<std::uint64_t>, int> coordinateOf;
+    const int m = static_cast<int>(basis.size());
+    for (int v = 1; v < (1 << m); ++v) {
+      std::vector<std::uint64_t> x(static_cast<std::size_t>(W), 0);
+      for (int b = 0; b < m; ++b)
+        if (v >> b & 1)
+          for (int w = 0; w < W; ++w)
+            x[static_cast<std::size_t>(w)] ^= entries[static_cast<std::size_t>(basis[static_cast<std::size_t>(b)])].bits[static_cast<std::size_t>(w)];
+      coordinateOf[x] = v;
+    }
+    coordinate.assign(entries.size(), 0);
+    for (int e : g.eligible)
+      coordinate[static_cast<std::size_t>(e)] = coordinateOf.at(entries[static_cast<std::size_t>(e)].bits);
+    regular = depth > 0;
+    if (regular) {
+      counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
+      counts[0][0] = 1;
+    }
+    if (basis.size() > g.factors.size())
+      return;
+    g.forced = basis;
+    // With the basis held, a permutation of its vectors maps the pool onto
+    // itself: a design whose added columns have least weight w is one that
+    // holds 1...10...0 of weight w (coordinates 2^w - 1).  The columns in
+    // order of weight, then coordinates, so that this one comes first.
+    std::stable_sort(g.eligible.begin(), g.eligible.end(), [this](int a, int b) {
+      const int ca = coordinate[static_cast<std::size_t>(a)], cb = coordinate[static_cast<std::size_t>(b)];
+      const int wa = __builtin_popcount(static_cast<unsigned>(ca)), wb = __builtin_popcount(static_cast<unsigned>(cb));
+      return wa != wb ? wa < wb : ca < cb;
+    });
+    leastWeightFirst = true;
+  }
+
+  // Regular pools: counts[j][v] holds the j-subsets of the set whose
+  // coordinates sum to v; the words e adds are read off them.
+  Words regularContribution(int e) {
+    Words out(static_cast<std::size_t>(depth), 0);
+    const std::size_t c = static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)]);
+    for (int i = 0; i < depth; ++i)
+      out[static_cast<std::size_t>(i)] = counts[static_cast<std::size_t>(first - 1 + i)][c] * N * N;
+    spend(depth);
+    return out;
+  }
+
+  void pushCounts(int e) {
+    if (!regular)
+      return;
+    const std::size_t c = static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)]);
+    const std::size_t size = counts[0].size();
+    for (std::size_t j = counts.size() - 1; j >= 1; --j)
+      for (std::size_t v = 0; v < size; ++v)
+        counts[j][v ^ c] += counts[j - 1][v];
+    spend(static_cast<std::int64_t>(size / 8));
+  }
+
+  void popCounts(int e) {
+    if (!regular)
+      return;
+    const std::size_t c = static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)]);
+    const std::size_t size = counts[0].size();
+    for (std::size_t j = 1; j < counts.size(); ++j)
+      for (std::size_t v = 0; v < size; ++v)
+        counts[j][v ^ c] -= counts[j - 1][v];
+  }
+
+  Words adds(int e) { return regular ? regularContribution(e) : contribution(e, set); }
+
+  int leading(const std::vector<std::uint64_t> &x) const {
+    for (int w = W; w-- > 0;)
+      if (x[static_cast<std::size_t>(w)])
+        return w * 64 + 63 - __builtin_clzll(x[static_cast<std::size_t>(w)]);
+    return -1;
+  }
+
+  void push(int e) {
+    set.push_back(e);
+    pushCounts(e);
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+  }
+
+  // Takes set[at] out of the set.
+  void takeOut(std::size_t at) {
+    const int e = set[at];
+    popCounts(e);
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 0;
+    set.erase(set.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+
+  void clearSet() {
+    while (!set.empty())
+      takeOut(set.size() - 1);
+  }
+
+  // The forced entries, then each place the entry adding the fewest words
+  // (the first in the order given at a tie); kept when it beats the best.
+  void greedy(const std::vector<std::vector<int>> &order, bool oddFirst) {
+    Words words(static_cast<std::size_t>(depth), 0);
+    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+      const Group &g = groups[gi];
+      std::size_t chosen = 0;
+      for (int e : g.forced) {
+        add(words, adds(e));
+        push(e);
+        ++chosen;
+      }
+      for (; chosen < g.factors.size(); ++chosen) {
+        int pick = -1;
+        Words pickWords;
+        bool oddLeft = false;
+        if (oddFirst)
+          for (int e : order[gi])
+            oddLeft = oddLeft || (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] && odd(e));
+        for (int e : order[gi]) {
+          if (used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+            continue;
+          if (oddLeft && !odd(e))
+            continue;
+          if (!feasibleAfter(e, set.size()))
+            continue;
+          Words w = words;
+          add(w, adds(e));
+          if (pick < 0 || less(w, pickWords)) {
+            pick = e;
+            pickWords = w;
+          }
+        }
+        if (pick < 0)
+          throw std::logic_error("Internal error: no column left for a factor at " + std::to_string(g.level) +
+                                 " levels.");
+        words = pickWords;
+        push(pick);
+      }
+    }
+    if (best.empty() || less(words, bestWords)) {
+      best = set;
+      bestWords = words;
+    }
+    clearSet();
+  }
+
+  // Greedy choices in the pool's order of the columns, and for a regular
+  // pool once more taking columns of odd weight over the basis while any
+  // is left (no three of them sum to 0: resolution IV while they last).
+  void greedyStarts() {
+    std::vector<std::vector<int>> order;
+    for (const Group &g : groups) {
+      std::vector<int> byPool = g.eligible;
+      std::stable_sort(byPool.begin(), byPool.end(), [this](int a, int b) {
+        return entries[static_cast<std::size_t>(a)].source < entries[static_cast<std::size_t>(b)].source;
+      });
+      order.push_back(byPool);
+    }
+    greedy(order, false);
+    if (regular)
+      greedy(order, true);
+  }
+
+  bool odd(int e) const {
+    return (__builtin_popcount(static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)])) & 1) != 0;
+  }
+
+  // Whether, with e taken for place `placed`, the places after it can still be served.
+  bool feasibleAfter(int e, std::size_t placed) {
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+    std::vector<int> places; // the group of each place after it
+    std::size_t at = 0;
+    for (std::size_t gi = 0; gi < groups.size(); ++gi)
+      for (std::size_t i = 0; i < groups[gi].factors.size(); ++i)
+        if (at++ > placed)
+          places.push_back(static_cast<int>(gi));
+    std::vector<int> owner(used.size(), -1);
+    std::vector<char> seen;
+    std::function<bool(int)> augment = [&](int p) {
+      for (int x : groups[static_cast<std::size_t>(places[static_cast<std::size_t>(p)])].eligible) {
+        const std::size_t j = static_cast<std::size_t>(entries[static_cast<std::size_t>(x)].source);
+        if (used[j] || seen[j])
+          continue;
+        seen[j] = 1;
+        if (owner[j] < 0 || augment(owner[j])) {
+          owner[j] = p;
+          return true;
+        }
+      }
+      return false;
+    };
+    bool ok = true;
+    for (std::size_t p = 0; p < places.size() && ok; ++p) {
+      seen.assign(used.size(), 0);
+      ok = augment(static_cast<int>(p));
+    }
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 0;
+    return ok;
+  }
+
+  // Single exchanges of a chosen entry for one of its group while they lower the pattern.
+  void improve() {
+    for (int e : best)
+      push(e);
+    for (bool better = true; better && !stopped;) {
+      better = false;
+      std::size_t at = 0;
+      for (const Group &g : groups) {
+        for (std::size_t i = 0; i < g.factors.size() && !better && !stopped; ++i, ++at) {
+          if (i < g.forced.size())
+            continue;
+          const int old = set[at];
+          takeOut(at);
+          Words base = bestWords;
+          const Words out = adds(old);
+          for (std::size_t w = 0; w < base.size(); ++w)
+            base[w] -= out[w];
+          int into = old;
+          for (int e : g.eligible) {
+            if (stopped)
+              break;
+            if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+              continue;
+            Words w = base;
+            add(w, adds(e));
+            if (less(w, bestWords)) {
+              into = e;
+              bestWords = w;
+              better = true;
+              break;
+            }
+          }
+          set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), into);
+          pushCounts(into);
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(into)].source)] = 1;
+        }
+        if (better)
+          break;
+      }
+    }
+    best = set;
+    clearSet();
+  }
+
+  // Whether a (partial) pattern may still lead to a set the search keeps.
+  bool better(const Words &w) const { return acceptEqual ? !less(bestWords, w) : less(w, bestWords); }
+
+  int weight(int e) const { return __builtin_popcount(static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)])); }
+
+  // The depth-first search from group gi, place i within it.  At each place
+  // the columns still open are tried in the order of the words they add
+  // (fewest first); once tried, a column is closed for the places after it
+  // in the same group (the sets with it are searched), and the first whose
+  // words reach the best found ends the place (the others add as many).
+  // In a regular pool the first added column is 1...10...0 of the least
+  // weight w of the added columns, the others of weight w or more.
+  void dfsGroup(std::size_t gi, std::size_t i, std::vector<char> &closed, int minWeight) {
+    if (stopped)
+      return;
+    if (gi == groups.size()) {
+      if (better(words)) {
+        bestWords = words;
+        best = set;
+      }
+      return;
+    }
+    const Group &g = groups[gi];
+    if (i == 0 && !g.forced.empty()) {
+      const Words saved = words;
+      for (int e : g.forced) {
+        add(words, adds(e));
+        push(e);
+      }
+      if (better(words))
+        dfsGroup(gi, g.forced.size(), closed, 0);
+      for (std::size_t n = 0; n < g.forced.size(); ++n)
+        takeOut(set.size() - 1);
+      words = saved;
+      return;
+    }
+    if (i == g.factors.size()) {
+      std::vector<char> open(entries.size(), 0);
+      dfsGroup(gi + 1, 0, open, 0);
+      return;
+    }
+    const bool firstAdded = leastWeightFirst && i == g.forced.size();
+    std::vector<std::pair<Words, int>> options;
+    for (int e : g.eligible) {
+      if (closed[static_cast<std::size_t>(e)] ||
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] ||
+          std::find(g.forced.begin(), g.forced.end(), e) != g.forced.end())
+        continue;
+      if (firstAdded) {
+        const unsigned c = static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)]);
+        if ((c & (c + 1)) != 0) // not 2^w - 1
+          continue;
+      } else if (leastWeightFirst && weight(e) < minWeight) {
+        continue;
+      }
+      Words w = words;
+      add(w, adds(e));
+      if (stopped)
+        return;
+      if (better(w))
+        options.emplace_back(std::move(w), e);
+    }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const std::pair<Words, int> &a, const std::pair<Words, int> &b) { return less(a.first, b.first); });
+    const std::size_t left = g.factors.size() - i;
+    std::vector<int> shut;
+    for (std::size_t x = 0; x < options.size() && (firstAdded || options.size() - x >= left) && !stopped; ++x) {
+      if (!better(options[x].first))
+        break;
+      const int e = options[x].second;
+      const Words saved = words;
+      words = options[x].first;
+      push(e);
+      dfsGroup(gi, i + 1, closed, firstAdded ? weight(e) : minWeight);
+      takeOut(set.size() - 1);
+      words = saved;
+      // The classes of the first added column (its weight) do not overlap.
+      if (!firstAdded) {
+        closed[static_cast<std::size_t>(e)] = 1;
+        shut.push_back(e);
+      }
+    }
+    for (int e : shut)
+      closed[static_cast<std::size_t>(e)] = 0;
+  }
+
+  std::vector<int> poolLevels;
+  int N, W, t, k = 0, depth = 0, first = 0;
+  std::int64_t budget, work = 0;
+  bool stopped = false;
+  bool acceptEqual = false; // keep sets equal to the bound too
+  WorkMeter meter{std::uint64_t{1} << 16};
+  std::vector<Group> groups;
+  std::vector<Entry> entries;
+  std::vector<char> used;
+  WordTable remembered, cells;
+  std::vector<std::uint64_t> codes;
+  int maxT = 0;
+  std::vector<int> tuple;
+  bool regular = false;
+  bool leastWeightFirst = false; // the first added column of a regular pool is 2^w - 1
+  std::vector<int> coordinate;
+  std::vector<std::vector<std::int64_t>> counts;
+  std::vector<std::uint64_t> stack;
+  std::vector<int> set, best;
+  Words words, bestWords;
+};
+
+void checkPool(const MixedArray &pool, int t) {
+  mixed::checkArray(pool);
+  if (t < 1)
+    throw std::invalid_argument("The strength must be at least 1.");
+}
+
+} // namespace
+
+ColumnChoice leastAberration(const MixedArray &pool, const std::vector<int> &levels, int t,
+                             const ColumnChoice *bound, bool orEqual, std::int64_t budget) {
+  checkPool(pool, t);
+  return ColumnSearch(pool, levels, t, budget).least(bound, orEqual);
+}
+
+ColumnChoice firstColumns(const MixedArray &pool, const std::vector<int> &levels, int t) {
+  checkPool(pool, t);
+  return ColumnSearch(pool, levels, t, INT64_MAX).firstChoice();
+}
+
+MixedArray chosenDesign(const MixedArray &pool, const std::vector<int> &levels, const ColumnChoice &choice) {
+  MixedArray out = mixed::selectColumns(pool, choice.columns);
+  for (std::size_t j = 0; j < levels.size(); ++j)
+    if (out.levels[j] != levels[j])
+      out = mixed::collapseColumn(out, static_cast<int>(j), levels[j]);
+  return out;
+}
+
+int regularRank(const MixedArray &pool, bool *full) {
+  const std::uint64_t N = pool.A.getRows(), k = pool.A.getCols();
+  if (N == 0 || k == 0 || std::any_of(pool.levels.begin(), pool.levels.end(), [](int s) { return s != 2; }))
+    return -1;
+  // Columns as bits, run 0 at 0.
+  const std::size_t W = static_cast<std::size_t>((N + 63) / 64);
+  std::set<std::vector<std::uint64_t>> distinct;
+  std::vector<std::vector<std::uint64_t>> reduced, basis;
+  for (std::uint64_t j = 0; j < k; ++j) {
+    std::vector<std::uint64_t> x(W, 0);
+    for (std::uint64_t r = 0; r < N; ++r)
+      if (pool.A(r, j) != pool.A(0, j))
+        x[r / 64] |= std::uint64_t{1} << (r % 64);
+    distinct.insert(x);
+    std::vector<std::uint64_t> y = x;
+    for (const auto &b : reduced) {
+      std::size_t lead = 0;
+      for (std::size_t w = W; w-- > 0;)
+        if (b[w]) {
+          lead = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(b[w]));
+          break;
+        }
+      if (y[lead / 64] >> (lead % 64) & 1)
+        for (std::size_t w = 0; w < W; ++w)
+          y[w] ^= b[w];
+    }
+    if (std::any_of(y.begin(), y.end(), [](std::uint64_t v) { return v != 0; })) {
+      reduced.push_back(y);
+      basis.push_back(x);
+    }
+  }
+  const std::size_t m = basis.size();
+  if (m >= 31 || N % (std::uint64_t{1} << m) != 0)
+    return -1;
+  std::vector<std::uint64_t> cells(std::size_t{1} << m, 0);
+  for (std::uint64_t r = 0; r < N; ++r) {
+    std::size_t code = 0;
+    for (std::size_t b = 0; b < m; ++b)
+      code = code << 1 | static_cast<std::size_t>(basis[b][r / 64] >> (r % 64) & 1);
+    ++cells[code];
+  }
+  if (std::any_of(cells.begin(), cells.end(), [&](std::uint64_t c) { return c != N >> m; }))
+    return -1;
+  if (full)
+    *full = distinct.size() == (std::size_t{1} << m) - 1 && !distinct.count(std::vector<std::uint64_t>(W, 0));
+  return static_cast<int>(m);
+}
+
+bool lessAberration(const ColumnChoice &a, const ColumnChoice &b) {
+  const std::size_t n = std::min(a.words.size(), b.words.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const __int128 x = static_cast<__int128>(a.words[i]) * b.denominator;
+    const __int128 y = static_cast<__int128>(b.words[i]) * a.denominator;
+    if (x != y)
+      return x < y;
+  }
+  return false;
+}
+
+std::string patternText(const ColumnChoice &choice) {
+  std::string text;
+  for (std::size_t i = 0; i < choice.words.size(); ++i) {
+    char number[64];
+    if (choice.words[i] % choice.denominator == 0)
+      std::snprintf(number, sizeof number, "%lld", static_cast<long long>(choice.words[i] / choice.denominator));
+    else
+      std::snprintf(number, sizeof number, "%.6g",
+                    static_cast<double>(choice.words[i]) / static_cast<double>(choice.denominator));
+    text += (i ? ", A" : "A") + std::to_string(choice.first + static_cast<int>(i)) + " = " + number;
+  }
+  return text;
+}
+
+} // namespace select
+} // namespace oalib
