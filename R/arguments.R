@@ -54,3 +54,12 @@ library_warnings <- function(A, call = sys.call(-1L)) {
 # error of call, the function the user called.
 in_call <- function(expr, call)
   tryCatch(expr, error = function(e) stop(simpleError(conditionMessage(e), call)))
+
+# Stops when the matrix or data frame x (named name) holds NA, naming the
+# first cell in column order.
+refuse_na <- function(x, name) {
+  if (!(is.matrix(x) || is.data.frame(x)) || !anyNA(x))
+    return(invisible())
+  cell <- which(is.na(as.matrix(x)), arr.ind = TRUE)[1L, ]
+  stop(sprintf("'%s' holds NA in row %d, column %d", name, cell[[1L]], cell[[2L]]), call. = FALSE)
+}

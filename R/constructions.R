@@ -96,10 +96,17 @@ oa_construct <- function(type, q, ncol = 0, int1 = NULL, randomize = FALSE) {
 }
 
 oa_randomize <- function(design, q = max(design) + 1L) {
+  if (!is.matrix(design) || !is.numeric(design))
+    stop("'design' must be a numeric matrix", call. = FALSE)
+  if (missing(q))
+    refuse_na(design, "design")
+  q <- as_whole_number(q, "q")
+  if (q < 0L)
+    stop("'q', the number of symbols, must not be negative; had ", q, call. = FALSE)
   if (is.double(design) && isTRUE(all(design == round(design))) &&
       isTRUE(all(abs(design) <= .Machine$integer.max)))
     storage.mode(design) <- "integer"
-  .Call(C_oa_randomize_levels, design, as_whole_number(q, "q"))
+  .Call(C_oa_randomize_levels, design, q)
 }
 
 # The design of the family name from oa_build.  What the construction prints

@@ -6,8 +6,10 @@
 # number or one per column, "strength", optionally "plan" and "gwlp").
 
 oa_experiment <- function(design, factor.names = NULL, randomize = TRUE,
-                          seed = NULL, replications = 1L, relabel = FALSE)
+                          seed = NULL, replications = 1L, relabel = FALSE) {
+  refuse_na(design, "design")
   as_experiment(design, factor.names, randomize, seed, replications, relabel)
+}
 
 # The seam the builders call.  design is the matrix, or a function of one
 # flag that builds it: then relabel is handed to the construction, so that

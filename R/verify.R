@@ -10,10 +10,15 @@ oa_strength <- function(A, q, verbose = FALSE, levels = NULL, threads = 1) {
   threads <- as_whole_number(threads, "threads")
   if (threads < 0L)
     stop("'threads' must be 1 or more, or 0 for one per hardware thread", call. = FALSE)
+  if (threads > 1024L)
+    stop("'threads' must be at most 1024 (0 for one per hardware thread); had ", threads, call. = FALSE)
   if (!missing(q) && !is.null(levels))
     stop("give 'q' or 'levels', not both", call. = FALSE)
   codes <- as_oa_codes(A, "A", levels = missing(q) && is.null(levels) && is.null(attr(A, "levels")))
   counts <- if (!missing(q)) as_whole_number(q, "q") else design_levels(A, codes, levels)
+  if (missing(q) && is.null(levels) && is.null(attr(A, "levels")) && any(codes$codes == .Machine$integer.max))
+    stop(sprintf("'A' holds %d, the largest integer, so its levels (largest code + 1) cannot be counted; give 'q' or 'levels'",
+                 .Machine$integer.max), call. = FALSE)
   # Equal levels take the symmetric check, with its reports.
   if (length(counts) > 1L && all(counts == counts[[1L]]))
     counts <- counts[[1L]]

@@ -1,6 +1,9 @@
 # Speed of the R entry point against R's own allocation of a matrix of the
 # same size: oa_type1("bose", 256L, 0L, bRandom) builds a 65536 x 257 design
 # (67 MB), row by row in C++, and transposes it once into the R matrix.
+# Then the strength check of that design from R, oa_strength(A, 256), with 8
+# worker threads against 1 (reading the R matrix, coding the columns and
+# counting all share the threads).
 # Run with the package installed, e.g. R_LIBS=rlib Rscript bench/bench_r.R
 library(oalib)
 
@@ -40,6 +43,23 @@ report <- function(label, ratio, goal)
               if (ratio <= goal) "met" else "MISSED"))
 report("bose / reference", median_ms[["bose"]] / median_ms[["reference"]], 1.5)
 report("bose randomized / reference", median_ms[["randomized"]] / median_ms[["reference"]], 2)
+
+# The threaded strength check from R: 8 threads against 1.
+A <- cases$bose()
+check <- list(one = function() oa_strength(A, 256L, threads = 1L),
+              eight = function() oa_strength(A, 256L, threads = 8L))
+for (f in check) f()
+checks <- 7L
+check_times <- matrix(NA_real_, checks, 2L, dimnames = list(NULL, names(check)))
+for (r in seq_len(checks))
+  for (name in if (r %% 2L == 1L) names(check) else rev(names(check)))
+    check_times[r, name] <- seconds(check[[name]])
+check_ms <- apply(check_times, 2, stats::median) * 1000
+cat(sprintf("%-40s %10.1f\n", "oa_strength(A, 256, threads = 1)", check_ms[["one"]]))
+cat(sprintf("%-40s %10.1f\n", "oa_strength(A, 256, threads = 8)", check_ms[["eight"]]))
+ratio <- check_ms[["one"]] / check_ms[["eight"]]
+cat(sprintf("%-40s %9.2fx  goal >= 6x: %s\n", "1 thread / 8 threads", ratio,
+            if (ratio >= 6) "met" else "MISSED"))
 
 # The level-list planner against the symmetric selector for the same
 # request: 20000 two-level factors as a level list and as k = 20000, q = 2

@@ -17,7 +17,10 @@ oa_export(design, file, codes = FALSE, run.order = !codes, plan = TRUE, ...)
 \arguments{
   \item{design}{an experiment from \code{\link{oa_experiment}}, or any
     matrix or data frame with one row per run.}
-  \item{file}{a file name or a connection, as \code{write.csv} takes.}
+  \item{file}{a file name or a connection, as \code{write.csv} takes.  A
+    failed write (a full disk, \file{/dev/full}) is an error; a file is
+    written under a temporary name beside it and takes its name only when
+    complete, so that a failure leaves the old file, or none, in place.}
   \item{codes}{\code{FALSE} to write the level labels; \code{TRUE} to write
     every factor's 0-based symbols instead (see Codes and labels).  The
     blocks and the responses of an experiment (the columns added to it) are

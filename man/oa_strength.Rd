@@ -26,8 +26,10 @@ oa_strength(A, q, verbose = FALSE, levels = NULL, threads = 1)
     \code{q} does; unequal ones the mixed-level check.}
   \item{threads}{the number of worker threads that share the column
     combinations: 1 (the default, as R packages use one core unless asked),
-    or more, or 0 for one per hardware thread.  The result and every line
-    of the report are the same for every number of threads.}
+    up to 1024, or 0 for one per hardware thread (every core, as
+    \command{oagen verify} uses without \option{--threads}).  Threads the
+    system cannot start leave the work to those that start.  The result and
+    every line of the report are the same for every number of threads.}
   \item{verbose}{\code{TRUE} to print the report of every strength that
     holds and of the first that fails: the first unbalanced tuple (columns
     and symbols counted from 0), a row count that is not a multiple of q^t,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/admission.h"
+#include "base/cancel.h"
 #include "base/saturate.h"
 
 namespace oalib {
@@ -72,7 +73,8 @@ int COrthogonalArray::checkRowCount(std::int64_t rows, const std::string &formul
 // cells, both widened to unsigned 64 bits (a negative count becomes a huge
 // one and fails in the matrix); the old design is released first so that the
 // two never coexist.  The cells are left unset: every construction writes
-// each of them, and a construction that fails part way leaves zeros.
+// each of them, and a construction that fails part way leaves zeros (one
+// that is interrupted leaves no design at all).
 template <class Construction>
 void COrthogonalArray::construct(int q, int k, int N, int *n, Construction construction) {
   A = matrix<int>();
@@ -82,6 +84,11 @@ void COrthogonalArray::construct(int q, int k, int N, int *n, Construction const
   int status = 0;
   try {
     status = construction();
+  } catch (const Cancelled &) {
+    // An interrupted construction gives its storage back at once: zeroing
+    // a gigabyte would hold the interrupt for seconds.
+    A = matrix<int>();
+    throw;
   } catch (...) {
     std::fill(A.data(), A.data() + A.size(), 0);
     throw;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "oagen/csv.h"
 #include "oagen/output.h"
 #include "random/runif.h"
 
@@ -13,12 +14,20 @@ namespace oagen {
 
 namespace {
 
-// Whether text is an integer within the int range (then *value holds it).
+// Whether text is an integer within the int range (then *value holds it);
+// white space before and after it is dropped alike.
 bool asInt(const std::string &text, int *value) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::size_t first = 0, last = text.size();
+  while (first < last && space(text[first]))
+    ++first;
+  while (last > first && space(text[last - 1]))
+    --last;
+  const std::string digits = text.substr(first, last - first);
   errno = 0;
   char *end = nullptr;
-  const long parsed = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+  const long parsed = std::strtol(digits.c_str(), &end, 10);
+  if (digits.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
     return false;
   *value = static_cast<int>(parsed);
   return true;
@@ -56,17 +65,29 @@ char readSeparator(const std::string &text) {
     return ';';
   if (text == "\t" || text == "tab")
     return '\t';
-  throw UsageError("--sep takes ',' (comma), ';' (semicolon) or a tab (tab); had '" + printable(text) + "'.");
+  if (text == " " || text == "space")
+    return ' ';
+  throw UsageError("--sep takes ',' (comma), ';' (semicolon), a tab (tab) or a space (space); had '" +
+                   printable(text) + "'.");
 }
 
+// The names of the header line, each one that verify reads back as a
+// header: none empty or twice, none with a line break, and not all integers
+// (a name that is an integer is written quoted, which keeps a header with
+// some other name a header).
 void readNames(const std::string &text, Options &options) {
   options.names = splitList(text);
   for (std::size_t j = 0; j < options.names.size(); ++j) {
     if (options.names[j].empty())
       throw UsageError("--names: name " + std::to_string(j + 1) + " is empty.");
+    if (options.names[j].find_first_of("\r\n") != std::string::npos)
+      throw UsageError("--names: name " + std::to_string(j + 1) + " holds a line break, which a header line cannot hold.");
     if (std::find(options.names.begin(), options.names.begin() + j, options.names[j]) != options.names.begin() + j)
       throw UsageError("--names: '" + printable(options.names[j]) + "' is given twice.");
   }
+  if (std::all_of(options.names.begin(), options.names.end(), integerField))
+    throw UsageError("--names: every name is an integer, so the header would read as a run; "
+                     "give at least one name that is no integer.");
   options.header = true;
 }
 
@@ -77,16 +98,144 @@ int readThreads(const std::string &text) {
   return n;
 }
 
-// The options: their names and the word for their value (nullptr: a flag).
-struct KnownOption {
+// The commands an option belongs to.
+enum Commands : unsigned {
+  Construction = 1, // a construction of the registry (any command not below)
+  Choose = 2,
+  Design = 4,
+  Verify = 8,
+};
+
+unsigned commandOf(const std::string &command) {
+  if (command == "choose")
+    return Choose;
+  if (command == "design")
+    return Design;
+  if (command == "verify")
+    return Verify;
+  return Construction;
+}
+
+// One option of oagen: its name; the word for its value (nullptr: a flag)
+// and the commands for which it takes that value (a flag for the others);
+// the commands that take it; its help lines among the design options and
+// among the verify options (nullptr: none; several lines separated by '\n');
+// and what it sets, given its value ("" for a flag).
+struct OptionSpec {
   const char *name;
   const char *value;
+  unsigned valueCommands;
+  unsigned commands;
+  const char *designHelp;
+  const char *verifyHelp;
+  void (*handle)(const std::string &value, Options &options);
+  const char *helpValue = nullptr; // the word for the value in the help, when not value
 };
-const KnownOption known[] = {{"--strength", nullptr}, {"--agree", nullptr},       {"--triple", nullptr},
-                             {"--header", nullptr},   {"--seed", "S1,S2,S3,S4"}, {"--max-runs", "N"},
-                             {"--sep", "S"},          {"--names", "A,B,..."},    {"--threads", "N"},
-                             {"--levels", "L"},       {"--gwlp", nullptr},       {"--runs", "N"},
-                             {"--aberration", "least|none"}};
+
+const OptionSpec optionTable[] = {
+    {"--seed", "S1,S2,S3,S4", ~0u, Construction | Design,
+     "relabel the symbols of each column from the four-seed\n"
+     "generator before printing; each seed 1 ... 168, not\n"
+     "all 1 (a level list draws each column's own levels)",
+     nullptr, [](const std::string &value, Options &options) { readSeeds(value, options); }},
+    {"--header", nullptr, 0, Construction | Design, "print a header line V1,V2,... first", nullptr,
+     [](const std::string &, Options &options) { options.header = true; }},
+    {"--names", "A,B,...", ~0u, Construction | Design, "print a header line with these names (one per column)",
+     nullptr, [](const std::string &value, Options &options) { readNames(value, options); }},
+    {"--sep", "S", ~0u, Construction | Design | Verify,
+     "separate the fields by S: ',' (comma, the default),\n"
+     "';' (semicolon), a tab (tab) or a space (space; verify\n"
+     "reads any run of spaces and tabs as one, as write.table\n"
+     "writes and read.table reads them)",
+     nullptr, [](const std::string &value, Options &options) { options.sep = readSeparator(value); }},
+    {"--strength", "T", Choose | Verify, Construction | Choose | Design | Verify,
+     "report the strength of the design on standard error", "the strength asked for (2 when left out)",
+     [](const std::string &value, Options &options) {
+       options.strengthReport = true;
+       if (commandOf(options.command) & (Choose | Verify)) {
+         options.strength = parseInt(value, "T");
+         if (options.strength < 0)
+           throw UsageError("T must be 0 or more; had " + value + ".");
+       }
+     }},
+    {"--agree", nullptr, 0, Construction | Design | Verify, "report the largest agreement of two runs", nullptr,
+     [](const std::string &, Options &options) { options.agree = true; }},
+    {"--triple", nullptr, 0, Construction | Design | Verify, "report the column triples that repeat a combination",
+     nullptr, [](const std::string &, Options &options) { options.triple = true; }},
+    {"--threads", "N", ~0u, Construction | Design | Verify,
+     "the threads of the strength checks (1 ... 1024;\n"
+     "every core when left out)",
+     nullptr, [](const std::string &value, Options &options) { options.threads = readThreads(value); }},
+    {"--runs", "N", ~0u, Choose | Design, "(design) exactly N runs, as for choose", nullptr,
+     [](const std::string &value, Options &options) {
+       options.runs = parseInt(value, "N");
+       if (options.runs < 1)
+         throw UsageError("--runs takes a run count of at least 1; had " + value + ".");
+     }},
+    {"--aberration", "least|none", ~0u, Choose | Design, "(design) least (the default) or none, as for choose",
+     nullptr,
+     [](const std::string &value, Options &options) {
+       if (value != "least" && value != "none")
+         throw UsageError("--aberration takes least or none; had '" + printable(value) + "'.");
+       options.leastAberration = value == "least";
+     },
+     "A"},
+    {"--levels", "L", ~0u, Verify, nullptr, "the levels of the columns (a level list, no Q)",
+     [](const std::string &value, Options &options) { options.levels = parseLevels(value); }},
+    {"--gwlp", nullptr, 0, Verify, nullptr,
+     "print \"gwlp A0 A1 ... Ak\", the generalized word-length\n"
+     "pattern (Xu and Wu 2001), and \"resolution R\", the\n"
+     "first i > 0 with Ai > 0 (k + 1 when there is none)",
+     [](const std::string &, Options &options) { options.gwlp = true; }},
+    {"--max-runs", "N", ~0u, Choose, nullptr, nullptr,
+     [](const std::string &value, Options &options) { options.maxRuns = parseInt(value, "N"); }},
+};
+
+const OptionSpec *findOption(const std::string &name) {
+  for (const OptionSpec &option : optionTable)
+    if (name == option.name)
+      return &option;
+  return nullptr;
+}
+
+// The option's word for its value when command gives it one, else nullptr.
+const char *valueWord(const OptionSpec &option, unsigned command) {
+  return option.value != nullptr && (option.valueCommands & command) ? option.value : nullptr;
+}
+
+// "  --name VALUE         help", continued lines aligned under the help.
+std::string helpEntry(const std::string &shown, const char *help) {
+  const std::size_t column = 21;
+  std::string text = "  " + shown;
+  text.resize(std::max(text.size() + 1, column + 2), ' ');
+  for (const char *c = help; *c; ++c) {
+    text += *c;
+    if (*c == '\n')
+      text += std::string(column + 2, ' ');
+  }
+  return text + "\n";
+}
+
+// The help lines of the options of section (Design or Verify): those with a
+// help line there, then the others of the design options that the section
+// takes, "as for a design".
+std::string optionHelp(unsigned section) {
+  std::string text, alike;
+  for (const OptionSpec &option : optionTable) {
+    const char *help = section == Design ? option.designHelp : option.verifyHelp;
+    const char *value = valueWord(option, section);
+    if (value && option.helpValue)
+      value = option.helpValue;
+    const std::string shown = std::string(option.name) + (value ? std::string(" ") + value : "");
+    if (help)
+      text += helpEntry(shown, help);
+    else if (section != Design && (option.commands & section) && option.designHelp)
+      alike += (alike.empty() ? "" : ", ") + shown;
+  }
+  if (!alike.empty())
+    text += "  " + alike + "   as for a design\n";
+  return text;
+}
 
 } // namespace
 
@@ -100,7 +249,7 @@ int parseInt(const std::string &text, const std::string &what) {
 Options parseOptions(int argc, char **argv) {
   Options options;
   options.command = argv[1];
-  const bool strengthValue = options.command == "verify" || options.command == "choose";
+  const unsigned command = commandOf(options.command);
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
@@ -109,16 +258,15 @@ Options parseOptions(int argc, char **argv) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const KnownOption *option = std::find_if(std::begin(known), std::end(known),
-                                             [&name](const KnownOption &o) { return name == o.name; });
-    if (option == std::end(known))
+    const OptionSpec *option = findOption(name);
+    if (option == nullptr)
       throw UsageError("unknown option " + printable(name) + ".");
     if (std::find(options.given.begin(), options.given.end(), name) != options.given.end())
       throw UsageError(name + " is given twice.");
     options.given.push_back(name);
-    const char *valueWord = name == "--strength" && strengthValue ? "T" : option->value;
+    const char *word = valueWord(*option, command);
     std::string value;
-    if (valueWord == nullptr) {
+    if (word == nullptr) {
       if (equals != std::string::npos)
         throw UsageError(name + " takes no value.");
     } else if (equals != std::string::npos)
@@ -126,51 +274,16 @@ Options parseOptions(int argc, char **argv) {
     else if (i + 1 < argc)
       value = argv[++i];
     else
-      throw UsageError(name + " needs " + valueWord + ".");
-
-    if (name == "--strength") {
-      options.strengthReport = true;
-      if (strengthValue) {
-        options.strength = parseInt(value, "T");
-        if (options.strength < 0)
-          throw UsageError("T must be 0 or more; had " + value + ".");
-      }
-    } else if (name == "--agree")
-      options.agree = true;
-    else if (name == "--triple")
-      options.triple = true;
-    else if (name == "--gwlp")
-      options.gwlp = true;
-    else if (name == "--header")
-      options.header = true;
-    else if (name == "--seed")
-      readSeeds(value, options);
-    else if (name == "--max-runs")
-      options.maxRuns = parseInt(value, "N");
-    else if (name == "--runs") {
-      options.runs = parseInt(value, "N");
-      if (options.runs < 1)
-        throw UsageError("--runs takes a run count of at least 1; had " + value + ".");
-    } else if (name == "--aberration") {
-      if (value != "least" && value != "none")
-        throw UsageError("--aberration takes least or none; had '" + printable(value) + "'.");
-      options.leastAberration = value == "least";
-    }
-    else if (name == "--sep")
-      options.sep = readSeparator(value);
-    else if (name == "--threads")
-      options.threads = readThreads(value);
-    else if (name == "--levels")
-      options.levels = parseLevels(value);
-    else
-      readNames(value, options);
+      throw UsageError(name + " needs " + word + ".");
+    option->handle(value, options);
   }
   return options;
 }
 
-void allowOnly(const Options &options, std::initializer_list<const char *> allowed) {
+void checkCommandOptions(const Options &options) {
+  const unsigned command = commandOf(options.command);
   for (const std::string &name : options.given)
-    if (std::none_of(allowed.begin(), allowed.end(), [&name](const char *a) { return name == a; }))
+    if (!(findOption(name)->commands & command))
       throw UsageError(printable(options.command) + " takes no " + name + ".");
 }
 
@@ -258,40 +371,22 @@ std::string helpText() {
           "replicates; otherwise an error names the nearest run counts that work);\n"
           "--aberration none keeps the first columns of the plan.\n"
           "\n"
-          "design options (a construction or design):\n"
-          "  --seed S1,S2,S3,S4   relabel the symbols of each column from the four-seed\n"
-          "                       generator before printing; each seed 1 ... 168, not\n"
-          "                       all 1 (a level list draws each column's own levels)\n"
-          "  --header             print a header line V1,V2,... first\n"
-          "  --names A,B,...      print a header line with these names (one per column)\n"
-          "  --sep S              separate the fields by S: ',' (comma, the default),\n"
-          "                       ';' (semicolon) or a tab (tab)\n"
-          "  --strength           report the strength of the design on standard error\n"
-          "  --agree              report the largest agreement of two runs\n"
-          "  --triple             report the column triples that repeat a combination\n"
-          "  --threads N          the threads of the strength checks (1 ... 1024;\n"
-          "                       every core when left out)\n"
-          "  --runs N             (design) exactly N runs, as for choose\n"
-          "  --aberration A       (design) least (the default) or none, as for choose\n"
+          "design options (a construction or design):\n" +
+          optionHelp(Design) +
           "\n"
           "verify reads FILE (- for standard input): integers separated by --sep S,\n"
-          "one run per line, as R's write.csv writes them (a header line and a\n"
-          "column of row names are skipped; quoted fields, CRLF line ends, a UTF-8\n"
-          "byte-order mark and blank lines at the end are accepted).  With Q it\n"
-          "checks the array over the symbols 0 ... Q-1; without Q over the levels\n"
-          "--levels L of its columns, or, when L is left out too, over the levels\n"
-          "max + 1 of each column.  It reports the strength on standard error,\n"
-          "prints \"strength S\" on standard output (S = -1 when a symbol lies\n"
-          "outside its levels), then \"levels L\" for a check without Q, and exits 0\n"
-          "when S is at least T, 1 when not.\n"
+          "one run per line, as R's write.csv writes them, or write.table with\n"
+          "--sep space (a header line and a column of row names are skipped; quoted\n"
+          "fields, CRLF line ends, a UTF-8 byte-order mark and blank lines at the\n"
+          "end are accepted).  With Q it checks the array over the symbols 0 ...\n"
+          "Q-1; without Q over the levels --levels L of its columns, or, when L is\n"
+          "left out too, over the levels max + 1 of each column.  It reports the\n"
+          "strength on standard error, prints \"strength S\" on standard output\n"
+          "(S = -1 when a symbol lies outside its levels), then \"levels L\" for a\n"
+          "check without Q, and exits 0 when S is at least T, 1 when not.\n"
           "\n"
-          "verify options:\n"
-          "  --strength T         the strength asked for (2 when left out)\n"
-          "  --levels L           the levels of the columns (a level list, no Q)\n"
-          "  --gwlp               print \"gwlp A0 A1 ... Ak\", the generalized word-length\n"
-          "                       pattern (Xu and Wu 2001), and \"resolution R\", the\n"
-          "                       first i > 0 with Ai > 0 (k + 1 when there is none)\n"
-          "  --sep S, --agree, --triple, --threads N   as for a design\n"
+          "verify options:\n" +
+          optionHelp(Verify) +
           "\n"
           "  --help               this text\n"
           "  --version            the version of oagen\n"

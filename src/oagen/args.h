@@ -4,7 +4,6 @@
 #define OALIB_OAGEN_ARGS_H
 
 #include <climits>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,7 +35,7 @@ struct Options {
   bool leastAberration = true;         // --aberration least (true) or none
   bool header = false;                 // --header or --names
   std::vector<std::string> names;      // --names, distinct and not empty
-  char sep = ',';                      // --sep: ',', ';' or '\t'
+  char sep = ',';                      // --sep: ',', ';', '\t' or ' '
 };
 
 // The value of text as an int; throws UsageError "<what> must be an
@@ -44,15 +43,16 @@ struct Options {
 int parseInt(const std::string &text, const std::string &what);
 
 // The options of argv[2] ... argv[argc-1] for the command argv[1] (argc >=
-// 2).  "--name value" and "--name=value" both give a value; --strength takes
+// 2), read by one table of every option: its value, the commands that take
+// it, its help line and what it sets.  "--name value" and "--name=value" both give a value; --strength takes
 // one (T) only for verify and choose.  Throws UsageError for an unknown option, an
 // option given twice, a missing or malformed value, and a seed set the
 // four-seed generator would refuse (each seed 1 ... 168, not all 1).
 Options parseOptions(int argc, char **argv);
 
 // Throws UsageError "<command> takes no <option>." for the first option
-// given that is not among allowed.
-void allowOnly(const Options &options, std::initializer_list<const char *> allowed);
+// given that the command does not take.
+void checkCommandOptions(const Options &options);
 
 // Whether a positional argument is a level list (it holds ',' or '^').
 bool isLevelList(const std::string &text);

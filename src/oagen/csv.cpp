@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/admission.h"
 #include "oagen/output.h"
 
 namespace oagen {
@@ -67,6 +68,10 @@ std::string readInput(const std::string &path) {
         throw std::runtime_error(directory);
       throw std::runtime_error("cannot read " + shown + ": " + reason() + ".");
     }
+    // The text grows by doubling: three times its length covers the old
+    // and the new buffer of a growth.
+    oalib::admitMemory(oalib::mulBytes(oalib::addBytes(bytes.size(), static_cast<std::uint64_t>(got)), 3),
+                       "The input " + shown);
     bytes.append(block.data(), static_cast<std::size_t>(got));
   }
   if (bytes.empty() && pipe)
@@ -83,9 +88,17 @@ struct Field {
 
 std::string where(long line) { return "line " + std::to_string(line) + ": "; }
 
+bool integer(const std::string &text, int *value) {
+  const char *first = text.data(), *last = first + text.size();
+  const std::from_chars_result result = std::from_chars(first, last, *value);
+  return !text.empty() && result.ec == std::errc() && result.ptr == last;
+}
+
+bool isBlank(char c, char sep) { return (c == ' ' && sep != ' ') || (c == '\t' && sep != '\t'); }
+
 // The fields of one line (without its line end) into fields.
 void splitFields(const char *p, const char *end, char sep, long line, std::vector<Field> &fields) {
-  const auto blank = [sep](char c) { return c == ' ' || (c == '\t' && sep != '\t'); };
+  const auto blank = [sep](char c) { return isBlank(c, sep); };
   fields.clear();
   for (;;) {
     while (p < end && blank(*p))
@@ -134,17 +147,34 @@ void splitFields(const char *p, const char *end, char sep, long line, std::vecto
   }
 }
 
-bool integer(const std::string &text, int *value) {
-  const char *first = text.data(), *last = first + text.size();
-  const std::from_chars_result result = std::from_chars(first, last, *value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == last;
-}
 
 bool blankLine(const char *p, const char *end) {
   for (; p < end; ++p)
     if (*p != ' ' && *p != '\t')
       return false;
   return true;
+}
+
+// A line whose fields are separated by runs of spaces and tabs (as
+// write.table's default writes them, and read.table reads them), with one
+// space between fields and none around them; quoted text stays as it is.
+std::string spacesToSeparators(const char *p, const char *end) {
+  std::string line;
+  bool quoted = false, pending = false;
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (!quoted && (c == ' ' || c == '\t')) {
+      pending = !line.empty();
+      continue;
+    }
+    if (pending)
+      line += ' ';
+    pending = false;
+    if (c == '"')
+      quoted = !quoted;
+    line += c;
+  }
+  return line;
 }
 
 // The header test: no unquoted integer and some field that is no integer.
@@ -166,8 +196,16 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
   const char *p = text.data(), *end = p + text.size();
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
     p += 3;
+  // At most one value per separator or line end (row names and a header
+  // take some): the values and the matrix they fill, beside the text,
+  // admitted before either is allocated.
+  const std::uint64_t most = 1 + static_cast<std::uint64_t>(std::count(p, end, sep)) +
+                             static_cast<std::uint64_t>(std::count(p, end, '\n'));
+  oalib::admitMemory(oalib::addBytes(text.size(), oalib::intBytes(most, 2)), "The array read");
   std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(most));
   std::vector<Field> fields;
+  std::string spaced;
   std::uint64_t rows = 0, cols = 0;
   long line = 0, blankSince = 0;
   std::size_t headerFields = 0; // 0: no header
@@ -191,7 +229,11 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
     }
     if (blankSince != 0)
       throw std::runtime_error(where(blankSince) + "empty line.");
-    splitFields(start, stop, sep, line, fields);
+    if (sep == ' ') {
+      spaced = spacesToSeparators(start, stop);
+      splitFields(spaced.data(), spaced.data() + spaced.size(), sep, line, fields);
+    } else
+      splitFields(start, stop, sep, line, fields);
     if (line == 1 && isHeader(fields)) {
       headerFields = fields.size();
       rowNames = fields.size() > 1 && fields[0].text.empty();
@@ -232,6 +274,20 @@ oalib::matrix<int> parseTable(const std::string &text, char sep) {
   oalib::matrix<int> A(rows, cols);
   std::copy(values.begin(), values.end(), A.data());
   return A;
+}
+
+bool integerField(const std::string &text) {
+  int value = 0;
+  return integer(text, &value);
+}
+
+std::string trimBlanks(const std::string &text, char sep) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && isBlank(text[first], sep))
+    ++first;
+  while (last > first && isBlank(text[last - 1], sep))
+    --last;
+  return text.substr(first, last - first);
 }
 
 } // namespace oagen

@@ -18,8 +18,8 @@ namespace oagen {
 // without giving any data." for an empty FIFO or pipe.
 std::string readInput(const std::string &path);
 
-// The N x k integers of CSV text, fields separated by sep (',', ';' or a
-// tab).  A UTF-8 byte-order mark at the start is skipped; lines end in LF or
+// The N x k integers of CSV text, fields separated by sep (',', ';', a tab,
+// or for ' ' any run of spaces and tabs, none counting at either end).  A UTF-8 byte-order mark at the start is skipped; lines end in LF or
 // CRLF; blank lines at the end are ignored.  A field may be quoted ("..."
 // with "" for a quote inside); spaces around a field (and tabs, unless sep
 // is the tab) are dropped.  The first line is a header, and skipped, when
@@ -35,6 +35,15 @@ std::string readInput(const std::string &path);
 // <i>: '<text>' follows a closing quote.", and "the input holds no rows.";
 // every field quoted in a message is shown printable.
 oalib::matrix<int> parseTable(const std::string &text, char sep);
+
+// Whether text, as a field's text after its blanks are dropped (or as a
+// quoted field's text), reads as an integer: decimal digits with an optional
+// minus sign, within the int range.
+bool integerField(const std::string &text);
+
+// text without the blanks parseTable drops around an unquoted field: spaces
+// unless sep is the space, and tabs unless sep is the tab.
+std::string trimBlanks(const std::string &text, char sep);
 
 } // namespace oagen
 

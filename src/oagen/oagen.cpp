@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -93,11 +95,6 @@ void emit(oalib::COrthogonalArray &oa, const std::vector<int> &levels, const Opt
   reports(oa, levels, options, nullptr);
 }
 
-const std::initializer_list<const char *> constructionOptions = {"--seed",   "--strength", "--agree", "--triple",
-                                                                 "--header", "--names",    "--sep",   "--threads"};
-const std::initializer_list<const char *> designOptions = {"--seed", "--strength", "--agree",   "--triple",  "--header",
-                                                           "--names", "--sep",     "--threads", "--runs", "--aberration"};
-
 std::string levelWords(const std::vector<int> &levels) {
   std::string words;
   for (std::size_t j = 0; j < levels.size(); ++j)
@@ -121,7 +118,6 @@ void writePattern(const std::vector<int> &levels, const oalib::matrix<int> &A) {
 // verify Q FILE checks over Q symbols; verify FILE over the levels of
 // --levels, or inferred from the array.
 int verify(const Options &options) {
-  oagen::allowOnly(options, {"--strength", "--levels", "--gwlp", "--sep", "--agree", "--triple", "--threads"});
   const std::vector<std::string> &args = options.positional;
   if (args.empty() || args.size() > 2)
     throw UsageError("verify needs Q and FILE, or FILE alone.");
@@ -159,7 +155,6 @@ int verify(const Options &options) {
 }
 
 int construct(const Options &options) {
-  oagen::allowOnly(options, constructionOptions);
   const std::vector<std::string> &args = options.positional;
   const oalib::registry::Family *family = oalib::registry::find(options.command);
   if (!family)
@@ -173,7 +168,18 @@ int construct(const Options &options) {
 
   oalib::COrthogonalArray oa;
   int n = 0;
-  oa.build(*family, int1, q, ncol, &n);
+  try {
+    oa.build(*family, int1, q, ncol, &n);
+  } catch (const std::exception &e) {
+    // Arguments that leave the family no column at all make the library
+    // fail on the design matrix of no (or a negative number of) columns,
+    // unless one of its checks speaks first: say which argument it is.
+    const bool matrixFailed = dynamic_cast<const std::range_error *>(&e) || dynamic_cast<const std::bad_alloc *>(&e);
+    if (family->int1 && matrixFailed && family->maxColumns(q, int1) < 1)
+      throw std::runtime_error(oagen::int1Name(*family) + " = " + std::to_string(int1) + " leaves " + family->name +
+                               " no columns: it needs " + family->admissible + ".");
+    throw;
+  }
   emit(oa, {}, options);
   return 0;
 }
@@ -214,7 +220,6 @@ oalib::select::Aberration aberrationOf(const Options &options) {
 }
 
 int choose(const Options &options) {
-  oagen::allowOnly(options, {"--max-runs", "--strength", "--runs", "--aberration"});
   const Selection s = parseSelection(options);
   if (!s.levels.empty()) {
     const oalib::select::LevelPlan plan = oalib::select::planLevels(s.levels, s.t);
@@ -274,7 +279,6 @@ int choose(const Options &options) {
 }
 
 int design(const Options &options) {
-  oagen::allowOnly(options, designOptions);
   const Selection s = parseSelection(options);
   oalib::COrthogonalArray oa;
   const bool first = options.runs == 0 && !options.leastAberration;
@@ -315,6 +319,7 @@ int run(int argc, char **argv) {
     throw UsageError("the first argument is the command, not " + oagen::printable(argv[1]) + ".");
   const Options options = oagen::parseOptions(argc, argv);
   oalib::oastrength::setThreads(options.threads);
+  oagen::checkCommandOptions(options);
   if (options.command == "verify")
     return verify(options);
   if (options.command == "choose")

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "oagen/csv.h"
+
 namespace oagen {
 
 namespace {
@@ -39,9 +41,11 @@ void drainWhenFull() {
 }
 
 // A header field: quoted, its quotes doubled, when it holds sep, a quote or
-// a line break.
+// a line break, or reads as an integer (a quoted integer name keeps the
+// header a header for verify).
 std::string headerField(const std::string &name, char sep) {
-  if (name.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos)
+  if (name.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos &&
+      !integerField(trimBlanks(name, sep)))
     return name;
   std::string quoted = "\"";
   for (char c : name) {

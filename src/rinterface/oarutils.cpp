@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/admission.h"
+#include "base/cancel.h"
 #include "base/pages.h"
 #include "random/detail/symbolranks.h"
 
@@ -77,7 +78,11 @@ inline void transposeBlock4(const int *from, R_xlen_t rows, R_xlen_t cols, int *
 // them; the ragged edges go cell by cell.
 void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
   constexpr R_xlen_t tile = 16;
+  // A gigabyte takes seconds (the fresh R matrix faults its pages in): the
+  // copy asks the cancellation poll after every band of rows.
+  oalib::WorkMeter meter;
   for (R_xlen_t i0 = 0; i0 < rows; i0 += tile) {
+    meter.add(static_cast<std::uint64_t>(tile) * static_cast<std::uint64_t>(cols));
     const R_xlen_t i1 = std::min(i0 + tile, rows);
     for (R_xlen_t j0 = 0; j0 < cols; j0 += tile) {
       const R_xlen_t j1 = std::min(j0 + tile, cols);

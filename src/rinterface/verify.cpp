@@ -3,36 +3,71 @@
 #include "rinterface/verify.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
-#include "facade/COrthogonalArray.h"
+#include "base/admission.h"
 #include "base/matrix.h"
+#include "facade/COrthogonalArray.h"
 #include "rinterface/callguard.h"
 #include "rinterface/capture.h"
 #include "rinterface/oarutils.h"
+#include "strength/detail/counting.h"
 #include "strength/gwlp.h"
 #include "strength/mixed.h"
 #include "strength/oastrength.h"
 
 namespace {
 
-// The column-major R matrix as a row-major design.  An empty matrix is
-// refused by matrix<int> itself.
-oalib::matrix<int> designFromR(SEXP design) {
+// The column-major R matrix as a row-major design, copied by workers
+// (threads, at least 1; the calling thread alone when none can start) that
+// claim blocks of 64 rows and move them in tiles of 64 x 16 cells.  A design
+// holding NA is refused; an empty matrix is refused by matrix<int> itself.
+oalib::matrix<int> designFromR(SEXP design, int threads = 1) {
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
+  // The copy beside R's matrix.
+  oalib::admitMemory(oalib::intBytes(static_cast<std::uint64_t>(shape.rows), static_cast<std::uint64_t>(shape.cols) * 2),
+                     "The design");
   oalib::matrix<int> A(static_cast<std::uint64_t>(shape.rows), static_cast<std::uint64_t>(shape.cols),
                        oalib::uninitialized);
   const int *cells = INTEGER(design);
-  for (int j = 0; j < shape.cols; ++j) {
-    const int *column = cells + static_cast<R_xlen_t>(j) * shape.rows;
-    for (int i = 0; i < shape.rows; ++i) {
-      if (column[i] == NA_INTEGER)
-        throw std::runtime_error("the design is not permitted to hold NA");
-      A(i, j) = column[i];
+  const std::size_t rows = static_cast<std::size_t>(shape.rows), cols = static_cast<std::size_t>(shape.cols);
+  constexpr std::size_t blockRows = 64, tileCols = 16;
+  const std::size_t blocks = (rows + blockRows - 1) / blockRows;
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> na{false};
+  int *out = A.data();
+  const auto work = [&](int) {
+    for (std::size_t block; !na && (block = next.fetch_add(1)) < blocks;) {
+      const std::size_t i0 = block * blockRows, i1 = std::min(rows, i0 + blockRows);
+      for (std::size_t j0 = 0; j0 < cols; j0 += tileCols) {
+        const std::size_t j1 = std::min(cols, j0 + tileCols);
+        for (std::size_t j = j0; j < j1; ++j) {
+          const int *column = cells + j * rows;
+          bool missing = false;
+          for (std::size_t i = i0; i < i1; ++i) {
+            missing |= column[i] == NA_INTEGER;
+            out[i * cols + j] = column[i];
+          }
+          if (missing)
+            na = true;
+        }
+      }
     }
-  }
+  };
+  const int workers = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), blocks));
+  std::vector<std::thread> pool;
+  if (workers > 1)
+    pool = oalib::oastrength::counting::startWorkers(workers, work);
+  if (pool.empty())
+    work(0);
+  for (std::thread &t : pool)
+    t.join();
+  if (na)
+    throw std::runtime_error("the design is not permitted to hold NA");
   return A;
 }
 
@@ -78,14 +113,16 @@ int strengthSteps(SEXP design, SEXP levels, SEXP verbose, SEXP threads) {
     throw std::runtime_error(naText);
   if (workers < 0)
     throw std::runtime_error("threads is not permitted to be negative (0 asks for one per hardware thread)");
+  if (workers > 1024)
+    throw std::runtime_error("threads is not permitted to exceed 1024 (0 asks for one per hardware thread)");
   const oarutils::MatrixShape shape = oarutils::matrixShape(design);
   if (list.size() != 1 && list.size() != static_cast<std::size_t>(shape.cols))
     throw std::runtime_error("levels must hold one number for every column or a single one for all");
   for (int value : list)
     if (value < 0)
       throw std::runtime_error("q, the number of symbols, is not permitted to be negative");
-  const oalib::matrix<int> A = designFromR(design);
   ThreadSetting setting(workers);
+  const oalib::matrix<int> A = designFromR(design, oalib::oastrength::counting::workers());
   if (flag == TRUE)
     return climb(list, A, 2);
   // Silence means silence: the work warnings too are held back and dropped.

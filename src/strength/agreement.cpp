@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
 #include "strength/detail/coder.h"
@@ -39,7 +40,7 @@ template <class Agree, class Code> class AgreementScan {
 public:
   AgreementScan(const matrix<int> &A, const ColumnCoder &coder, std::uint32_t rows, std::uint32_t cols)
       : N(rows), k(cols), pairs(coder.pairs()), base(std::size_t{k} + 1, 0), distinct(k),
-        rowCode(std::size_t{N} * k), agree(N, 0) {
+        rowCode(), agree() {
     for (std::uint32_t c = 0; c < k; ++c) {
       distinct[c] = coder.distinct(c);
       base[c + 1] = base[c] + distinct[c] + 1;
@@ -49,8 +50,21 @@ public:
     // size.  Kept only while they take at most 16 bytes per cell.
     buckets = base[k] - k;
     blocks = (std::size_t{N} + 64 * B - 1) / (64 * B);
+    const bool useBits = N > 0 && buckets * blocks * B <= 2 * std::size_t{N} * k && bitsPayOff(1);
+    // Everything the scan may hold at once, the design it reads included,
+    // is admitted before any of it is allocated.
+    const std::uint64_t cells = std::uint64_t{N} * k;
+    std::uint64_t bytes = addBytes(intBytes(A.getRows(), A.getCols()),
+                                   mulBytes(cells, sizeof(Code) + sizeof(std::uint32_t))); // codes, bucket order
+    bytes = addBytes(bytes, mulBytes(N, sizeof(Agree)));
+    bytes = addBytes(bytes, mulBytes(base[k], 2 * sizeof(std::uint32_t)));
+    if (useBits)
+      bytes = addBytes(bytes, mulBytes(buckets * blocks * B + B, sizeof(std::uint64_t)));
+    admitMemory(bytes, "The agreement scan");
+    rowCode.assign(cells, 0);
+    agree.assign(N, 0);
     std::uint64_t *aligned = nullptr;
-    if (N > 0 && buckets * blocks * B <= 2 * std::size_t{N} * k && bitsPayOff(1)) {
+    if (useBits) {
       bitStore.assign(buckets * blocks * B + B, 0);
       const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(bitStore.data()) / sizeof(std::uint64_t) % B;
       bits = aligned = bitStore.data() + (B - misalignment) % B;

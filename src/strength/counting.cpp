@@ -36,6 +36,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 
@@ -43,6 +44,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
 #include "strength/detail/bigint.h"
@@ -67,6 +69,19 @@ int workers() {
     return n;
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : static_cast<int>(std::min<unsigned>(cores, 1024));
+}
+
+std::vector<std::thread> startWorkers(int n, const std::function<void(int)> &work) {
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<std::size_t>(std::max(n, 0)));
+  try {
+    for (int i = 0; i < n; ++i)
+      pool.emplace_back(work, i);
+  } catch (const std::system_error &) {
+    // The system refused another thread (no memory for its stack, a limit
+    // on threads): the threads started do the work.
+  }
+  return pool;
 }
 
 std::uint64_t cellCount(const std::vector<int> &levels, const std::vector<long long> &columns, std::uint64_t cap) {
@@ -121,21 +136,53 @@ TupleCount firstUnequalTuple(const matrix<int> &A, const std::vector<int> &level
 
 namespace {
 
-// The columns as codes, made on first use in groups of 16.
+// The columns as codes, made on first use in groups of 16.  A worker that
+// needs a group another worker is coding codes the next groups nobody has
+// claimed yet while it waits, so that the workers code the columns side by
+// side instead of one after the other.
 template <class Col> class ColumnCodes {
 public:
   ColumnCodes(const matrix<int> &A, const std::vector<int> &levels)
       : A(A), levels(levels), N(A.getRows()), k(A.getCols()), groups((k + 15) / 16),
-        once(new std::once_flag[groups]), codes(static_cast<std::size_t>(N * k)), outside(k, 0) {}
+        state(new std::atomic<int>[groups]), codes(static_cast<std::size_t>(N * k)), outside(k, 0) {
+    for (std::uint64_t g = 0; g < groups; ++g)
+      state[g].store(kUncoded, std::memory_order_relaxed);
+  }
 
   const Col *column(std::uint64_t c) {
-    std::call_once(once[c / 16], [&] { code(c / 16); });
+    const std::uint64_t g = c / 16;
+    if (state[g].load(std::memory_order_acquire) != kCoded) {
+      if (claim(g))
+        codeGroup(g);
+      else
+        while (state[g].load(std::memory_order_acquire) != kCoded) {
+          std::uint64_t h = g + 1;
+          while (h < groups && !claim(h))
+            ++h;
+          if (h < groups)
+            codeGroup(h);
+          else
+            std::this_thread::yield();
+        }
+    }
     return codes.data() + c * N;
   }
   // Valid after column(c).
   bool hasOutside(std::uint64_t c) const { return outside[c] != 0; }
 
 private:
+  static constexpr int kUncoded = 0, kCoding = 1, kCoded = 2;
+
+  bool claim(std::uint64_t g) {
+    int expected = kUncoded;
+    return state[g].load(std::memory_order_relaxed) == kUncoded &&
+           state[g].compare_exchange_strong(expected, kCoding, std::memory_order_acq_rel);
+  }
+  void codeGroup(std::uint64_t g) {
+    code(g);
+    state[g].store(kCoded, std::memory_order_release);
+  }
+
   // In tiles of 16 rows x 16 columns: the rows' cells come from one cache
   // line each, the columns' codes go out 16 at a time.
   void code(std::uint64_t group) {
@@ -233,7 +280,7 @@ private:
   const matrix<int> &A;
   const std::vector<int> &levels;
   const std::uint64_t N, k, groups;
-  std::unique_ptr<std::once_flag[]> once;
+  std::unique_ptr<std::atomic<int>[]> state; // kUncoded, kCoding or kCoded per group
   std::vector<Col> codes;
   std::vector<char> outside;
 };
@@ -463,11 +510,8 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     else if (chunks.endsGroup(c.prefix))
       groupDone(c.prefix[0]);
   };
-  // No more workers than chunks where their number is small.
-  if (t <= 2)
-    threads = static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
-  std::atomic<bool> never{false};
-  if (threads <= 1) {
+  const auto serial = [&] {
+    std::atomic<bool> never{false};
     ChunkState c;
     typename ScanT::Workspace space = scan.workspace();
     while (!chunks.exhausted()) {
@@ -481,7 +525,9 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
       finishedBalanced(c);
     }
     return true;
-  }
+  };
+  if (threads <= 1)
+    return serial();
 
   // One poll before any worker starts, as the single-threaded scan polls
   // before its first chunk: a check that ends before the calling thread
@@ -529,9 +575,13 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
     --running;
     changed.notify_all();
   };
-  std::vector<std::thread> pool;
-  for (int i = 0; i < threads; ++i)
-    pool.emplace_back(work);
+  std::vector<std::thread> pool = startWorkers(threads, [&work](int) { work(); });
+  if (pool.empty()) // no thread could start: the scan runs here (nothing was claimed)
+    return serial();
+  {
+    std::lock_guard<std::mutex> lock(m);
+    running -= threads - static_cast<int>(pool.size());
+  }
 
   bool balanced = true;
   {
@@ -579,29 +629,60 @@ bool scanAll(ScanT &scan, long long k, int t, int threads, std::vector<long long
   return balanced;
 }
 
+// The workers a scan of k columns at strength t uses: no more than its
+// chunks where their number is small.
+int workersFor(int threads, long long k, int t) {
+  if (t <= 2)
+    return static_cast<int>(std::min<long long>(threads, t == 1 ? k : k - 1));
+  return threads;
+}
+
+// The workers (at most threads, at least 1) whose counters and lead codes
+// fit beside the design and its codes, all admitted before the scan
+// allocates any of them; a check whose single worker does not fit is
+// refused.
+template <class Col, class Code>
+int admitScan(const matrix<int> &A, int t, int threads, std::uint64_t counterBytes) {
+  const std::uint64_t N = A.getRows();
+  const std::uint64_t fixed = addBytes(intBytes(N, A.getCols()), mulBytes(A.size(), sizeof(Col)));
+  const std::uint64_t perWorker = addBytes(counterBytes, t > 2 ? mulBytes(N, sizeof(Code)) : 0);
+  const int workers = std::max(1, threads);
+  const std::uint64_t available = availableMemory();
+  if (addBytes(fixed, mulBytes(workers, perWorker)) <= available)
+    return workers;
+  admitMemory(addBytes(fixed, perWorker), "The strength check");
+  return static_cast<int>(std::min<std::uint64_t>(workers, (available - fixed) / std::max<std::uint64_t>(perWorker, 1)));
+}
+
 template <class Col, class Code>
 bool withCounters(const matrix<int> &A, const std::vector<int> &levels, int t, int threads, std::uint64_t maxQ,
                   std::uint64_t maxLambda, std::vector<long long> &columns,
                   const std::function<void(long long)> &groupDone) {
   const long long k = static_cast<long long>(A.getCols());
+  threads = workersFor(threads, k, t);
   // Bytes are the faster counters while their table fits a 32 KB level-1
   // cache; beyond it, for lambda = 1, the eight times smaller bit set.
   if (maxLambda <= 1 && maxQ > 32768) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes((maxQ + 63) / 64, sizeof(std::uint64_t)));
     Scan<Col, Code, BitTally> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda < 256) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 1));
     Scan<Col, Code, Tally<std::uint8_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda < 65536) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 2));
     Scan<Col, Code, Tally<std::uint16_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
   if (maxLambda <= UINT32_MAX) {
+    threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 4));
     Scan<Col, Code, Tally<std::uint32_t>> scan(A, levels, t, maxQ);
     return scanAll(scan, k, t, threads, columns, groupDone);
   }
+  threads = admitScan<Col, Code>(A, t, threads, mulBytes(maxQ, 8));
   Scan<Col, Code, Tally<std::uint64_t>> scan(A, levels, t, maxQ);
   return scanAll(scan, k, t, threads, columns, groupDone);
 }
@@ -630,6 +711,17 @@ int closeBalanced(long long k, int t, int verbose, const std::function<void(long
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
                      std::vector<long long> &columns, const std::function<void(long long)> &groupDone) {
   const std::uint64_t N = A.getRows();
+  // One symbol: a design of zeros over one level per column shows its one
+  // tuple in every row of every combination, so every combination is
+  // balanced without enumerating them (2^40 of them for 40 columns); the
+  // groups end in their order.
+  if (std::all_of(levels.begin(), levels.end(), [](int s) { return s == 1; }) &&
+      std::all_of(A.data(), A.data() + A.size(), [](int v) { return v == 0; })) {
+    const long long k = static_cast<long long>(A.getCols());
+    for (long long c0 = 0; c0 <= k - t; ++c0)
+      groupDone(c0);
+    return true;
+  }
   // The largest and the smallest Q of a combination, the largest bounded by
   // N (a larger one is unbalanced without counting).
   std::vector<int> sorted(levels);

@@ -304,15 +304,15 @@ template <class Sym> std::vector<std::uint64_t> pairDistances(const matrix<int> 
   const int workers = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(counting::workers()), units));
   std::vector<std::vector<std::uint64_t>> hists(static_cast<std::size_t>(std::max(workers, 1)),
                                                 std::vector<std::uint64_t>(g.vectors, 0));
-  if (workers <= 1)
+  // The workers claim the tile pairs one by one: fewer than asked for, or
+  // the calling thread alone when none can start, do the same work.
+  std::vector<std::thread> pool;
+  if (workers > 1)
+    pool = counting::startWorkers(workers, [&](int w) { work(hists[static_cast<std::size_t>(w)]); });
+  if (pool.empty())
     work(hists[0]);
-  else {
-    std::vector<std::thread> pool;
-    for (int w = 0; w < workers; ++w)
-      pool.emplace_back(work, std::ref(hists[static_cast<std::size_t>(w)]));
-    for (std::thread &t : pool)
-      t.join();
-  }
+  for (std::thread &t : pool)
+    t.join();
   std::vector<std::uint64_t> count(g.vectors, 0);
   for (const auto &h : hists)
     for (std::uint64_t i = 0; i < g.vectors; ++i)

@@ -121,7 +121,8 @@ int OA_strt_mixed(const std::vector<int> &levels, const matrix<int> &A, int t, i
   if (!detail::enoughColumns(k, t, verbose))
     return 0;
   const double work = workOf(levels, A.getRows(), t);
-  OA_strworkcheck(work, t);
+  if (verbose >= 1)
+    OA_strworkcheck(work, t);
   const bool progress = work > 10000000 && verbose >= 1;
   const auto columnDone = [&](long long c) {
     if (progress)

@@ -13,7 +13,9 @@
 // "No violation of strength t involves column c." for c = 0 ... k-1, each once
 // all combinations beginning with c are balanced; 2 and above add the first
 // violation and the success lines "The array has strength (at least) t.".
-// The BIGWORK / MEDWORK warnings of OA_strworkcheck print at every verbosity.
+// The BIGWORK / MEDWORK warnings of OA_strworkcheck, which announce those
+// progress lines, print at verbosity 1 and above too (never at 0, as when a
+// level-list design verifies itself).
 //
 // Reports at verbosity 2 (columns and symbols zero-based):
 //   "Array is not even of strength 0, that is there are elements\n"

@@ -44,15 +44,6 @@ bool tuplesBalanced(const matrix<int> &A, int q, int t, Violation &found,
                     const std::function<void(long long)> &groupDone, bool describe) {
   if (A.empty()) // 0 x 0: no column, and no table of Q counters for it
     return true;
-  // One symbol: a design of zeros shows its one tuple in every row of every
-  // combination, so every combination is balanced without enumerating them
-  // (2^40 of them for 40 columns); the groups end in their order.
-  if (q == 1 && std::all_of(A.data(), A.data() + A.size(), [](int v) { return v == 0; })) {
-    const long long k = static_cast<long long>(A.getCols());
-    for (long long c0 = 0; c0 <= k - t; ++c0)
-      groupDone(c0);
-    return true;
-  }
   const std::vector<int> levels(static_cast<std::size_t>(A.getCols()), q);
   if (counting::firstUnbalanced(A, levels, t, counting::workers(), found.columns, groupDone))
     return true;

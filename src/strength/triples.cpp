@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
 #include "strength/detail/coder.h"
@@ -123,6 +124,12 @@ private:
 } // namespace
 
 int countTriples(const matrix<int> &A, std::uint32_t N, std::uint32_t k, bool verbose) {
+  // The design it reads, its codes, the keys and the grouper's table and
+  // sort, admitted before any of them is allocated.
+  std::uint64_t bytes = addBytes(intBytes(A.getRows(), A.getCols()), mulBytes(std::uint64_t{N} * k, 4));
+  bytes = addBytes(bytes, mulBytes(N, 3 * 8 + 4 + 16));
+  bytes = addBytes(bytes, mulBytes(std::max<std::uint64_t>(16 * std::uint64_t{N}, 1u << 20), 4));
+  admitMemory(bytes, "The triple scan");
   const DenseDesign design(A, N, k);
   RowGrouper grouper(N);
   std::vector<std::uint64_t> pairKey(N), pairGroup(N), key(N);

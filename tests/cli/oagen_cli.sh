@@ -428,6 +428,40 @@ check "gwlp of an array with symbols outside its levels" "strength -1 1" "$out $
 check "gwlp refused with a reason" "oagen: no GWLP, since a symbol lies outside its levels." "$(grep GWLP "$tmp/err")"
 "$OAGEN" bose 3 4 --gwlp >/dev/null 2>&1; check "--gwlp belongs to verify" "2" "$?"
 
+# Careless input: each case once hung, read a header as data or named
+# another problem.
+printf '%s\n' 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 | sed 'p;p;p' > "$tmp/zeros.csv"
+check "zero columns, levels inferred: every strength at once" "strength 30 0" \
+      "$("$OAGEN" verify "$tmp/zeros.csv" 2>/dev/null | head -1) $?"
+# Every header oagen writes reads back as a header; names it could not read
+# back are refused.
+for names in a,1,c " 1,2,3" 'a;b,2,c' 'x,"y",-0'; do
+  out=$("$OAGEN" bose 2 --names "$names" 2>/dev/null | "$OAGEN" verify 2 - 2>/dev/null); rc=$?
+  check "--names $names reads back" "strength 2 0" "$out $rc"
+done
+check "--names a,1,c quotes the integer" 'a,"1",c' "$("$OAGEN" bose 2 --names a,1,c 2>/dev/null | head -1)"
+err=$("$OAGEN" bose 2 --names 1,2,3 2>&1 >/dev/null); rc=$?
+check "--names of integers only" "oagen: --names: every name is an integer, so the header would read as a run; give at least one name that is no integer. 2" \
+      "$(head -1 <<<"$err") $rc"
+err=$("$OAGEN" bose 2 --names "$(printf 'a\nb'),c,d" 2>&1 >/dev/null); rc=$?
+check "--names with a line break" "oagen: --names: name 1 holds a line break, which a header line cannot hold. 2" \
+      "$(head -1 <<<"$err") $rc"
+# Blanks around a number count alike on either side.
+for q in ' 3' '3 ' ' 3 '; do
+  check "bose '$q'" "$("$OAGEN" bose 3)" "$("$OAGEN" bose "$q" 2>&1)"
+done
+check "a level list with blanks" "$("$OAGEN" choose 2,3,3)" "$("$OAGEN" choose '2 , 3,3 ' 2>&1)"
+# write.table's default: fields separated by spaces, quoted names.
+{ printf '"V1" "V2" "V3" "V4"\n'; awk -F, '{ printf "\"%d\"  %s %s\t%s %s \n", NR, $1, $2, $3, $4 }' "$tmp/bose.csv"; } > "$tmp/space.txt"
+check "verify --sep space reads write.table" "$bose_report" "$("$OAGEN" verify 3 "$tmp/space.txt" --sep space 2>&1)"
+check "--sep space writes single spaces" "0 0 0 0" "$("$OAGEN" bose 3 --sep ' ' | head -1)"
+"$OAGEN" bose 3 --sep space --header | "$OAGEN" verify 3 - --sep space >/dev/null 2>&1
+check "a spaced design reads back" "0" "$?"
+# AKN that leaves addelkempn no column names AKN, as AKN = 1 does.
+for akn in 0 -2; do
+  err=$("$OAGEN" addelkempn $akn 3 2>&1 >/dev/null); rc=$?
+  check "addelkempn $akn 3" "AKN = $akn leaves addelkempn no columns: it needs q an odd prime power, 2 or 4, akn >= 2. 1" "$err $rc"
+done
 # Run counts and the columns of least aberration.
 check "choose 2^6 --runs 16" "OA(16, 2^6), strength 2
 base: Rao-Hamming OA(q^n, (q^n-1)/(q-1), q, 2) with n = 4, q = 2

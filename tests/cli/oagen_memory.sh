@@ -42,5 +42,28 @@ done
 out=$( (ulimit -v $LIMIT_KB; "$OAGEN" bose 3 4 2>/dev/null) )
 [ "$(wc -l <<<"$out")" = 9 ] || bad "bose 3 4 under the limit"
 
+# Input without end and scans beyond the memory: the refusal naming the
+# bytes, not a bare std::bad_alloc.
+for case in "300000:The input /dev/zero:verify 2 /dev/zero" "120000:The agreement scan:hadamard 4096 --agree" \
+            "120000:The triple scan:hadamard 4096 --triple"; do
+  limit=${case%%:*}; rest=${case#*:}; subject=${rest%%:*}; args=${rest#*:}
+  err=$( (ulimit -v $limit; "$OAGEN" $args 2>&1 >/dev/null) ); rc=$?
+  report "$args under $limit KB: status $rc: $err"
+  [ "$rc" = 1 ] && [[ "$err" =~ ^$subject\ needs\ [0-9]+\ bytes\ of\ memory,\ more\ than\ the\ [0-9]+\ bytes\ available\.$ ]] \
+    || bad "$args under $limit KB"
+done
+
+# Worker threads the system cannot start (a stack of 700 MB or 3 GB under the
+# 2 GB limit: one or two threads start, or none): the checks run on those
+# that start, or on the calling thread, with the same reports as one thread.
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+"$OAGEN" hadamard 256 >"$tmp/h256.csv" 2>/dev/null
+expected=$("$OAGEN" verify 2 "$tmp/h256.csv" --gwlp --threads 1 2>&1)
+for stack_kb in 700000 3000000; do
+  got=$( (ulimit -v $LIMIT_KB; ulimit -s $stack_kb; "$OAGEN" verify 2 "$tmp/h256.csv" --gwlp --threads 8 2>&1) ); rc=$?
+  report "verify --threads 8 with stacks of $stack_kb KB: status $rc"
+  [ "$rc" = 0 ] && [ "$got" = "$expected" ] || bad "verify --threads 8 with stacks of $stack_kb KB: $rc $(tail -n 1 <<<"$got")"
+done
+
 [ $fail = 0 ] && echo "all memory checks passed"
 exit $fail

@@ -13,7 +13,9 @@
 
 #include "base/cancel.h"
 #include "construct/bose.h"
+#include "construct/registry.h"
 #include "construction_cases.h"
+#include "facade/COrthogonalArray.h"
 #include "galois/galoisfield.h"
 #include "random/detail/relabel.h"
 #include "random/runif.h"
@@ -155,4 +157,20 @@ TEST(Cancel, AStopStaysUntilTheNextPollIsInstalled) {
   }
   EXPECT_NO_THROW(pollCancel());
   EXPECT_STREQ(Cancelled().what(), "The computation was interrupted.");
+}
+
+// An interrupted facade construction gives its design back at once instead
+// of zeroing it (a gigabyte took seconds), and the facade holds none; a
+// construction that fails otherwise still leaves zeros.
+TEST(Cancel, AnInterruptedFacadeConstructionReleasesItsDesign) {
+  COrthogonalArray oa;
+  int n = 0;
+  {
+    PollScope scope(1);
+    EXPECT_THROW(oa.build(*registry::find("hadamard"), 4096, 2, 0, &n), Cancelled);
+  }
+  EXPECT_EQ(oa.getA().size(), 0u);
+  EXPECT_EQ(n, 0);
+  oa.build(*registry::find("hadamard"), 16, 2, 0, &n);
+  EXPECT_EQ(n, 16);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "strength/mixed.h"
 #include "strength/oastrength.h"
 
 using namespace oalib;
@@ -72,4 +73,33 @@ TEST(StrengthOneSymbol, ProgressLinesAsTheCountingPathPrintsThem) {
   matrix<int> stray(4, 3);
   stray(2, 1) = 1;
   EXPECT_EQ(oastrength::OA_strt(1, stray, 2, 0), 0);
+}
+
+// The mixed-level check of one level per column answers as the symmetric one
+// does: every strength up to the columns, without the 2^40 combinations, and
+// with the progress lines of the counting path for the full factorial.
+TEST(StrengthOneSymbol, MixedLevelsOfOneHaveEveryStrength) {
+  int str = -1;
+  oastrength::OA_strength_mixed(std::vector<int>(40, 1), matrix<int>(4, 40), &str, 0);
+  EXPECT_EQ(str, 40);
+  EXPECT_EQ(oastrength::inferLevels(matrix<int>(4, 30)), std::vector<int>(30, 1));
+
+  const matrix<int> factorial = fullFactorial(12);
+  const matrix<int> zeros(1 << 15, 12);
+  for (int t : {4, 6}) {
+    ConsoleCapture counted;
+    EXPECT_EQ(oastrength::OA_strt_mixed(std::vector<int>(12, 2), factorial, t, 1), 1);
+    const std::vector<std::string> lines = progressLines(counted.text(), t);
+    ConsoleCapture shortcut;
+    EXPECT_EQ(oastrength::OA_strt_mixed(std::vector<int>(12, 1), zeros, t, 1), 1);
+    ASSERT_FALSE(lines.empty()) << "t = " << t;
+    EXPECT_EQ(progressLines(shortcut.text(), t), lines) << "t = " << t;
+  }
+  matrix<int> stray(4, 3);
+  stray(2, 1) = 1;
+  EXPECT_EQ(oastrength::OA_strt_mixed({1, 1, 1}, stray, 2, 0), 0);
+  // Silent at verbosity 0: no progress lines, nor the warnings that announce them.
+  ConsoleCapture silent;
+  EXPECT_EQ(oastrength::OA_strt_mixed(std::vector<int>(12, 2), factorial, 6, 0), 1);
+  EXPECT_EQ(silent.text(), "");
 }

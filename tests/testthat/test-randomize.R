@@ -63,14 +63,17 @@ test_that("oa_randomize refuses what it cannot relabel before any draw", {
     list(matrix(c(0L, -1L), 1), 3, outside(-1, 3)),
     list(matrix(c(0L, NA), 1), 3, outside("NA", 3)),
     list(matrix(0L, 2, 2), 0, outside(0, 0)),
-    list(matrix(0L, 2, 2), -1, "std::bad_alloc"),
-    list(matrix(integer(0), 0, 2), -1, "std::bad_alloc")
+    list(matrix(0L, 2, 2), -1, "'q', the number of symbols, must not be negative; had -1"),
+    list(matrix(integer(0), 0, 2), -1, "'q', the number of symbols, must not be negative; had -1"),
+    list(matrix(c(0L, NA), 1), NULL, "'design' holds NA in row 1, column 2"),
+    list(NULL, 2, "'design' must be a numeric matrix")
   )
   for (case in cases) {
     design <- case[[1]]
     kept <- design
-    expect_identical(error_text(oa_randomize(design, case[[2]])), case[[3]])
-    expect_identical(draws_made(oa_randomize(design, case[[2]])), 0L)
+    call <- if (is.null(case[[2]])) quote(oa_randomize(design)) else quote(oa_randomize(design, case[[2]]))
+    expect_identical(error_text(eval(call)), case[[3]])
+    expect_identical(draws_made(eval(call)), 0L)
     expect_identical(design, kept)
   }
 })
@@ -82,6 +85,7 @@ test_that("the randomizing routine refuses a non-matrix and other storage", {
   expect_identical(error_text(randomize(matrix(0L, 2, 2), 4)), "design and q should be integers")
   expect_identical(error_text(randomize(matrix(0L, 2, 2), integer(0))), "expecting a single value")
   expect_identical(error_text(randomize(matrix(0L, 2, 2), NA_integer_)), "q is not permitted to be NA")
+  expect_identical(error_text(randomize(matrix(0L, 2, 2), -1L)), "std::bad_alloc")
   design <- matrix(c(1L, 0L, 0L, 1L), 2, dimnames = list(c("a", "b"), NULL))
   kept <- design
   expect_identical(dimnames(randomize(design, 2L)), dimnames(kept))

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/matrix.h"
@@ -22,13 +23,21 @@ namespace counting {
 // The worker threads a check uses under the current setThreads value (>= 1).
 int workers();
 
+// Starts up to n threads, thread i running work(i), and returns those
+// started: fewer than n, or none, when the system refuses to start another
+// (std::system_error, as for a thread stack beyond the address space).  The
+// caller shares the work among those started, or does it itself when there
+// is none.  Throws std::bad_alloc only.
+std::vector<std::thread> startWorkers(int n, const std::function<void(int)> &work);
+
 // Scans the combinations of t columns of A (1 <= t <= cols, A not empty,
 // every level >= 1) in lexicographic order, the last column fastest, with
 // the given number of worker threads.  Returns true when every combination
 // is balanced; otherwise false, and columns receives the first unbalanced
 // one.  groupDone(c0) runs, on the calling thread and in increasing c0, once
 // all combinations beginning with column c0 (t >= 2), or the column c0 itself
-// (t = 1), are balanced.  Throws std::bad_alloc, and Cancelled when
+// (t = 1), are balanced.  A design of zeros with one level per column is
+// balanced at once, however many its combinations.  Throws std::bad_alloc, and Cancelled when
 // pollCancel, asked by the calling thread between chunks (at least every
 // 20 ms while workers run), says stop; the workers are then stopped first.
 bool firstUnbalanced(const matrix<int> &A, const std::vector<int> &levels, int t, int threads,
