@@ -184,4 +184,40 @@ void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize) {
   oa.expectAlongside(sizeof(int), randomize ? randomizationBytes(symbols, symbols) : 0);
 }
 
+SEXP strings(const std::vector<std::string> &texts) {
+  SEXP result = PROTECT(Rf_allocVector(STRSXP, static_cast<R_xlen_t>(texts.size())));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    SET_STRING_ELT(result, static_cast<R_xlen_t>(i), Rf_mkChar(texts[i].c_str()));
+  UNPROTECT(1);
+  return result;
+}
+
+SEXP planList(const oalib::select::LevelPlan &plan, const std::string &text, const std::string *columns,
+              int replicates) {
+  static const char *const names[] = {"levels", "base", "methods", "runs", "strength", "columns", "replicates", "text"};
+  return Rcpp::unwindProtect([&] {
+    const int n = columns ? 8 : 6;
+    SEXP result = PROTECT(Rf_allocVector(VECSXP, n));
+    SEXP listNames = Rf_allocVector(STRSXP, n);
+    Rf_setAttrib(result, R_NamesSymbol, listNames);
+    for (int i = 0; i < n - 1; ++i)
+      SET_STRING_ELT(listNames, i, Rf_mkChar(names[i]));
+    SET_STRING_ELT(listNames, n - 1, Rf_mkChar(names[7]));
+    SEXP levels = Rf_allocVector(INTSXP, static_cast<R_xlen_t>(plan.levels.size()));
+    SET_VECTOR_ELT(result, 0, levels);
+    std::copy(plan.levels.begin(), plan.levels.end(), INTEGER(levels));
+    SET_VECTOR_ELT(result, 1, Rf_mkString(plan.base.c_str()));
+    SET_VECTOR_ELT(result, 2, strings(plan.methods));
+    SET_VECTOR_ELT(result, 3, Rf_ScalarInteger(plan.runs));
+    SET_VECTOR_ELT(result, 4, Rf_ScalarInteger(plan.strength));
+    if (columns) {
+      SET_VECTOR_ELT(result, 5, Rf_mkString(columns->c_str()));
+      SET_VECTOR_ELT(result, 6, Rf_ScalarInteger(replicates));
+    }
+    SET_VECTOR_ELT(result, n - 1, Rf_mkString(text.c_str()));
+    UNPROTECT(1);
+    return result;
+  });
+}
+
 } // namespace oarutils

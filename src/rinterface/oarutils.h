@@ -6,10 +6,12 @@
 #include <Rcpp.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/matrix.h"
 #include "facade/COrthogonalArray.h"
+#include "select/levels.h"
 
 namespace oarutils {
 
@@ -56,6 +58,16 @@ std::uint64_t randomizationBytes(std::uint64_t top, std::uint64_t rows);
 // R matrix (an int per cell) and, when randomize, randomizeOA's buffers for
 // q symbols; throws nothing.
 void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize);
+
+// A character vector of texts (R allocation errors long-jump).
+SEXP strings(const std::vector<std::string> &texts);
+
+// A level plan as a named R list: levels (integer), base (character),
+// methods (character, in order), runs and strength (integers), then, when
+// columns is given, columns (character) and replicates (integer), and last
+// text; built under Rcpp::unwindProtect.
+SEXP planList(const oalib::select::LevelPlan &plan, const std::string &text, const std::string *columns = nullptr,
+              int replicates = 1);
 
 } // namespace oarutils
 

@@ -123,37 +123,9 @@ int levelStrength(SEXP t) {
   return value;
 }
 
-SEXP strings(const std::vector<std::string> &texts) {
-  SEXP result = PROTECT(Rf_allocVector(STRSXP, static_cast<R_xlen_t>(texts.size())));
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    SET_STRING_ELT(result, static_cast<R_xlen_t>(i), Rf_mkChar(texts[i].c_str()));
-  UNPROTECT(1);
-  return result;
-}
-
-const char *const planNames[] = {"levels", "base", "methods", "runs", "strength", "text"};
-
-// The plan as a named R list: levels (integer), base (character), methods
-// (character, in order), runs and strength (integers) and text (planText).
+// The plan as a named R list (oarutils::planList) with its planText.
 SEXP planList(const oalib::select::LevelPlan &plan) {
-  const std::string text = oalib::select::planText(plan);
-  return Rcpp::unwindProtect([&] {
-    SEXP result = PROTECT(Rf_allocVector(VECSXP, 6));
-    SEXP names = Rf_allocVector(STRSXP, 6);
-    Rf_setAttrib(result, R_NamesSymbol, names);
-    for (int i = 0; i < 6; ++i)
-      SET_STRING_ELT(names, i, Rf_mkChar(planNames[i]));
-    SEXP levels = Rf_allocVector(INTSXP, static_cast<R_xlen_t>(plan.levels.size()));
-    SET_VECTOR_ELT(result, 0, levels);
-    std::copy(plan.levels.begin(), plan.levels.end(), INTEGER(levels));
-    SET_VECTOR_ELT(result, 1, Rf_mkString(plan.base.c_str()));
-    SET_VECTOR_ELT(result, 2, strings(plan.methods));
-    SET_VECTOR_ELT(result, 3, Rf_ScalarInteger(plan.runs));
-    SET_VECTOR_ELT(result, 4, Rf_ScalarInteger(plan.strength));
-    SET_VECTOR_ELT(result, 5, Rf_mkString(text.c_str()));
-    UNPROTECT(1);
-    return result;
-  });
+  return oarutils::planList(plan, oalib::select::planText(plan));
 }
 
 SEXP levelPlanSteps(SEXP levels, SEXP t) {

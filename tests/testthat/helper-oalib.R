@@ -115,3 +115,37 @@ first_missed_hadamard <- function() {
     N <- N + 4L
   N
 }
+
+# Runs a child R process that loads oalib, runs the lines of setup, then
+# `call` inside tryCatch; a second after the child has started it, sends it
+# SIGINT and waits (up to 30 s) for the child to go on.  Returns the lines the
+# child printed, its "caught ..." line (the call's value, or "interrupted")
+# and the time from the signal to the child's handler.
+interrupt_child <- function(setup, call) {
+  dir <- tempfile("interrupt")
+  dir.create(dir)
+  script <- file.path(dir, "child.R")
+  pid_file <- file.path(dir, "pid")
+  out <- file.path(dir, "out")
+  writeLines(c(
+    "library(oalib)", setup,
+    sprintf("writeLines(as.character(Sys.getpid()), %s)", deparse(pid_file)),
+    sprintf("r <- tryCatch(%s, interrupt = function(e) 'interrupted')", call),
+    "cat('caught', r, format(as.numeric(Sys.time()), digits = 15), '\\n')",
+    "cat('R goes on\\n')"), script)
+  env <- paste0("R_LIBS=", paste(.libPaths(), collapse = .Platform$path.sep))
+  system2(file.path(R.home("bin"), "Rscript"), script, stdout = out, stderr = out, wait = FALSE, env = env)
+  for (i in 1:600) if (!file.exists(pid_file)) Sys.sleep(0.05)
+  testthat::expect_true(file.exists(pid_file))
+  Sys.sleep(1) # well inside the call
+  sent <- as.numeric(Sys.time())
+  tools::pskill(as.integer(readLines(pid_file)), tools::SIGINT)
+  for (i in 1:600) {
+    if (any(grepl("R goes on", readLines(out)))) break
+    Sys.sleep(0.05)
+  }
+  lines <- readLines(out)
+  caught <- grep("^caught", lines, value = TRUE)
+  latency <- if (length(caught) == 1) as.numeric(strsplit(caught, " ")[[1]][3]) - sent else NA
+  list(lines = lines, caught = caught, latency = latency)
+}

@@ -7,35 +7,11 @@
 # be in the call when the parent gives up after 30 s.
 test_that("SIGINT ends a long oa_design of a level list and R goes on", {
   skip_on_os("windows")
-  dir <- tempfile("interrupt")
-  dir.create(dir)
-  script <- file.path(dir, "child.R")
-  pid_file <- file.path(dir, "pid")
-  out <- file.path(dir, "out")
-  writeLines(c(
-    "library(oalib)",
-    sprintf("writeLines(as.character(Sys.getpid()), %s)", deparse(pid_file)),
-    "r <- tryCatch({ oa_design(levels = c(rep(2, 3000), 4)); 'finished' }, interrupt = function(e) 'interrupted')",
-    "cat('caught', r, format(as.numeric(Sys.time()), digits = 15), '\\n')",
-    "cat('R goes on\\n')"), script)
-  env <- paste0("R_LIBS=", paste(.libPaths(), collapse = .Platform$path.sep))
-  system2(file.path(R.home("bin"), "Rscript"), script, stdout = out, stderr = out, wait = FALSE, env = env)
-  for (i in 1:600) if (!file.exists(pid_file)) Sys.sleep(0.05)
-  expect_true(file.exists(pid_file))
-  Sys.sleep(1) # well inside the call
-  sent <- as.numeric(Sys.time())
-  tools::pskill(as.integer(readLines(pid_file)), tools::SIGINT)
-  for (i in 1:600) {
-    if (any(grepl("R goes on", readLines(out)))) break
-    Sys.sleep(0.05)
-  }
-  lines <- readLines(out)
-  caught <- grep("^caught", lines, value = TRUE)
-  expect_length(caught, 1)
-  if (grepl("^caught finished ", caught))
+  child <- interrupt_child(character(0), "{ oa_design(levels = c(rep(2, 3000), 4)); 'finished' }")
+  expect_length(child$caught, 1)
+  if (grepl("^caught finished ", child$caught))
     skip("oa_design(levels = c(rep(2, 3000), 4)) ended within a second")
-  expect_match(caught, "^caught interrupted ")
-  expect_true(any(grepl("R goes on", lines)))
-  latency <- as.numeric(strsplit(caught, " ")[[1]][3]) - sent
-  message(sprintf("interrupt latency of oa_design(levels = c(rep(2, 3000), 4)): %.3f s", latency))
+  expect_match(child$caught, "^caught interrupted ")
+  expect_true(any(grepl("R goes on", child$lines)))
+  message(sprintf("interrupt latency of oa_design(levels = c(rep(2, 3000), 4)): %.3f s", child$latency))
 })
