@@ -20,6 +20,18 @@ namespace gssearch {
 
 using Quadruple = std::vector<std::string>;
 
+// The four +-1 sequences x as strings of '+' and '-'.
+inline Quadruple signs(const std::vector<std::vector<int>> &x) {
+  Quadruple q;
+  for (const auto &v : x) {
+    std::string s;
+    for (int e : v)
+      s += e > 0 ? '+' : '-';
+    q.push_back(s);
+  }
+  return q;
+}
+
 // Periodic autocorrelation of x at shift s.
 inline int paf(const std::string &x, int s) {
   const int n = static_cast<int>(x.size());
@@ -207,16 +219,8 @@ inline Quadruple anneal(int n, std::uint64_t seed, long steps, long restarts, do
         v[i] = -v[i];
       }
     }
-    if (cost == 0) {
-      Quadruple q;
-      for (const auto &v : x) {
-        std::string s;
-        for (int e : v)
-          s += e > 0 ? '+' : '-';
-        q.push_back(s);
-      }
-      return q;
-    }
+    if (cost == 0)
+      return signs(x);
   }
   return {};
 }
@@ -265,16 +269,8 @@ inline Quadruple turynSearch(int n, std::uint64_t seed, long steps, double tempe
         cost = total;
       }
     }
-    if (cost == 0) {
-      Quadruple q;
-      for (const auto &v : x) {
-        std::string s;
-        for (int e : v)
-          s += e > 0 ? '+' : '-';
-        q.push_back(s);
-      }
-      return q;
-    }
+    if (cost == 0)
+      return signs(x);
   }
 }
 

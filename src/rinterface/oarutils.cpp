@@ -192,6 +192,33 @@ SEXP strings(const std::vector<std::string> &texts) {
   return result;
 }
 
+SEXP candidateList(const std::vector<oalib::select::Candidate> &list, const std::vector<int> *replicates) {
+  static const char *const names[] = {"construction", "int1", "runs", "max_columns", "replicates"};
+  return Rcpp::unwindProtect([&] {
+    const R_xlen_t n = static_cast<R_xlen_t>(list.size());
+    const int columns = replicates ? 5 : 4;
+    SEXP result = PROTECT(Rf_allocVector(VECSXP, columns));
+    SEXP listNames = Rf_allocVector(STRSXP, columns);
+    Rf_setAttrib(result, R_NamesSymbol, listNames);
+    for (int column = 0; column < columns; ++column) {
+      SET_STRING_ELT(listNames, column, Rf_mkChar(names[column]));
+      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 0 ? STRSXP : INTSXP, n));
+    }
+    SEXP construction = VECTOR_ELT(result, 0);
+    for (R_xlen_t i = 0; i < n; ++i) {
+      const oalib::select::Candidate &c = list[static_cast<std::size_t>(i)];
+      SET_STRING_ELT(construction, i, Rf_mkChar(c.construction.c_str()));
+      INTEGER(VECTOR_ELT(result, 1))[i] = c.int1;
+      INTEGER(VECTOR_ELT(result, 2))[i] = c.runs;
+      INTEGER(VECTOR_ELT(result, 3))[i] = c.maxColumns;
+      if (replicates)
+        INTEGER(VECTOR_ELT(result, 4))[i] = (*replicates)[static_cast<std::size_t>(i)];
+    }
+    UNPROTECT(1);
+    return result;
+  });
+}
+
 SEXP planList(const oalib::select::LevelPlan &plan, const std::string &text, const std::string *columns,
               int replicates) {
   static const char *const names[] = {"levels", "base", "methods", "runs", "strength", "columns", "replicates", "text"};

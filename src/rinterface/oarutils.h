@@ -12,6 +12,7 @@
 #include "base/matrix.h"
 #include "facade/COrthogonalArray.h"
 #include "select/levels.h"
+#include "select/selector.h"
 
 namespace oarutils {
 
@@ -61,6 +62,11 @@ void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize);
 
 // A character vector of texts (R allocation errors long-jump).
 SEXP strings(const std::vector<std::string> &texts);
+
+// The candidates as a named R list of columns construction (character),
+// int1, runs and max_columns (integers), then, when replicates is given (one
+// count per candidate), replicates; built under Rcpp::unwindProtect.
+SEXP candidateList(const std::vector<oalib::select::Candidate> &list, const std::vector<int> *replicates = nullptr);
 
 // A level plan as a named R list: levels (integer), base (character),
 // methods (character, in order), runs and strength (integers), then, when

@@ -114,31 +114,16 @@ SEXP designSteps(SEXP k, SEXP q, SEXP t, SEXP randomize, SEXP runs, SEXP least) 
   return result;
 }
 
-const char *const candidateNames[] = {"construction", "int1", "runs", "max_columns", "replicates"};
-
 SEXP candidatesSteps(SEXP k, SEXP q, SEXP t, SEXP runs) {
   const auto list = oalib::select::candidatesAt(wholeArgument(k, symmetricNaText), wholeArgument(q, symmetricNaText),
                                                 wholeArgument(t, symmetricNaText), wholeArgument(runs, symmetricNaText));
-  return Rcpp::unwindProtect([&list] {
-    const R_xlen_t n = static_cast<R_xlen_t>(list.size());
-    SEXP result = PROTECT(Rf_allocVector(VECSXP, 5));
-    SEXP names = Rf_allocVector(STRSXP, 5);
-    Rf_setAttrib(result, R_NamesSymbol, names);
-    for (int column = 0; column < 5; ++column) {
-      SET_STRING_ELT(names, column, Rf_mkChar(candidateNames[column]));
-      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 0 ? STRSXP : INTSXP, n));
-    }
-    for (R_xlen_t i = 0; i < n; ++i) {
-      const auto &entry = list[static_cast<std::size_t>(i)];
-      SET_STRING_ELT(VECTOR_ELT(result, 0), i, Rf_mkChar(entry.first.construction.c_str()));
-      INTEGER(VECTOR_ELT(result, 1))[i] = entry.first.int1;
-      INTEGER(VECTOR_ELT(result, 2))[i] = entry.first.runs;
-      INTEGER(VECTOR_ELT(result, 3))[i] = entry.first.maxColumns;
-      INTEGER(VECTOR_ELT(result, 4))[i] = entry.second;
-    }
-    UNPROTECT(1);
-    return result;
-  });
+  std::vector<oalib::select::Candidate> candidates;
+  std::vector<int> replicates;
+  for (const auto &entry : list) {
+    candidates.push_back(entry.first);
+    replicates.push_back(entry.second);
+  }
+  return oarutils::candidateList(candidates, &replicates);
 }
 
 void requireIntegers(std::initializer_list<SEXP> values, const char *text) {

@@ -20,37 +20,6 @@ namespace {
 
 using oalib::select::Candidate;
 
-const char *const columnNames[] = {"construction", "int1", "runs", "max_columns"};
-
-// The R list of the candidates.  Every allocation runs under R's unwind
-// protection, so an R error in one of them travels as
-// Rcpp::LongjumpException through the C++ frames above.
-SEXP candidateList(const std::vector<Candidate> &list) {
-  return Rcpp::unwindProtect([&list] {
-    const R_xlen_t n = static_cast<R_xlen_t>(list.size());
-    SEXP result = PROTECT(Rf_allocVector(VECSXP, 4));
-    SEXP names = Rf_allocVector(STRSXP, 4);
-    Rf_setAttrib(result, R_NamesSymbol, names);
-    for (int column = 0; column < 4; ++column) {
-      SET_STRING_ELT(names, column, Rf_mkChar(columnNames[column]));
-      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 0 ? STRSXP : INTSXP, n));
-    }
-    SEXP construction = VECTOR_ELT(result, 0);
-    int *int1 = INTEGER(VECTOR_ELT(result, 1));
-    int *runs = INTEGER(VECTOR_ELT(result, 2));
-    int *maxColumns = INTEGER(VECTOR_ELT(result, 3));
-    for (R_xlen_t i = 0; i < n; ++i) {
-      const Candidate &c = list[static_cast<std::size_t>(i)];
-      SET_STRING_ELT(construction, i, Rf_mkChar(c.construction.c_str()));
-      int1[i] = c.int1;
-      runs[i] = c.runs;
-      maxColumns[i] = c.maxColumns;
-    }
-    UNPROTECT(1);
-    return result;
-  });
-}
-
 struct Request {
   int k, q, t;
 };
@@ -75,7 +44,7 @@ SEXP candidateSteps(SEXP k, SEXP q, SEXP t, SEXP maxRuns) {
       throw std::runtime_error("max_runs is not permitted to be NA");
   }
   const oalib::select::Choice choice = oalib::select::choose(r.k, r.q, r.t, limit);
-  return choice.planned ? planList(choice.plan) : candidateList(choice.candidates);
+  return choice.planned ? planList(choice.plan) : oarutils::candidateList(choice.candidates);
 }
 
 // The chosen construction and its int1 as attributes of the design.
