@@ -13,7 +13,11 @@ Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
 4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
 6 columns at q = 15, and quasi-difference matrices over Z_m with three
 infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
-22, 26, 34 and 38, all found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
+22, 26, 34 and 38; quasi-difference matrices over GF(p) whose rows are
+closed under multiplication by the subgroup of order u of GF(p)* (u the
+number of infinite points) give 5 columns at q = 21 and 33, 6 at q = 36
+and 46, and 8 at q = 50 (from a V(6, 7) vector in GF(43), Mills 1977), all
+found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
 factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
 }
 \usage{
@@ -41,6 +45,9 @@ Bose, R. C., Shrikhande, S. S. and Parker, E. T. (1960). Further results
 on the construction of mutually orthogonal Latin squares and the falsity
 of Euler's conjecture. \emph{Canadian Journal of Mathematics} 12,
 189--203.
+
+Mills, W. H. (1977). Some mutually orthogonal Latin squares.
+\emph{Congressus Numerantium} 19, 473--487.
 
 Johnson, D. M., Dulmage, A. L. and Mendelsohn, N. S. (1961). Orthomorphisms
 of groups and orthogonal Latin squares I. \emph{Canadian Journal of

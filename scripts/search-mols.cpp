@@ -8,6 +8,9 @@
 //   /tmp/search-mols qdm 11 4 3 1 100000   # (11, 4; 1, 1; 3) over Z11 (order 14), also m = 15, 19, 23;
 //   /tmp/search-mols qdm 31 4 3 3 100000   # (31, 4; 1, 1; 3) over Z31 (order 34), about a minute of CPU;
 //   /tmp/search-mols qdm 35 4 3 3 100000   # (35, 4; 1, 1; 3) over Z35 (order 38), about 11 minutes of CPU
+//   /tmp/search-mols cqdm 17 4 5 1 100000  # (17, 5; 1, 1; 4) over GF(17) (order 21), also 29 4 5 (order 33),
+//                                          # 29 7 6 (order 36) and 37 9 6 (order 46); each under 3 s
+//   /tmp/search-mols vqdm 43 7             # V(6, 7) in GF(43): (43, 8; 1, 1; 7) (order 50), instant
 //
 // dm K SEED LIMIT m1 m2 ...: a (n, K; 1) difference matrix over Z_m1 x Z_m2 x
 // ... (n = m1 m2 ..., codes in mixed radix, m1 most significant) with
@@ -33,7 +36,34 @@
 // element at most once), those tried in an order drawn from
 // std::mt19937(SEED), restarting after LIMIT cells placed.  Prints the rows,
 // -1 for a blank.
+//
+// cqdm Q T K SEED LIMIT: a (Q, K; 1, 1; T) quasi-difference matrix over
+// GF(Q) (T | Q - 1, m = (Q - 1)/T, K <= m + 2) whose rows are closed under
+// multiplication by the subgroup C0 of order T of GF(Q)*: the zero row and
+// c * b for every c in C0 and each of m + 2 base rows b, base row j < K blank
+// in column j, the others without a blank.  Any two columns then differ by
+// every element once exactly when the m differences of their base rows
+// (where both are filled) are nonzero and lie in the m distinct cosets of
+// C0.  Base row 0 holds 0, 1 in columns 1, 2, the first filled entry of
+// every other base row is 0, and the other cells are filled as in qdm
+// (fewest admissible values first, tried in an order drawn from
+// std::mt19937(SEED), restarting after LIMIT cells placed).  Prints the
+// developed (Q + 2T) x K matrix, Q for a blank.
+//
+// vqdm Q T: a V(m, t) vector (Mills 1977; Colbourn and Dinitz, Handbook of
+// Combinatorial Designs, V.9), t = T, m = (Q - 1)/T: a_1 ... a_(m+1) in
+// GF(Q), cyclically with a blank a_0 at position 0, such that for every
+// shift s the differences a_(i+s) - a_i (both positions filled, indices
+// modulo m + 2) lie in distinct cosets of C0.  The m + 2 cyclic shifts are
+// the base rows of cqdm with K = m + 2.  Found by exhaustive search in
+// lexicographic order with a_1 = 0, a_2 = 1; prints the developed matrix as
+// cqdm does.
+//
+// GF(Q) for Q = p^e: codes are base-p digits (the coefficient of x^i digit
+// i), added digitwise; multiplied modulo the first polynomial x^e - f(x),
+// f taken in code order, of which x is a primitive element.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -318,6 +348,200 @@ int searchQuasiDifferenceMatrix(int m, int k, int u, unsigned seed, long limit) 
   }
 }
 
+// GF(q) as described in the header: addition, negation, exp and log tables.
+struct Field {
+  int q, p, e;
+  std::vector<int> exp, log;
+  explicit Field(int order) : q(order), p(2), e(0), exp(order), log(order, -1) {
+    while (q % p)
+      ++p;
+    for (int r = q; r > 1; r /= p)
+      ++e;
+    const int top = q / p;
+    for (int f = 0; f < q; ++f) {
+      std::fill(log.begin(), log.end(), -1);
+      int x = 1;
+      bool primitive = true;
+      for (int i = 0; i < q - 1 && primitive; ++i) {
+        primitive = log[x] < 0;
+        log[x] = i;
+        exp[i] = x;
+        // x * (the polynomial of x): shift the digits, reduce the top one by f.
+        int scaled = 0, weight = 1, digits = f;
+        for (int d = 0; d < e; ++d, weight *= p, digits /= p)
+          scaled += (digits % p) * (x / top) % p * weight;
+        x = e == 1 ? x * f % q : add(x % top * p, scaled);
+      }
+      if (primitive && x == 1)
+        return;
+    }
+    std::fprintf(stderr, "no field of order %d\n", q);
+    std::exit(2);
+  }
+  int add(int a, int b) const {
+    int sum = 0;
+    for (int d = 0, weight = 1; d < e; ++d, weight *= p, a /= p, b /= p)
+      sum += (a % p + b % p) % p * weight;
+    return sum;
+  }
+  int sub(int a, int b) const {
+    int difference = 0;
+    for (int d = 0, weight = 1; d < e; ++d, weight *= p, a /= p, b /= p)
+      difference += (a % p - b % p + p) % p * weight;
+    return difference;
+  }
+  int mul(int a, int b) const { return a == 0 || b == 0 ? 0 : exp[(log[a] + log[b]) % (q - 1)]; }
+};
+
+// The zero row, then c * b for every base row b and c = g^(m i) in C0 (g the
+// primitive element), -1 in a base row (a blank) printed as q.
+void printDeveloped(const Field &gf, int t, const std::vector<std::vector<int>> &base) {
+  const int k = static_cast<int>(base[0].size()), m = (gf.q - 1) / t;
+  for (int j = 0; j < k; ++j)
+    std::printf(j == 0 ? "{0" : j + 1 < k ? ", 0" : ", 0},\n");
+  for (const std::vector<int> &b : base)
+    for (int i = 0; i < t; ++i)
+      for (int j = 0; j < k; ++j)
+        std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", b[j] < 0 ? gf.q : gf.mul(gf.exp[i * m], b[j]));
+}
+
+int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, long limit) {
+  const Field gf(q);
+  const int m = (q - 1) / t, rows = m + 2;
+  if ((q - 1) % t != 0 || k > rows || k < 3 || m > 64) {
+    std::fprintf(stderr, "needs T | Q - 1, 3 <= K <= (Q - 1)/T + 2 <= 66\n");
+    return 2;
+  }
+  Rng rng(seed);
+  for (long restart = 0;; ++restart) {
+    // -1 a blank, -2 a cell still open; used[a * k + b] the cosets met by columns a < b.
+    std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
+    for (int j = 0; j < k; ++j)
+      value[j][j] = -1;
+    std::vector<std::uint64_t> used(k * k, 0);
+    auto cosetBit = [&](int i, int j, int x, int b) {
+      const int d = j < b ? gf.sub(x, value[i][b]) : gf.sub(value[i][b], x);
+      return d == 0 ? 0 : std::uint64_t{1} << (gf.log[d] % m);
+    };
+    auto admissible = [&](int i, int j, int x) {
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0) {
+          const std::uint64_t bit = cosetBit(i, j, x, b);
+          if (bit == 0 || (used[std::min(j, b) * k + std::max(j, b)] & bit) != 0)
+            return false;
+        }
+      return true;
+    };
+    auto toggle = [&](int i, int j, int x) {
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0)
+          used[std::min(j, b) * k + std::max(j, b)] ^= cosetBit(i, j, x, b);
+    };
+    auto place = [&](int i, int j, int x) {
+      toggle(i, j, x);
+      value[i][j] = x;
+    };
+    for (int i = 0; i < rows; ++i)
+      place(i, i == 0 ? 1 : 0, 0);
+    place(0, 2, 1);
+    int open = 0;
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < k; ++j)
+        open += value[i][j] == -2;
+    long placed = 0;
+    std::function<bool(int)> fill = [&](int left) -> bool {
+      if (left == 0)
+        return true;
+      if (++placed > limit)
+        return false;
+      int bestI = -1, bestJ = -1;
+      std::vector<int> best;
+      for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < k; ++j)
+          if (value[i][j] == -2) {
+            std::vector<int> values;
+            for (int x = 0; x < q; ++x)
+              if (admissible(i, j, x))
+                values.push_back(x);
+            if (bestI < 0 || values.size() < best.size()) {
+              bestI = i;
+              bestJ = j;
+              best = values;
+              if (values.empty())
+                return false;
+            }
+          }
+      std::shuffle(best.begin(), best.end(), rng);
+      for (int x : best) {
+        place(bestI, bestJ, x);
+        if (fill(left - 1))
+          return true;
+        value[bestI][bestJ] = -2;
+        toggle(bestI, bestJ, x);
+      }
+      return false;
+    };
+    if (fill(open)) {
+      std::fprintf(stderr, "found after %ld restarts\n", restart);
+      printDeveloped(gf, t, value);
+      return 0;
+    }
+    if (placed <= limit) {
+      std::fprintf(stderr, "none: the search is exhausted\n");
+      return 1;
+    }
+  }
+}
+
+int searchVector(int q, int t) {
+  const Field gf(q);
+  const int m = (q - 1) / t, length = m + 2;
+  if ((q - 1) % t != 0 || m > 64) {
+    std::fprintf(stderr, "needs T | Q - 1, (Q - 1)/T <= 64\n");
+    return 2;
+  }
+  std::vector<int> a(length, -1);
+  // Whether a_1 ... a_i keep every shift's differences in distinct cosets.
+  auto fits = [&](int i) {
+    for (int s = 1; s < length; ++s) {
+      std::uint64_t seen = 0;
+      for (int j = 1; j <= i; ++j) {
+        const int other = (j + s) % length;
+        if (other == 0 || other > i)
+          continue;
+        const int d = gf.sub(a[other], a[j]);
+        const std::uint64_t bit = d == 0 ? 0 : std::uint64_t{1} << (gf.log[d] % m);
+        if (bit == 0 || (seen & bit) != 0)
+          return false;
+        seen |= bit;
+      }
+    }
+    return true;
+  };
+  std::function<bool(int)> extend = [&](int i) -> bool {
+    if (i == length)
+      return true;
+    const int first = i == 2 ? 1 : 0, last = i <= 2 ? first : q - 1;
+    for (int x = first; x <= last; ++x) {
+      a[i] = x;
+      if (fits(i) && extend(i + 1))
+        return true;
+    }
+    a[i] = -1;
+    return false;
+  };
+  if (!extend(1)) {
+    std::fprintf(stderr, "no V(%d, %d)\n", m, t);
+    return 1;
+  }
+  std::vector<std::vector<int>> base(length, std::vector<int>(length));
+  for (int r = 0; r < length; ++r)
+    for (int j = 0; j < length; ++j)
+      base[r][j] = a[(j - r + length) % length];
+  printDeveloped(gf, t, base);
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -333,7 +557,13 @@ int main(int argc, char **argv) {
   if (argc == 7 && std::strcmp(argv[1], "qdm") == 0)
     return searchQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                                        static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
+  if (argc == 7 && std::strcmp(argv[1], "cqdm") == 0)
+    return searchCyclotomicQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                                 static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
+  if (argc == 4 && std::strcmp(argv[1], "vqdm") == 0)
+    return searchVector(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
-                       "search-mols qdm M K U SEED LIMIT\n");
+                       "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT | "
+                       "search-mols vqdm Q T\n");
   return 2;
 }

@@ -21,7 +21,10 @@
 //    both are filled.  Developed over Z_m, the t-th blank of a column
 //    standing for the infinite symbol m + t, with an OA(u^2, k, u, 2) on the
 //    infinite symbols as the last u^2 runs.  The tabulated matrices with
-//    u = 3 give 4 columns at 14, 18, 22, 26, 34 and 38;
+//    u = 3 give 4 columns at 14, 18, 22, 26, 34 and 38; those over GF(q)
+//    closed under multiplication by the subgroup of order u of GF(q)*
+//    give 5 columns at 21 (q = 17) and 33 (q = 29), 6 at 36 (q = 29) and
+//    46 (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns.
 // The tabulated objects are the first results of deterministic seeded

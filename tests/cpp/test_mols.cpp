@@ -129,12 +129,13 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 }
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
-// tabulated bases at 10, 12, 15 and (quasi-difference matrices) 14, 18, 22,
-// 26, 34, 38, and the best product elsewhere (42 = 3 x 14: 4).
+// tabulated bases at 10, 12, 15 and (quasi-difference matrices) 14, 18, 21,
+// 22, 26, 33, 34, 36, 38, 46, 50, and the best product elsewhere (42 = 3 x
+// 14: 4).
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
-  const std::vector<int> columns = {3,  4,  5, 6,  3, 8,  9,  10, 4, 12, 7, 14, 4,  6, 17, 18, 4, 20, 5, 4,
-                                    4,  24, 4, 26, 4, 28, 5,  30, 4, 32, 33, 4, 4,  6, 5,  38, 4, 4,  6, 42,
-                                    4,  44, 5, 6,  3, 48, 5,  50, 4, 4,  5,  54, 4, 6, 8,  4,  3, 60, 6};
+  const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 4, 6, 17, 18, 4, 20, 5, 5,
+                                    4, 24, 4, 26, 4, 28, 5, 30, 4, 32, 33, 5, 4, 6, 6, 38, 4, 4, 6, 42,
+                                    4, 44, 5, 6, 6, 48, 5, 50, 8, 4, 5, 54, 4, 6, 8, 4, 3, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
     int rows = 0;
