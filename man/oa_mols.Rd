@@ -17,7 +17,12 @@ infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
 closed under multiplication by the subgroup of order u of GF(p)* (u the
 number of infinite points) give 5 columns at q = 21 and 33, 6 at q = 36
 and 46, and 8 at q = 50 (from a V(6, 7) vector in GF(43), Mills 1977), all
-found by a computer search; every q has at least 3 columns.  The product takes the fewest columns of its
+found by a computer search.  Up to q = 255, Wilson's construction (Wilson
+1974) joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u
+symbols and index-one arrays of orders m, m + 1 and u it builds k columns
+at q = m t + u (two truncated columns: m t + u + v), which gives 5 columns
+at q = 24 and 39, 6 at q = 51 and 54, 8 at q = 57 and 7 at q = 58.  Every
+q has at least 3 columns.  The product takes the fewest columns of its
 factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
 }
 \usage{
@@ -45,6 +50,9 @@ Bose, R. C., Shrikhande, S. S. and Parker, E. T. (1960). Further results
 on the construction of mutually orthogonal Latin squares and the falsity
 of Euler's conjecture. \emph{Canadian Journal of Mathematics} 12,
 189--203.
+
+Wilson, R. M. (1974). Concerning the number of mutually orthogonal Latin
+squares. \emph{Discrete Mathematics} 9, 181--198.
 
 Mills, W. H. (1977). Some mutually orthogonal Latin squares.
 \emph{Congressus Numerantium} 19, 473--487.

@@ -45,15 +45,24 @@ bool isPrimePower(int n) {
   return isPower && registry::fieldExists(p, e);
 }
 
+struct Plan {
+  std::int64_t columns;
+  std::vector<int> bases;
+};
+
+using Plans = std::map<int, Plan>;
+
+const Plan &bestPlan(int n, Plans &memo);
+
 // The columns of a quasi-difference matrix's base: its own, and for u >= 2
 // no more than an array of index one has at order u.
-std::int64_t quasiColumns(const QuasiDifferenceMatrix &qdm) {
+std::int64_t quasiColumns(const QuasiDifferenceMatrix &qdm, Plans &memo) {
   const std::int64_t k = static_cast<std::int64_t>(qdm.Q.getCols());
-  return qdm.u == 1 ? k : std::min(k, molscolumns(qdm.u));
+  return qdm.u == 1 ? k : std::min(k, bestPlan(qdm.u, memo).columns);
 }
 
-// The columns of the base of order n alone.
-std::int64_t baseColumns(int n) {
+// The columns of the base of order n alone, Wilson's construction aside.
+std::int64_t directColumns(int n, Plans &memo) {
   if (isPrimePower(n))
     return std::int64_t{n} + 1;
   std::int64_t best = 3;
@@ -62,11 +71,105 @@ std::int64_t baseColumns(int n) {
       best = std::max<std::int64_t>(best, static_cast<std::int64_t>(dm.D.getCols()) + 1);
   for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
     if (qdm.m + qdm.u == n)
-      best = std::max(best, quasiColumns(qdm));
+      best = std::max(best, quasiColumns(qdm, memo));
   for (const matrix<int> &pair : tabulatedLatinPairs())
     if (static_cast<int>(pair.getRows()) == n)
       best = std::max<std::int64_t>(best, 4);
   return best;
+}
+
+// Wilson's construction (Wilson 1974) at n = m t + u + v, v = 0 for one
+// truncated column: columns = min(cols(t) - l, cols(m), cols(m + 1),
+// cols(m + 2) if l = 2, cols(u), cols(v)), l the truncated columns (1, or 2
+// when v > 0), cols(1) unbounded; t = 0 when nothing is found.
+struct Wilson {
+  int t = 0, m = 0, u = 0, v = 0;
+  std::int64_t columns = 0;
+};
+
+// Wilson's construction serves the orders up to this one; beyond it the
+// products of planes hold far more columns than ingredients of index one
+// could add, and the search over the splits would cost more.
+constexpr int kWilsonOrders = 255;
+
+// The split of n with the most columns, more than better (first in the order
+// of t, m, u); t = 0 if none beats better.
+Wilson bestWilson(int n, std::int64_t better, Plans &memo) {
+  Wilson best;
+  best.columns = better;
+  if (n > kWilsonOrders)
+    return best;
+  auto cols = [&memo](int order) {
+    return order <= 1 ? std::int64_t{INT32_MAX} : bestPlan(order, memo).columns;
+  };
+  for (int t = 2; t < n; ++t) {
+    const std::int64_t master = cols(t);
+    for (int m = 2; m * t < n; ++m) {
+      const std::int64_t ingredients = std::min(cols(m), cols(m + 1));
+      const int rest = n - m * t;
+      // One truncated column of u = rest points (rest <= t).
+      if (rest >= 1 && rest <= t) {
+        const std::int64_t columns = std::min({master - 1, ingredients, cols(rest)});
+        if (columns > best.columns)
+          best = {t, m, rest, 0, columns};
+      }
+      // Two of u + v = rest points, u >= v >= 1.
+      if (master - 2 <= best.columns || rest < 2 || rest > 2 * t)
+        continue;
+      const std::int64_t two = std::min({master - 2, ingredients, cols(m + 2)});
+      for (int v = std::max(1, rest - t); 2 * v <= rest && two > best.columns; ++v) {
+        const std::int64_t columns = std::min({two, cols(rest - v), cols(v)});
+        if (columns > best.columns)
+          best = {t, m, rest - v, v, columns};
+      }
+    }
+  }
+  return best;
+}
+
+// The most columns over the base of order n and every split n = d (n/d),
+// the base first, then the smallest d; Wilson's construction at n where it
+// has more columns than all of them.
+const Plan &bestPlan(int n, Plans &memo) {
+  const auto known = memo.find(n);
+  if (known != memo.end())
+    return known->second;
+  Plan best{directColumns(n, memo), {n}};
+  for (int d = 2; d <= n / d; ++d)
+    if (n % d == 0) {
+      const Plan left = bestPlan(d, memo);
+      const Plan &right = bestPlan(n / d, memo);
+      const std::int64_t columns = std::min(left.columns, right.columns);
+      if (columns > best.columns) {
+        best.columns = columns;
+        best.bases = left.bases;
+        best.bases.insert(best.bases.end(), right.bases.begin(), right.bases.end());
+        std::sort(best.bases.begin(), best.bases.end());
+      }
+    }
+  const Wilson wilson = bestWilson(n, best.columns, memo);
+  if (wilson.t > 0)
+    best = {wilson.columns, {n}};
+  return memo.emplace(n, best).first->second;
+}
+
+// The plans of the orders up to kWilsonOrders, computed once.
+const Plans &smallPlans() {
+  static const Plans plans = [] {
+    Plans memo;
+    for (int n = 2; n <= kWilsonOrders; ++n)
+      bestPlan(n, memo);
+    return memo;
+  }();
+  return plans;
+}
+
+// The plan of n >= 2; memo holds the plans of the larger orders.
+const Plan &planOf(int n, Plans &memo) {
+  if (n <= kWilsonOrders)
+    return smallPlans().at(n);
+  memo = smallPlans();
+  return bestPlan(n, memo);
 }
 
 // The developed quasi-difference matrix in B ((m + u)^2 x k), k <=
@@ -115,10 +218,101 @@ template <class Entry, class Plus> void develop(int n, int c, int k, Entry entry
     }
 }
 
-// Fills B (n^2 x k) with the base of order n, k <= baseColumns(n).  A prime
-// n is computed modulo n; another prime power reads its field's tables,
-// admitted first.
+// An OA(order^2, k, order, 2) of index one with its first `constants` runs
+// made constant: run r < constants holds order - constants + r in every
+// column, by relabeling each column (runs that differ in every column are
+// taken for them: run 0, then the first run differing from it everywhere).
+matrix<int> ingredient(int order, int k, int constants) {
+  matrix<int> I(static_cast<std::uint64_t>(order) * order, static_cast<std::uint64_t>(k));
+  mols(order, I, k);
+  std::vector<std::uint64_t> chosen = {0};
+  for (std::uint64_t r = 1; static_cast<int>(chosen.size()) < constants; ++r) {
+    bool disjoint = true;
+    for (int j = 0; j < k && disjoint; ++j)
+      disjoint = I(r, j) != I(0, j);
+    if (disjoint)
+      chosen.push_back(r);
+  }
+  for (int j = 0; j < k; ++j) {
+    // symbol[a]: the new symbol of a; owner[b]: the old symbol that becomes b.
+    std::vector<int> symbol(static_cast<std::size_t>(order)), owner(static_cast<std::size_t>(order));
+    for (int a = 0; a < order; ++a)
+      symbol[a] = owner[a] = a;
+    for (int c = 0; c < constants; ++c) {
+      const int a = I(chosen[c], j), b = owner[order - constants + c];
+      std::swap(symbol[a], symbol[b]);
+      owner[symbol[a]] = a;
+      owner[symbol[b]] = b;
+    }
+    for (std::uint64_t r = 0; r < I.getRows(); ++r)
+      I(r, j) = symbol[I(r, j)];
+  }
+  // The constant runs first.
+  for (int c = 0; c < constants; ++c)
+    for (int j = 0; j < k; ++j)
+      std::swap(I(static_cast<std::uint64_t>(c), j), I(chosen[c], j));
+  return I;
+}
+
+// Wilson's construction (Wilson 1974) of OA(n^2, k, n, 2), n = m t + u + v:
+// the master OA(t^2, k + l, t, 2) with column k truncated to the symbols
+// 0 ... u-1 (and column k + 1, when v > 0, to 0 ... v-1).  A master run with
+// s of its truncated symbols kept becomes the runs of an OA((m + s)^2, k,
+// m + s, 2) but its s constant ones, symbol a < m of column j standing for
+// master(r, j) m + a, symbol m for the kept point y of column k (the new
+// symbol m t + y) and m + 1 for the kept point z of column k + 1 (m t + u +
+// z); OA(u^2, k, u, 2) on the symbols m t + y and OA(v^2, k, v, 2) on m t +
+// u + z close it: any two symbols of two columns meet once.
+void fillWilson(const Wilson &w, int k, matrix<int> &B) {
+  const int t = w.t, m = w.m, u = w.u, v = w.v, l = v > 0 ? 2 : 1;
+  matrix<int> master(static_cast<std::uint64_t>(t) * t, static_cast<std::uint64_t>(k + l));
+  mols(t, master, k + l);
+  const matrix<int> plain = ingredient(m, k, 0), one = ingredient(m + 1, k, 1);
+  const matrix<int> two = l == 2 ? ingredient(m + 2, k, 2) : matrix<int>();
+  std::uint64_t next = 0;
+  WorkMeter meter;
+  for (std::uint64_t r = 0; r < master.getRows(); ++r) {
+    const int y = master(r, k) < u ? master(r, k) : -1;
+    const int z = l == 2 && master(r, k + 1) < v ? master(r, k + 1) : -1;
+    // The kept points in the order of the ingredient's symbols m, m + 1.
+    std::vector<int> kept;
+    if (y >= 0)
+      kept.push_back(m * t + y);
+    if (z >= 0)
+      kept.push_back(m * t + u + z);
+    const matrix<int> &I = kept.empty() ? plain : kept.size() == 1 ? one : two;
+    for (std::uint64_t e = kept.size(); e < I.getRows(); ++e) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(next++);
+      for (int j = 0; j < k; ++j) {
+        const int a = I(e, j);
+        row[j] = a < m ? master(r, j) * m + a : kept[static_cast<std::size_t>(a - m)];
+      }
+    }
+  }
+  const int sizes[2] = {u, v}, offsets[2] = {m * t, m * t + u};
+  for (int g = 0; g < l; ++g) {
+    const std::uint64_t size = static_cast<std::uint64_t>(sizes[g]);
+    matrix<int> points(size * size, static_cast<std::uint64_t>(k));
+    if (size >= 2)
+      mols(sizes[g], points, k);
+    for (std::uint64_t r = 0; r < points.getRows(); ++r, ++next)
+      for (int j = 0; j < k; ++j)
+        B(next, j) = offsets[g] + points(r, j);
+  }
+}
+
+// Fills B (n^2 x k) with the base of order n, k <= bestPlan(n).columns:
+// Wilson's construction when k exceeds directColumns(n).  A prime n is
+// computed modulo n; another prime power reads its field's tables, admitted
+// first.
 void fillBase(int n, int k, matrix<int> &B) {
+  Plans memo = smallPlans();
+  const std::int64_t direct = directColumns(n, memo);
+  if (k > direct) {
+    fillWilson(bestWilson(n, direct, memo), k, B);
+    return;
+  }
   if (primes::isprime(static_cast<unsigned>(n))) {
     const std::int64_t p = n;
     develop(
@@ -143,7 +337,7 @@ void fillBase(int n, int k, matrix<int> &B) {
       return;
     }
   for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
-    if (qdm.m + qdm.u == n && k <= quasiColumns(qdm)) {
+    if (qdm.m + qdm.u == n && k <= quasiColumns(qdm, memo)) {
       fillQuasi(qdm, k, B);
       return;
     }
@@ -159,33 +353,6 @@ void fillBase(int n, int k, matrix<int> &B) {
   // Z_n with the columns 0 and x: run i*n + g holds g, i + g, i.
   develop(
       n, 2, k, [](int i, int j) { return j == 0 ? 0 : i; }, [n](int a, int b) { return (a + b) % n; }, B);
-}
-
-struct Plan {
-  std::int64_t columns;
-  std::vector<int> bases;
-};
-
-// The most columns over the base of order n and every split n = d (n/d),
-// the base first, then the smallest d.
-const Plan &bestPlan(int n, std::map<int, Plan> &memo) {
-  const auto known = memo.find(n);
-  if (known != memo.end())
-    return known->second;
-  Plan best{baseColumns(n), {n}};
-  for (int d = 2; d <= n / d; ++d)
-    if (n % d == 0) {
-      const Plan left = bestPlan(d, memo);
-      const Plan &right = bestPlan(n / d, memo);
-      const std::int64_t columns = std::min(left.columns, right.columns);
-      if (columns > best.columns) {
-        best.columns = columns;
-        best.bases = left.bases;
-        best.bases.insert(best.bases.end(), right.bases.begin(), right.bases.end());
-        std::sort(best.bases.begin(), best.bases.end());
-      }
-    }
-  return memo.emplace(n, best).first->second;
 }
 
 } // namespace
@@ -250,15 +417,15 @@ const std::vector<matrix<int>> &tabulatedLatinPairs() {
 std::vector<int> molsPlan(int n) {
   if (n < 2)
     return {};
-  std::map<int, Plan> memo;
-  return bestPlan(n, memo).bases;
+  Plans memo;
+  return planOf(n, memo).bases;
 }
 
 std::int64_t molscolumns(int n) {
   if (n < 2)
     return 0;
-  std::map<int, Plan> memo;
-  return bestPlan(n, memo).columns;
+  Plans memo;
+  return planOf(n, memo).columns;
 }
 
 int molscheck(int q) {

@@ -26,7 +26,16 @@
 //    give 5 columns at 21 (q = 17) and 33 (q = 29), 6 at 36 (q = 29) and
 //    46 (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
-//    4 columns.
+//    4 columns;
+//  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
+//    (+ v): an OA(t^2, k + l, t, 2) with l = 1 or 2 columns truncated to u
+//    (and v) symbols, each run turned into the runs of an OA((m + s)^2, k,
+//    m + s, 2) but its s constant ones (s the run's kept truncated symbols),
+//    and OA(u^2, k, u, 2), OA(v^2, k, v, 2) on the kept points: k = min of
+//    the columns at t less l, m, m + 1 (m + 2 for l = 2), u and v, every
+//    order through its own best plan.  It gives 5 columns at 24 = 4 x 5 + 4
+//    and 39, 6 at 51 = 7 x 7 + 1 + 1 and 54 = 7 x 7 + 5, 8 at 57 = 7 x 8 + 1,
+//    7 at 58 = 7 x 8 + 1 + 1.
 // The tabulated objects are the first results of deterministic seeded
 // searches kept in scripts/search-mols.cpp (its header holds the commands).
 //
@@ -73,8 +82,9 @@ const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices();
 const std::vector<matrix<int>> &tabulatedLatinPairs();
 
 // The orders of the bases whose product the array of order n uses: n itself
-// or a factorization n = n1 n2 ... (ascending), chosen for the most columns.
-// Empty for n < 2.  Never throws.
+// (a direct base or Wilson's construction) or a factorization n = n1 n2 ...
+// (ascending), chosen for the most columns.  The plans of the orders up to
+// 255 are found once, on first use.  Empty for n < 2.  Never throws.
 std::vector<int> molsPlan(int n);
 
 // The most columns of the OA(n^2, k, n, 2) built here: the smallest base's

@@ -130,12 +130,14 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
 // tabulated bases at 10, 12, 15 and (quasi-difference matrices) 14, 18, 21,
-// 22, 26, 33, 34, 36, 38, 46, 50, and the best product elsewhere (42 = 3 x
-// 14: 4).
+// 22, 26, 33, 34, 36, 38, 46, 50, Wilson's construction at 24 = 4 x 5 + 4,
+// 39 = 7 x 5 + 4, 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one truncated column),
+// 51 = 7 x 7 + 1 + 1 and 58 = 7 x 8 + 1 + 1 (two), and the best product
+// elsewhere (42 = 3 x 14: 4).
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 4, 6, 17, 18, 4, 20, 5, 5,
-                                    4, 24, 4, 26, 4, 28, 5, 30, 4, 32, 33, 5, 4, 6, 6, 38, 4, 4, 6, 42,
-                                    4, 44, 5, 6, 6, 48, 5, 50, 8, 4, 5, 54, 4, 6, 8, 4, 3, 60, 6};
+                                    4, 24, 5, 26, 4, 28, 5, 30, 4, 32, 33, 5, 4, 6, 6, 38, 4, 5, 6, 42,
+                                    4, 44, 5, 6, 6, 48, 5, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
     int rows = 0;
@@ -146,9 +148,27 @@ TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   }
 }
 
+// Wilson's construction beyond 60 with ingredients of index one on the
+// truncated points: 70 = 7 x 9 + 7, 80 = 8 x 9 + 8 (one truncated column),
+// 66 = 7 x 8 + 5 + 5 and 74 = 7 x 9 + 7 + 4 (two).
+TEST(Mols, WilsonsConstructionHasItsColumnsPairwiseOrthogonal) {
+  const std::vector<std::pair<int, int>> orders = {{70, 8}, {80, 9}, {66, 6}, {74, 5}};
+  for (const auto &[n, columns] : orders) {
+    EXPECT_EQ(oaconstruct::molsPlan(n), std::vector<int>{n}) << n;
+    COrthogonalArray oa;
+    int rows = 0;
+    oa.build("mols", 0, n, 0, &rows);
+    ASSERT_EQ(rows, n * n) << n;
+    EXPECT_EQ(oa.getncol(), columns) << n;
+    EXPECT_EQ(pairFault(oa.getA(), n), "") << n;
+  }
+}
+
 TEST(Mols, ProductsTakeTheFactorsWithTheMostColumns) {
   EXPECT_EQ(oaconstruct::molsPlan(60), (std::vector<int>{5, 12}));
   EXPECT_EQ(oaconstruct::molsPlan(45), (std::vector<int>{5, 9}));
+  // Wilson's construction ties with 4 x 11 at 44: the product stays.
+  EXPECT_EQ(oaconstruct::molsPlan(44), (std::vector<int>{4, 11}));
   EXPECT_EQ(oaconstruct::molsPlan(13), (std::vector<int>{13}));
   EXPECT_EQ(oaconstruct::molsPlan(1), std::vector<int>{});
   EXPECT_EQ(oaconstruct::molscolumns(1), 0);
