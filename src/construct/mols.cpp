@@ -226,7 +226,9 @@ matrix<int> ingredient(int order, int k, int constants) {
   matrix<int> I(static_cast<std::uint64_t>(order) * order, static_cast<std::uint64_t>(k));
   mols(order, I, k);
   std::vector<std::uint64_t> chosen = {0};
-  for (std::uint64_t r = 1; static_cast<int>(chosen.size()) < constants; ++r) {
+  // Such runs exist for k <= order: a run meets at most k (order - 1) of the
+  // order^2 - 1 others.
+  for (std::uint64_t r = 1; static_cast<int>(chosen.size()) < constants && r < I.getRows(); ++r) {
     bool disjoint = true;
     for (int j = 0; j < k && disjoint; ++j)
       disjoint = I(r, j) != I(0, j);
