@@ -37,14 +37,15 @@
 // std::mt19937(SEED), restarting after LIMIT cells placed.  Prints the rows,
 // -1 for a blank.
 //
-// cqdm Q T K SEED LIMIT: a (Q, K; 1, 1; T) quasi-difference matrix over
-// GF(Q) (T | Q - 1, m = (Q - 1)/T, K <= m + 2) whose rows are closed under
-// multiplication by the subgroup C0 of order T of GF(Q)*: the zero row and
-// c * b for every c in C0 and each of m + 2 base rows b, base row j < K blank
-// in column j, the others without a blank.  Any two columns then differ by
-// every element once exactly when the m differences of their base rows
-// (where both are filled) are nonzero and lie in the m distinct cosets of
-// C0.  Base row 0 holds 0, 1 in columns 1, 2, the first filled entry of
+// cqdm Q T K SEED LIMIT [C]: a (Q, K; 1, 1; C T) quasi-difference matrix
+// over GF(Q) (T | Q - 1, m = (Q - 1)/T, C K <= m + 2C, C = 1 unless given)
+// whose rows are closed under multiplication by the subgroup C0 of order T
+// of GF(Q)*: the zero row and c * b for every c in C0 and each of m + 2C
+// base rows b, base rows jC ... jC + C - 1 blank in column j (j < K), the
+// others without a blank.  Any two columns then differ by every element
+// once exactly when the m differences of their base rows (where both are
+// filled) are nonzero and lie in the m distinct cosets of C0.  Base row 0
+// holds 0, 1 in columns 1, 2, the first filled entry of
 // every other base row is 0, and the other cells are filled as in qdm
 // (fewest admissible values first, tried in an order drawn from
 // std::mt19937(SEED), restarting after LIMIT cells placed).  Prints the
@@ -405,11 +406,11 @@ void printDeveloped(const Field &gf, int t, const std::vector<std::vector<int>> 
         std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", b[j] < 0 ? gf.q : gf.mul(gf.exp[i * m], b[j]));
 }
 
-int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, long limit) {
+int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, int c, unsigned seed, long limit) {
   const Field gf(q);
-  const int m = (q - 1) / t, rows = m + 2;
-  if ((q - 1) % t != 0 || k > rows || k < 3 || m > 64) {
-    std::fprintf(stderr, "needs T | Q - 1, 3 <= K <= (Q - 1)/T + 2 <= 66\n");
+  const int m = (q - 1) / t, rows = m + 2 * c;
+  if ((q - 1) % t != 0 || c < 1 || c * k > rows || k < 3 || m > 64) {
+    std::fprintf(stderr, "needs T | Q - 1, C >= 1, 3 <= K, C K <= (Q - 1)/T + 2C, (Q - 1)/T <= 64\n");
     return 2;
   }
   Rng rng(seed);
@@ -417,7 +418,8 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, lo
     // -1 a blank, -2 a cell still open; used[a * k + b] the cosets met by columns a < b.
     std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
     for (int j = 0; j < k; ++j)
-      value[j][j] = -1;
+      for (int i = 0; i < c; ++i)
+        value[j * c + i][j] = -1;
     std::vector<std::uint64_t> used(k * k, 0);
     auto cosetBit = [&](int i, int j, int x, int b) {
       const int d = j < b ? gf.sub(x, value[i][b]) : gf.sub(value[i][b], x);
@@ -442,7 +444,7 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, lo
       value[i][j] = x;
     };
     for (int i = 0; i < rows; ++i)
-      place(i, i == 0 ? 1 : 0, 0);
+      place(i, i < c ? 1 : 0, 0);
     place(0, 2, 1);
     int open = 0;
     for (int i = 0; i < rows; ++i)
@@ -484,6 +486,121 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, lo
     if (fill(open)) {
       std::fprintf(stderr, "found after %ld restarts\n", restart);
       printDeveloped(gf, t, value);
+      return 0;
+    }
+    if (placed <= limit) {
+      std::fprintf(stderr, "none: the search is exhausted\n");
+      return 1;
+    }
+  }
+}
+
+int searchSymmetricQuasiDifferenceMatrix(int q, int k, unsigned seed, long limit) {
+  const int order = 3;
+  if ((q - 1) % order != 0 || k % order != 0) {
+    std::fprintf(stderr, "needs Q = 1 mod 3 and 3 | K\n");
+    return 2;
+  }
+  const Field gf(q);
+  const int h = gf.exp[(q - 1) / order], shift = k / order, bases = (q + 2) / order;
+  auto sigma = [&](int j, int i) { return (j + i * shift) % k; };
+  std::vector<int> power(order, 1);
+  for (int i = 1; i < order; ++i)
+    power[i] = gf.mul(power[i - 1], h);
+  const int rows = q + 2;
+  auto rowOf = [&](int b, int i) { return b * order + i; };
+  Rng rng(seed);
+  for (long restart = 0;; ++restart) {
+    // -1 a blank, -2 open; used[(a * k + b) * q + d]: columns a < b differ by d somewhere.
+    std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
+    std::vector<char> used(static_cast<std::size_t>(k) * k * q, 0);
+    auto index = [&](int row, int j, int x, int b) {
+      const int d = j < b ? gf.sub(x, value[row][b]) : gf.sub(value[row][b], x);
+      return (std::min(j, b) * k + std::max(j, b)) * q + d;
+    };
+    std::vector<std::pair<int, int>> placedCells;
+    auto set = [&](int row, int j, int x) {
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[row][b] >= 0 && used[index(row, j, x, b)])
+          return false;
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[row][b] >= 0)
+          used[index(row, j, x, b)] = 1;
+      value[row][j] = x;
+      placedCells.push_back({row, j});
+      return true;
+    };
+    auto undo = [&](std::size_t mark) {
+      while (placedCells.size() > mark) {
+        const auto [row, j] = placedCells.back();
+        placedCells.pop_back();
+        const int x = value[row][j];
+        value[row][j] = -2;
+        for (int b = 0; b < k; ++b)
+          if (b != j && value[row][b] >= 0)
+            used[index(row, j, x, b)] = 0;
+      }
+    };
+    // x in base row b, column j, and its images h^i x in row (b, i), column sigma^i(j).
+    auto placeOrbit = [&](int b, int j, int x) {
+      const std::size_t mark = placedCells.size();
+      for (int i = 0; i < order; ++i)
+        if (!set(rowOf(b, i), sigma(j, i), gf.mul(power[i], x))) {
+          undo(mark);
+          return false;
+        }
+      return true;
+    };
+    for (int b = 0; b < bases; ++b)
+      for (int i = 0; i < order; ++i)
+        if (b < shift)
+          value[rowOf(b, i)][sigma(b, i)] = -1;
+    bool ready = true;
+    for (int b = 0; b < bases && ready; ++b)
+      ready = placeOrbit(b, b == 0 ? 1 : 0, 0);
+    long placed = 0;
+    std::function<bool()> fill = [&]() -> bool {
+      if (++placed > limit)
+        return false;
+      int bestB = -1, bestJ = -1;
+      std::vector<int> best;
+      for (int b = 0; b < bases; ++b)
+        for (int j = 0; j < k; ++j)
+          if (value[rowOf(b, 0)][j] == -2) {
+            std::vector<int> values;
+            for (int x = 0; x < q; ++x) {
+              const std::size_t mark = placedCells.size();
+              if (placeOrbit(b, j, x)) {
+                values.push_back(x);
+                undo(mark);
+              }
+            }
+            if (bestB < 0 || values.size() < best.size()) {
+              bestB = b;
+              bestJ = j;
+              best = values;
+              if (values.empty())
+                return false;
+            }
+          }
+      if (bestB < 0)
+        return true;
+      std::shuffle(best.begin(), best.end(), rng);
+      for (int x : best) {
+        const std::size_t mark = placedCells.size();
+        if (!placeOrbit(bestB, bestJ, x))
+          continue;
+        if (fill())
+          return true;
+        undo(mark);
+      }
+      return false;
+    };
+    if (fill()) {
+      std::fprintf(stderr, "found after %ld restarts\n", restart);
+      for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < k; ++j)
+          std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", value[i][j] < 0 ? q : value[i][j]);
       return 0;
     }
     if (placed <= limit) {
@@ -557,13 +674,17 @@ int main(int argc, char **argv) {
   if (argc == 7 && std::strcmp(argv[1], "qdm") == 0)
     return searchQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                                        static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
-  if (argc == 7 && std::strcmp(argv[1], "cqdm") == 0)
+  if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "cqdm") == 0)
     return searchCyclotomicQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                                 argc == 8 ? std::atoi(argv[7]) : 1,
                                                  static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
+  if (argc == 6 && std::strcmp(argv[1], "sqdm") == 0)
+    return searchSymmetricQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]),
+                                                static_cast<unsigned>(std::atoi(argv[4])), std::atol(argv[5]));
   if (argc == 4 && std::strcmp(argv[1], "vqdm") == 0)
     return searchVector(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
-                       "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT | "
-                       "search-mols vqdm Q T\n");
+                       "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT [C] | "
+                       "search-mols sqdm Q K SEED LIMIT | search-mols vqdm Q T\n");
   return 2;
 }
