@@ -495,121 +495,6 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, int c, unsigned s
   }
 }
 
-int searchSymmetricQuasiDifferenceMatrix(int q, int k, unsigned seed, long limit) {
-  const int order = 3;
-  if ((q - 1) % order != 0 || k % order != 0) {
-    std::fprintf(stderr, "needs Q = 1 mod 3 and 3 | K\n");
-    return 2;
-  }
-  const Field gf(q);
-  const int h = gf.exp[(q - 1) / order], shift = k / order, bases = (q + 2) / order;
-  auto sigma = [&](int j, int i) { return (j + i * shift) % k; };
-  std::vector<int> power(order, 1);
-  for (int i = 1; i < order; ++i)
-    power[i] = gf.mul(power[i - 1], h);
-  const int rows = q + 2;
-  auto rowOf = [&](int b, int i) { return b * order + i; };
-  Rng rng(seed);
-  for (long restart = 0;; ++restart) {
-    // -1 a blank, -2 open; used[(a * k + b) * q + d]: columns a < b differ by d somewhere.
-    std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
-    std::vector<char> used(static_cast<std::size_t>(k) * k * q, 0);
-    auto index = [&](int row, int j, int x, int b) {
-      const int d = j < b ? gf.sub(x, value[row][b]) : gf.sub(value[row][b], x);
-      return (std::min(j, b) * k + std::max(j, b)) * q + d;
-    };
-    std::vector<std::pair<int, int>> placedCells;
-    auto set = [&](int row, int j, int x) {
-      for (int b = 0; b < k; ++b)
-        if (b != j && value[row][b] >= 0 && used[index(row, j, x, b)])
-          return false;
-      for (int b = 0; b < k; ++b)
-        if (b != j && value[row][b] >= 0)
-          used[index(row, j, x, b)] = 1;
-      value[row][j] = x;
-      placedCells.push_back({row, j});
-      return true;
-    };
-    auto undo = [&](std::size_t mark) {
-      while (placedCells.size() > mark) {
-        const auto [row, j] = placedCells.back();
-        placedCells.pop_back();
-        const int x = value[row][j];
-        value[row][j] = -2;
-        for (int b = 0; b < k; ++b)
-          if (b != j && value[row][b] >= 0)
-            used[index(row, j, x, b)] = 0;
-      }
-    };
-    // x in base row b, column j, and its images h^i x in row (b, i), column sigma^i(j).
-    auto placeOrbit = [&](int b, int j, int x) {
-      const std::size_t mark = placedCells.size();
-      for (int i = 0; i < order; ++i)
-        if (!set(rowOf(b, i), sigma(j, i), gf.mul(power[i], x))) {
-          undo(mark);
-          return false;
-        }
-      return true;
-    };
-    for (int b = 0; b < bases; ++b)
-      for (int i = 0; i < order; ++i)
-        if (b < shift)
-          value[rowOf(b, i)][sigma(b, i)] = -1;
-    bool ready = true;
-    for (int b = 0; b < bases && ready; ++b)
-      ready = placeOrbit(b, b == 0 ? 1 : 0, 0);
-    long placed = 0;
-    std::function<bool()> fill = [&]() -> bool {
-      if (++placed > limit)
-        return false;
-      int bestB = -1, bestJ = -1;
-      std::vector<int> best;
-      for (int b = 0; b < bases; ++b)
-        for (int j = 0; j < k; ++j)
-          if (value[rowOf(b, 0)][j] == -2) {
-            std::vector<int> values;
-            for (int x = 0; x < q; ++x) {
-              const std::size_t mark = placedCells.size();
-              if (placeOrbit(b, j, x)) {
-                values.push_back(x);
-                undo(mark);
-              }
-            }
-            if (bestB < 0 || values.size() < best.size()) {
-              bestB = b;
-              bestJ = j;
-              best = values;
-              if (values.empty())
-                return false;
-            }
-          }
-      if (bestB < 0)
-        return true;
-      std::shuffle(best.begin(), best.end(), rng);
-      for (int x : best) {
-        const std::size_t mark = placedCells.size();
-        if (!placeOrbit(bestB, bestJ, x))
-          continue;
-        if (fill())
-          return true;
-        undo(mark);
-      }
-      return false;
-    };
-    if (fill()) {
-      std::fprintf(stderr, "found after %ld restarts\n", restart);
-      for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < k; ++j)
-          std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", value[i][j] < 0 ? q : value[i][j]);
-      return 0;
-    }
-    if (placed <= limit) {
-      std::fprintf(stderr, "none: the search is exhausted\n");
-      return 1;
-    }
-  }
-}
-
 int searchVector(int q, int t) {
   const Field gf(q);
   const int m = (q - 1) / t, length = m + 2;
@@ -678,13 +563,10 @@ int main(int argc, char **argv) {
     return searchCyclotomicQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                                                  argc == 8 ? std::atoi(argv[7]) : 1,
                                                  static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
-  if (argc == 6 && std::strcmp(argv[1], "sqdm") == 0)
-    return searchSymmetricQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]),
-                                                static_cast<unsigned>(std::atoi(argv[4])), std::atol(argv[5]));
   if (argc == 4 && std::strcmp(argv[1], "vqdm") == 0)
     return searchVector(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
                        "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT [C] | "
-                       "search-mols sqdm Q K SEED LIMIT | search-mols vqdm Q T\n");
+                       "search-mols vqdm Q T\n");
   return 2;
 }
