@@ -37,15 +37,14 @@
 // std::mt19937(SEED), restarting after LIMIT cells placed.  Prints the rows,
 // -1 for a blank.
 //
-// cqdm Q T K SEED LIMIT [C]: a (Q, K; 1, 1; C T) quasi-difference matrix
-// over GF(Q) (T | Q - 1, m = (Q - 1)/T, C K <= m + 2C, C = 1 unless given)
-// whose rows are closed under multiplication by the subgroup C0 of order T
-// of GF(Q)*: the zero row and c * b for every c in C0 and each of m + 2C
-// base rows b, base rows jC ... jC + C - 1 blank in column j (j < K), the
-// others without a blank.  Any two columns then differ by every element
-// once exactly when the m differences of their base rows (where both are
-// filled) are nonzero and lie in the m distinct cosets of C0.  Base row 0
-// holds 0, 1 in columns 1, 2, the first filled entry of
+// cqdm Q T K SEED LIMIT: a (Q, K; 1, 1; T) quasi-difference matrix over
+// GF(Q) (T | Q - 1, m = (Q - 1)/T, K <= m + 2) whose rows are closed under
+// multiplication by the subgroup C0 of order T of GF(Q)*: the zero row and
+// c * b for every c in C0 and each of m + 2 base rows b, base row j < K blank
+// in column j, the others without a blank.  Any two columns then differ by
+// every element once exactly when the m differences of their base rows
+// (where both are filled) are nonzero and lie in the m distinct cosets of
+// C0.  Base row 0 holds 0, 1 in columns 1, 2, the first filled entry of
 // every other base row is 0, and the other cells are filled as in qdm
 // (fewest admissible values first, tried in an order drawn from
 // std::mt19937(SEED), restarting after LIMIT cells placed).  Prints the
@@ -406,11 +405,11 @@ void printDeveloped(const Field &gf, int t, const std::vector<std::vector<int>> 
         std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", b[j] < 0 ? gf.q : gf.mul(gf.exp[i * m], b[j]));
 }
 
-int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, int c, unsigned seed, long limit) {
+int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, long limit) {
   const Field gf(q);
-  const int m = (q - 1) / t, rows = m + 2 * c;
-  if ((q - 1) % t != 0 || c < 1 || c * k > rows || k < 3 || m > 64) {
-    std::fprintf(stderr, "needs T | Q - 1, C >= 1, 3 <= K, C K <= (Q - 1)/T + 2C, (Q - 1)/T <= 64\n");
+  const int m = (q - 1) / t, rows = m + 2;
+  if ((q - 1) % t != 0 || k > rows || k < 3 || m > 64) {
+    std::fprintf(stderr, "needs T | Q - 1, 3 <= K <= (Q - 1)/T + 2 <= 66\n");
     return 2;
   }
   Rng rng(seed);
@@ -418,8 +417,7 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, int c, unsigned s
     // -1 a blank, -2 a cell still open; used[a * k + b] the cosets met by columns a < b.
     std::vector<std::vector<int>> value(rows, std::vector<int>(k, -2));
     for (int j = 0; j < k; ++j)
-      for (int i = 0; i < c; ++i)
-        value[j * c + i][j] = -1;
+      value[j][j] = -1;
     std::vector<std::uint64_t> used(k * k, 0);
     auto cosetBit = [&](int i, int j, int x, int b) {
       const int d = j < b ? gf.sub(x, value[i][b]) : gf.sub(value[i][b], x);
@@ -444,7 +442,7 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, int c, unsigned s
       value[i][j] = x;
     };
     for (int i = 0; i < rows; ++i)
-      place(i, i < c ? 1 : 0, 0);
+      place(i, i == 0 ? 1 : 0, 0);
     place(0, 2, 1);
     int open = 0;
     for (int i = 0; i < rows; ++i)
@@ -559,14 +557,13 @@ int main(int argc, char **argv) {
   if (argc == 7 && std::strcmp(argv[1], "qdm") == 0)
     return searchQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                                        static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
-  if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "cqdm") == 0)
+  if (argc == 7 && std::strcmp(argv[1], "cqdm") == 0)
     return searchCyclotomicQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                                                 argc == 8 ? std::atoi(argv[7]) : 1,
                                                  static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
   if (argc == 4 && std::strcmp(argv[1], "vqdm") == 0)
     return searchVector(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
-                       "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT [C] | "
+                       "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT | "
                        "search-mols vqdm Q T\n");
   return 2;
 }
