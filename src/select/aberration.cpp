@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -60,10 +61,19 @@ public:
     k = static_cast<int>(levels.size());
     depth = std::max(0, std::min(3, k - t));
     first = t + 1;
-    // Counting the words of length first + depth - 1 takes about a(S) for
-    // every such subset of the k columns, per pool column tried: a pattern
-    // beyond several budgets is cut to fewer lengths, and with none left
-    // the first columns serve unsearched.
+    for (Group &g : groups)
+      for (std::size_t j = 0; j < pool.levels.size(); ++j)
+        if (pool.levels[j] % g.level == 0) {
+          g.eligible.push_back(static_cast<int>(entries.size()));
+          entries.push_back(makeEntry(pool, static_cast<int>(j), g.level));
+        }
+    used.assign(pool.levels.size(), 0);
+    // In a regular pool the words are read off counts of 2^m cells, at any k.
+    // Otherwise counting the words of length first + depth - 1 takes about
+    // a(S) for every such subset of the k columns, per pool column tried: a
+    // pattern beyond several budgets is cut to fewer lengths, and with none
+    // left the first columns serve unsearched.
+    const int m = linearCoordinates();
     const bool twoLevel = std::all_of(levels.begin(), levels.end(), [](int s) { return s == 2; });
     const double unit = twoLevel ? 1.0 : static_cast<double>(N);
     const auto subsets = [this](int i) {
@@ -73,17 +83,15 @@ public:
       return c;
     };
     const int wanted = depth;
-    while (depth > 0 && static_cast<double>(pool.levels.size()) * subsets(first + depth - 1) * unit >
-                            8.0 * static_cast<double>(budget))
+    while (m < 0 && depth > 0 &&
+           static_cast<double>(pool.levels.size()) * subsets(first + depth - 1) * unit > 8.0 * static_cast<double>(budget))
       --depth;
     unsearched = wanted > 0 && depth == 0;
-    for (Group &g : groups)
-      for (std::size_t j = 0; j < pool.levels.size(); ++j)
-        if (pool.levels[j] % g.level == 0) {
-          g.eligible.push_back(static_cast<int>(entries.size()));
-          entries.push_back(makeEntry(pool, static_cast<int>(j), g.level));
-        }
-    used.assign(pool.levels.size(), 0);
+    regular = m >= 0 && depth > 0;
+    if (regular) {
+      counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
+      counts[0][0] = 1;
+    }
   }
 
   // The first matching in column order.
@@ -131,12 +139,12 @@ public:
 
   ColumnChoice firstChoice() {
     const std::vector<int> entryOf = firstMatching();
-    std::vector<int> set;
     Words words(static_cast<std::size_t>(depth), 0);
     for (int e : entryOf) {
-      add(words, contribution(e, set));
-      set.push_back(e);
+      add(words, adds(e));
+      push(e);
     }
+    clearSet();
     return result(entryOf, words, true);
   }
 
@@ -167,6 +175,8 @@ public:
       best = found;
       bestWords = foundWords;
     }
+    if (stopped && regular)
+      exchange(budget / 2);
     // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
     std::size_t at = 0;
@@ -401,17 +411,19 @@ private:
     std::size_t count = 0;
   };
 
-  // A basis of the pool's columns when the request is two-level and the
-  // pool's columns with 0 are a subspace over GF(2) of dimension m <= k.
-  void findForced() {
+  // When the request is two-level and the pool's columns with 0 are a
+  // subspace over GF(2) of dimension m (all 2^m - 1 of PG(m - 1, 2)): m, a
+  // basis of them (the pool's columns in order) and every column's
+  // coordinates over it; else -1.
+  int linearCoordinates() {
     if (groups.size() != 1 || groups[0].level != 2)
-      return;
-    Group &g = groups[0];
+      return -1;
+    const Group &g = groups[0];
     std::set<std::vector<std::uint64_t>> seen;
     for (int e : g.eligible) {
       const Entry &E = entries[static_cast<std::size_t>(e)];
       if (poolLevels[static_cast<std::size_t>(E.source)] != 2 || !seen.insert(E.bits).second)
-        return;
+        return -1;
     }
     for (auto a = seen.begin(); a != seen.end(); ++a)
       for (auto b = std::next(a); b != seen.end(); ++b) {
@@ -419,11 +431,11 @@ private:
         for (int w = 0; w < W; ++w)
           x[static_cast<std::size_t>(w)] ^= (*b)[static_cast<std::size_t>(w)];
         if (!seen.count(x))
-          return;
+          return -1;
       }
     // A basis by elimination, the pool's columns in order.
     std::vector<std::vector<std::uint64_t>> reduced;
-    std::vector<int> basis;
+    basis.clear();
     for (int e : g.eligible) {
       std::vector<std::uint64_t> x = entries[static_cast<std::size_t>(e)].bits;
       for (const auto &b : reduced) {
@@ -438,7 +450,7 @@ private:
       }
     }
     if ((std::size_t{1} << basis.size()) - 1 != g.eligible.size())
-      return;
+      return -1;
     // Every column as its coordinates over the basis: a word is a set of
     // columns whose coordinates sum to 0.
     std::map<std::vector<std::uint64_t>, int> coordinateOf;
@@ -454,11 +466,14 @@ private:
     coordinate.assign(entries.size(), 0);
     for (int e : g.eligible)
       coordinate[static_cast<std::size_t>(e)] = coordinateOf.at(entries[static_cast<std::size_t>(e)].bits);
-    regular = depth > 0;
-    if (regular) {
-      counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
-      counts[0][0] = 1;
-    }
+    return m;
+  }
+
+  // A regular pool's basis, held by every choice when it has at most k columns.
+  void findForced() {
+    if (!regular)
+      return;
+    Group &g = groups[0];
     if (basis.size() > g.factors.size())
       return;
     g.forced = basis;
@@ -679,6 +694,95 @@ private:
     clearSet();
   }
 
+  // Puts e in place of set[at]; current follows the pattern.
+  void swapAt(std::size_t at, int e, Words &current) {
+    const int old = set[at];
+    takeOut(at);
+    const Words out = adds(old), in = adds(e);
+    for (std::size_t w = 0; w < current.size(); ++w)
+      current[w] += in[w] - out[w];
+    set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), e);
+    pushCounts(e);
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+  }
+
+  // An iterated local search over a regular pool, for `units` of work after
+  // the depth-first search stopped: from the best set, the exchange of an
+  // added column for an unused one that lowers the pattern most, while one
+  // does; at a local optimum no worse than the best, it becomes the best (a
+  // walk over equal patterns), else the best is taken up again; then two to
+  // four random exchanges (std::mt19937 seeded 1: the same sets on every
+  // machine, for the same work) and down again.
+  void exchange(std::int64_t units) {
+    work = 0;
+    budget = units;
+    stopped = false;
+    const std::size_t fixed = groups[0].forced.size();
+    if (best.size() <= fixed || entries.size() <= best.size())
+      return;
+    std::mt19937 random(1);
+    for (int e : best)
+      push(e);
+    Words current = bestWords;
+    std::vector<int> unused;
+    while (!stopped) {
+      for (bool lower = true; lower && !stopped;) {
+        lower = false;
+        Words move = current;
+        std::size_t at = 0;
+        int into = -1;
+        for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
+          const int old = set[p];
+          takeOut(p);
+          Words base = current;
+          const Words out = adds(old);
+          for (std::size_t w = 0; w < base.size(); ++w)
+            base[w] -= out[w];
+          for (int e : groups[0].eligible) {
+            if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+              continue;
+            Words w = base;
+            add(w, adds(e));
+            if (less(w, move)) {
+              move = w;
+              at = p;
+              into = e;
+            }
+          }
+          set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+          pushCounts(old);
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+        }
+        if (into >= 0 && !stopped) {
+          swapAt(at, into, current);
+          lower = true;
+        }
+      }
+      if (stopped)
+        break;
+      if (!less(bestWords, current)) {
+        best = set;
+        bestWords = current;
+      } else {
+        clearSet();
+        for (int e : best)
+          push(e);
+        current = bestWords;
+      }
+      const int kicks = 2 + static_cast<int>(random() % 3);
+      for (int n = 0; n < kicks; ++n) {
+        unused.clear();
+        for (int e : groups[0].eligible)
+          if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+            unused.push_back(e);
+        const std::size_t at = fixed + random() % (set.size() - fixed);
+        swapAt(at, unused[random() % unused.size()], current);
+      }
+    }
+    clearSet();
+    stopped = true;
+  }
+
   // Whether a (partial) pattern may still lead to a set the search keeps.
   bool better(const Words &w) const { return acceptEqual ? !less(bestWords, w) : less(w, bestWords); }
 
@@ -781,7 +885,7 @@ private:
   std::vector<int> tuple;
   bool regular = false;
   bool leastWeightFirst = false; // the first added column of a regular pool is 2^w - 1
-  std::vector<int> coordinate;
+  std::vector<int> coordinate, basis;
   std::vector<std::vector<std::int64_t>> counts;
   std::vector<std::uint64_t> stack;
   std::vector<int> set, best;
