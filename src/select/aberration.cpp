@@ -175,8 +175,14 @@ public:
       best = found;
       bestWords = foundWords;
     }
-    if (stopped && regular)
-      exchange(budget / 2);
+    if (stopped && regular) {
+      const std::int64_t units = getenv("XB") ? atoll(getenv("XB")) : budget / 2;
+      const std::vector<int> doubled = doubledStart();
+      const std::vector<int> from = best;
+      exchange(doubled.empty() ? units : units / 2, from);
+      if (!doubled.empty() && !getenv("NOD"))
+        exchange(units / 2, doubled);
+    }
     // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
     std::size_t at = 0;
@@ -619,6 +625,8 @@ private:
 
   // Whether, with e taken for place `placed`, the places after it can still be served.
   bool feasibleAfter(int e, std::size_t placed) {
+    if (groups.size() == 1)
+      return true; // every column serves every place, and there are enough (firstMatching)
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
     std::vector<int> places; // the group of each place after it
     std::size_t at = 0;
@@ -706,81 +714,169 @@ private:
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
   }
 
-  // An iterated local search over a regular pool, for `units` of work after
-  // the depth-first search stopped: from the best set, the exchange of an
-  // added column for an unused one that lowers the pattern most, while one
-  // does; at a local optimum no worse than the best, it becomes the best (a
-  // walk over equal patterns), else the best is taken up again; then two to
-  // four random exchanges (std::mt19937 seeded 1: the same sets on every
-  // machine, for the same work) and down again.
-  void exchange(std::int64_t units) {
+  // The iterated local search of a regular pool, after the depth-first
+  // search stopped: from a start (the basis first), the exchange of an added
+  // column for an unused one that lowers the pattern most, while one does;
+  // at a local optimum no worse than the walk's best, it becomes that best
+  // (a walk over equal patterns), else that best is taken up again; then two
+  // to four random exchanges (std::mt19937 seeded 1: the same sets on every
+  // machine, for the same work) and down again, for `units` of work.  The
+  // walk's best replaces the best when it is lower.
+  void exchange(std::int64_t units, std::vector<int> start) {
     work = 0;
     budget = units;
     stopped = false;
     const std::size_t fixed = groups[0].forced.size();
-    if (best.size() <= fixed || entries.size() <= best.size())
-      return;
-    std::mt19937 random(1);
-    for (int e : best)
-      push(e);
-    Words current = bestWords;
-    std::vector<int> unused;
-    while (!stopped) {
-      for (bool lower = true; lower && !stopped;) {
-        lower = false;
-        Words move = current;
-        std::size_t at = 0;
-        int into = -1;
-        for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
-          const int old = set[p];
-          takeOut(p);
-          Words base = current;
-          const Words out = adds(old);
-          for (std::size_t w = 0; w < base.size(); ++w)
-            base[w] -= out[w];
-          for (int e : groups[0].eligible) {
-            if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
-              continue;
-            Words w = base;
-            add(w, adds(e));
-            if (less(w, move)) {
-              move = w;
-              at = p;
-              into = e;
-            }
-          }
-          set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
-          pushCounts(old);
-          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+    if (start.size() > fixed && entries.size() > start.size()) {
+      std::mt19937 random(1);
+      Words current(static_cast<std::size_t>(depth), 0);
+      for (int e : start) {
+        add(current, adds(e));
+        push(e);
+      }
+      Words walkWords = current;
+      std::vector<int> unused;
+      while (!stopped) {
+        descend(fixed, current);
+        if (stopped)
+          break;
+        if (!less(walkWords, current)) {
+          start = set;
+          walkWords = current;
+        } else {
+          clearSet();
+          for (int e : start)
+            push(e);
+          current = walkWords;
         }
-        if (into >= 0 && !stopped) {
-          swapAt(at, into, current);
-          lower = true;
+        const int kicks = 2 + static_cast<int>(random() % 3);
+        for (int n = 0; n < kicks; ++n) {
+          unused.clear();
+          for (int e : groups[0].eligible)
+            if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+              unused.push_back(e);
+          const std::size_t at = fixed + random() % (set.size() - fixed);
+          swapAt(at, unused[random() % unused.size()], current);
         }
       }
-      if (stopped)
-        break;
-      if (!less(bestWords, current)) {
-        best = set;
-        bestWords = current;
-      } else {
-        clearSet();
-        for (int e : best)
-          push(e);
-        current = bestWords;
-      }
-      const int kicks = 2 + static_cast<int>(random() % 3);
-      for (int n = 0; n < kicks; ++n) {
-        unused.clear();
-        for (int e : groups[0].eligible)
-          if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
-            unused.push_back(e);
-        const std::size_t at = fixed + random() % (set.size() - fixed);
-        swapAt(at, unused[random() % unused.size()], current);
+      clearSet();
+      if (less(walkWords, bestWords)) {
+        best = start;
+        bestWords = walkWords;
       }
     }
-    clearSet();
     stopped = true;
+  }
+
+  // Best exchanges from the set (its places from `fixed` on) while one lowers the pattern.
+  void descend(std::size_t fixed, Words &current) {
+    for (bool lower = true; lower && !stopped;) {
+      lower = false;
+      Words move = current;
+      std::size_t at = 0;
+      int into = -1;
+      for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
+        const int old = set[p];
+        takeOut(p);
+        Words base = current;
+        const Words out = adds(old);
+        for (std::size_t w = 0; w < base.size(); ++w)
+          base[w] -= out[w];
+        for (int e : groups[0].eligible) {
+          if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+            continue;
+          Words w = base;
+          add(w, adds(e));
+          if (less(w, move)) {
+            move = w;
+            at = p;
+            into = e;
+          }
+        }
+        set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+        pushCounts(old);
+        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+      }
+      if (into >= 0 && !stopped) {
+        swapAt(at, into, current);
+        lower = true;
+      }
+    }
+  }
+
+  // For k between m and 5 2^(m-4): the columns x + s of the doubled 2^(5-1)
+  // (x among e1, e2, e3, e4, e1 + e2 + e3 + e4, s in the span of e5 ... em;
+  // Chen and Cheng 2006), resolution IV, mapped onto the basis held, then
+  // those whose removal lowers the pattern most taken out down to k; else
+  // empty.
+  std::vector<int> doubledStart() {
+    const Group &g = groups[0];
+    const int m = static_cast<int>(basis.size());
+    const std::size_t k5 = m >= 4 ? std::size_t{5} << (m - 4) : 0;
+    if (m < 5 || g.forced.size() != static_cast<std::size_t>(m) || g.factors.size() > k5)
+      return {};
+    std::vector<int> doubled;
+    for (int s = 0; s < 1 << (m - 4); ++s)
+      for (int x : {1, 2, 4, 8, 15})
+        doubled.push_back(x | s << 4);
+    // A basis among them, first in order, mapped onto e1 ... em: psi(a) = sum a_b B_b, inverted.
+    std::vector<int> B;
+    std::vector<int> reduced;
+    for (int v : doubled) {
+      int x = v;
+      for (int r : reduced)
+        x = std::min(x, x ^ r);
+      if (x) {
+        reduced.push_back(x);
+        B.push_back(v);
+      }
+    }
+    std::vector<int> inverse(std::size_t{1} << m, 0), entryAt(std::size_t{1} << m, -1);
+    for (int a = 0; a < 1 << m; ++a) {
+      int v = 0;
+      for (int b = 0; b < m; ++b)
+        if (a >> b & 1)
+          v ^= B[static_cast<std::size_t>(b)];
+      inverse[static_cast<std::size_t>(v)] = a;
+    }
+    for (int e : g.eligible)
+      entryAt[static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)])] = e;
+    Words current(static_cast<std::size_t>(depth), 0);
+    for (int e : g.forced) {
+      add(current, adds(e));
+      push(e);
+    }
+    for (int v : doubled) {
+      const int e = entryAt[static_cast<std::size_t>(inverse[static_cast<std::size_t>(v)])];
+      if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)]) {
+        add(current, adds(e));
+        push(e);
+      }
+    }
+    while (set.size() > g.factors.size()) {
+      std::size_t at = 0;
+      Words lowest;
+      for (std::size_t p = g.forced.size(); p < set.size(); ++p) {
+        const int old = set[p];
+        takeOut(p);
+        Words w = current;
+        const Words out = adds(old);
+        for (std::size_t i = 0; i < w.size(); ++i)
+          w[i] -= out[i];
+        if (lowest.empty() || less(w, lowest)) {
+          lowest = w;
+          at = p;
+        }
+        set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+        pushCounts(old);
+        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+      }
+      takeOut(at);
+      current = lowest;
+    }
+    std::vector<int> start = set;
+    clearSet();
+    return start;
   }
 
   // Whether a (partial) pattern may still lead to a set the search keeps.
@@ -975,7 +1071,8 @@ bool lessAberration(const ColumnChoice &a, const ColumnChoice &b) {
     if (x != y)
       return x < y;
   }
-  return false;
+  // A length not counted is unknown, above any count.
+  return a.words.size() > b.words.size();
 }
 
 std::string patternText(const ColumnChoice &choice) {

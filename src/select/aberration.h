@@ -69,7 +69,8 @@ mixed::MixedArray chosenDesign(const mixed::MixedArray &pool, const std::vector<
 // subset of them).  -1 for other arrays.
 int regularRank(const mixed::MixedArray &pool, bool *full);
 
-// Whether a has a smaller pattern than b (both from the same request).
+// Whether a has a smaller pattern than b (both from the same request); a
+// length one of them does not count is above any count.
 bool lessAberration(const ColumnChoice &a, const ColumnChoice &b);
 
 // "A3 = 0, A4 = 3, A5 = 0": the counted A_i in decimal.
