@@ -175,13 +175,12 @@ public:
       best = found;
       bestWords = foundWords;
     }
+    // A search stopped by its budget goes on by tabu search, as far again.
     if (stopped && regular) {
-      const std::int64_t units = getenv("XB") ? atoll(getenv("XB")) : budget / 2;
-      const std::vector<int> doubled = doubledStart();
-      const std::vector<int> from = best;
-      exchange(doubled.empty() ? units : units / 2, from);
-      if (!doubled.empty() && !getenv("NOD"))
-        exchange(units / 2, doubled);
+      const std::vector<int> from = best, doubled = doubledStart();
+      tabu(doubled.empty() ? budget : budget / 2, from);
+      if (!doubled.empty())
+        tabu(budget / 2, doubled);
     }
     // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
@@ -714,15 +713,15 @@ private:
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
   }
 
-  // The iterated local search of a regular pool, after the depth-first
-  // search stopped: from a start (the basis first), the exchange of an added
-  // column for an unused one that lowers the pattern most, while one does;
-  // at a local optimum no worse than the walk's best, it becomes that best
-  // (a walk over equal patterns), else that best is taken up again; then two
-  // to four random exchanges (std::mt19937 seeded 1: the same sets on every
-  // machine, for the same work) and down again, for `units` of work.  The
-  // walk's best replaces the best when it is lower.
-  void exchange(std::int64_t units, std::vector<int> start) {
+  // Tabu search over a regular pool (Glover 1989), for `units` of work: from
+  // a start (the basis first), each step makes the exchange of an added
+  // column for an unused one that leaves the least pattern, worse or not,
+  // but for those the recent steps forbid unless it beats the walk's best:
+  // a column taken out stays out for about 15 steps, one put in stays in
+  // for about 7 (std::mt19937 seeded 1 adds 0 to 2 and 0 to 1: the same
+  // walk on every machine, for the same work).  The walk's best replaces the
+  // best when it is lower.
+  void tabu(std::int64_t units, std::vector<int> start) {
     work = 0;
     budget = units;
     stopped = false;
@@ -735,28 +734,53 @@ private:
         push(e);
       }
       Words walkWords = current;
-      std::vector<int> unused;
-      while (!stopped) {
-        descend(fixed, current);
-        if (stopped)
-          break;
-        if (!less(walkWords, current)) {
-          start = set;
-          walkWords = current;
-        } else {
-          clearSet();
-          for (int e : start)
-            push(e);
-          current = walkWords;
+      std::vector<std::int64_t> until(entries.size(), 0);
+      const std::int64_t square = static_cast<std::int64_t>(N) * N;
+      const std::int64_t freeCount = static_cast<std::int64_t>(set.size() - fixed);
+      const std::int64_t outCount = static_cast<std::int64_t>(entries.size() - set.size());
+      Words move(static_cast<std::size_t>(depth)), w(static_cast<std::size_t>(depth));
+      for (std::int64_t iter = 1; !stopped; ++iter) {
+        std::size_t at = 0;
+        int into = -1;
+        for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
+          const int old = set[p];
+          takeOut(p);
+          Words base = current;
+          const Words out = adds(old);
+          for (std::size_t w = 0; w < base.size(); ++w)
+            base[w] -= out[w];
+          const bool oldTabu = until[static_cast<std::size_t>(old)] > iter;
+          std::int64_t tried = 0;
+          for (int e : groups[0].eligible) {
+            if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+              continue;
+            ++tried;
+            const std::size_t c = static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)]);
+            for (int j = 0; j < depth; ++j)
+              w[static_cast<std::size_t>(j)] = base[static_cast<std::size_t>(j)] + counts[static_cast<std::size_t>(first - 1 + j)][c] * square;
+            const bool forbidden = oldTabu || until[static_cast<std::size_t>(e)] > iter;
+            if (forbidden && !less(w, walkWords))
+              continue;
+            if (into < 0 || less(w, move)) {
+              move = w;
+              at = p;
+              into = e;
+            }
+          }
+          spend(tried * depth);
+          set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+          pushCounts(old);
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
         }
-        const int kicks = 2 + static_cast<int>(random() % 3);
-        for (int n = 0; n < kicks; ++n) {
-          unused.clear();
-          for (int e : groups[0].eligible)
-            if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
-              unused.push_back(e);
-          const std::size_t at = fixed + random() % (set.size() - fixed);
-          swapAt(at, unused[random() % unused.size()], current);
+        if (stopped || into < 0)
+          break;
+        const int old = set[at];
+        swapAt(at, into, current);
+        until[static_cast<std::size_t>(old)] = iter + std::min<std::int64_t>(outCount - 1, 15) + static_cast<std::int64_t>(random() % 3);
+        until[static_cast<std::size_t>(into)] = iter + std::min<std::int64_t>(freeCount - 1, 7) + static_cast<std::int64_t>(random() % 2);
+        if (less(current, walkWords)) {
+          walkWords = current;
+          start = set;
         }
       }
       clearSet();
@@ -766,42 +790,6 @@ private:
       }
     }
     stopped = true;
-  }
-
-  // Best exchanges from the set (its places from `fixed` on) while one lowers the pattern.
-  void descend(std::size_t fixed, Words &current) {
-    for (bool lower = true; lower && !stopped;) {
-      lower = false;
-      Words move = current;
-      std::size_t at = 0;
-      int into = -1;
-      for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
-        const int old = set[p];
-        takeOut(p);
-        Words base = current;
-        const Words out = adds(old);
-        for (std::size_t w = 0; w < base.size(); ++w)
-          base[w] -= out[w];
-        for (int e : groups[0].eligible) {
-          if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
-            continue;
-          Words w = base;
-          add(w, adds(e));
-          if (less(w, move)) {
-            move = w;
-            at = p;
-            into = e;
-          }
-        }
-        set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
-        pushCounts(old);
-        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
-      }
-      if (into >= 0 && !stopped) {
-        swapAt(at, into, current);
-        lower = true;
-      }
-    }
   }
 
   // For k between m and 5 2^(m-4): the columns x + s of the doubled 2^(5-1)
