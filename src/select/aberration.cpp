@@ -747,8 +747,8 @@ private:
           takeOut(p);
           Words base = current;
           const Words out = adds(old);
-          for (std::size_t w = 0; w < base.size(); ++w)
-            base[w] -= out[w];
+          for (std::size_t i = 0; i < base.size(); ++i)
+            base[i] -= out[i];
           const bool oldTabu = until[static_cast<std::size_t>(old)] > iter;
           std::int64_t tried = 0;
           for (int e : groups[0].eligible) {
