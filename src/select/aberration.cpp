@@ -177,10 +177,12 @@ public:
     }
     // A search stopped by its budget goes on by tabu search, as far again.
     if (stopped && regular) {
-      const std::vector<int> from = best, doubled = doubledStart();
-      tabu(doubled.empty() ? budget : budget / 2, from);
-      if (!doubled.empty())
-        tabu(budget / 2, doubled);
+      std::vector<std::vector<int>> starts{best};
+      for (std::vector<int> start : {doubledStart(), heavyStart()})
+        if (!start.empty() && std::find(starts.begin(), starts.end(), start) == starts.end())
+          starts.push_back(std::move(start));
+      for (const std::vector<int> &start : starts)
+        tabu(budget / static_cast<std::int64_t>(starts.size()), start);
     }
     // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
@@ -794,23 +796,46 @@ private:
 
   // For k between m and 5 2^(m-4): the columns x + s of the doubled 2^(5-1)
   // (x among e1, e2, e3, e4, e1 + e2 + e3 + e4, s in the span of e5 ... em;
-  // Chen and Cheng 2006), resolution IV, mapped onto the basis held, then
-  // those whose removal lowers the pattern most taken out down to k; else
-  // empty.
+  // Chen and Cheng 2006), resolution IV, cut down to k columns; else empty.
   std::vector<int> doubledStart() {
-    const Group &g = groups[0];
     const int m = static_cast<int>(basis.size());
-    const std::size_t k5 = m >= 4 ? std::size_t{5} << (m - 4) : 0;
-    if (m < 5 || g.forced.size() != static_cast<std::size_t>(m) || g.factors.size() > k5)
+    if (m < 5 || groups[0].forced.size() != static_cast<std::size_t>(m) ||
+        groups[0].factors.size() > std::size_t{5} << (m - 4))
       return {};
     std::vector<int> doubled;
     for (int s = 0; s < 1 << (m - 4); ++s)
       for (int x : {1, 2, 4, 8, 15})
         doubled.push_back(x | s << 4);
+    return cutDown(doubled);
+  }
+
+  // For k at least m: the points of GF(2)^m of weight w or more, w the
+  // largest that leaves k of them (with m = 7 and k = 29, the words of
+  // weight 6 and 8 of the even-weight code of length 8), cut down to k
+  // columns; else empty.
+  std::vector<int> heavyStart() {
+    const int m = static_cast<int>(basis.size());
+    const std::size_t k = groups[0].factors.size();
+    if (m < 5 || groups[0].forced.size() != static_cast<std::size_t>(m))
+      return {};
+    std::vector<int> heavy;
+    for (int w = m; w >= 1 && heavy.size() < k; --w)
+      for (int v = 1; v < 1 << m; ++v)
+        if (__builtin_popcount(static_cast<unsigned>(v)) == w)
+          heavy.push_back(v);
+    return cutDown(heavy);
+  }
+
+  // The points (coordinates over GF(2)^m, spanning it), mapped onto the
+  // basis held, then those whose removal lowers the pattern most taken out
+  // down to k; empty when that takes more than a quarter of the budget.
+  std::vector<int> cutDown(const std::vector<int> &points) {
+    const Group &g = groups[0];
+    const int m = static_cast<int>(basis.size());
     // A basis among them, first in order, mapped onto e1 ... em: psi(a) = sum a_b B_b, inverted.
     std::vector<int> B;
     std::vector<int> reduced;
-    for (int v : doubled) {
+    for (int v : points) {
       int x = v;
       for (int r : reduced)
         x = std::min(x, x ^ r);
@@ -829,19 +854,23 @@ private:
     }
     for (int e : g.eligible)
       entryAt[static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)])] = e;
+    const std::int64_t saved = budget;
+    budget = saved / 4;
+    work = 0;
+    stopped = false;
     Words current(static_cast<std::size_t>(depth), 0);
     for (int e : g.forced) {
       add(current, adds(e));
       push(e);
     }
-    for (int v : doubled) {
+    for (int v : points) {
       const int e = entryAt[static_cast<std::size_t>(inverse[static_cast<std::size_t>(v)])];
       if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)]) {
         add(current, adds(e));
         push(e);
       }
     }
-    while (set.size() > g.factors.size()) {
+    while (set.size() > g.factors.size() && !stopped) {
       std::size_t at = 0;
       Words lowest;
       for (std::size_t p = g.forced.size(); p < set.size(); ++p) {
@@ -862,8 +891,10 @@ private:
       takeOut(at);
       current = lowest;
     }
-    std::vector<int> start = set;
+    std::vector<int> start = stopped ? std::vector<int>() : set;
     clearSet();
+    budget = saved;
+    stopped = true; // as the depth-first search left it
     return start;
   }
 

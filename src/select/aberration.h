@@ -19,10 +19,11 @@
 // number of factors.  The search counts its work; a search stopped by its
 // budget returns the best set found and says it is not proven least.  On a
 // regular pool a tabu search (single exchanges, the recent ones forbidden)
-// then goes on, for as much work again, from the best set and, for k up to
-// 5 2^(m-4), from the doubled 2^(5-1) of Chen and Cheng (2006) cut down to
-// k columns: a deterministic walk (its random choices from a fixed seed),
-// the same set for the same request on every machine.
+// then goes on, for as much work again, from the best set, for k up to
+// 5 2^(m-4) from the doubled 2^(5-1) of Chen and Cheng (2006), and from the
+// points of GF(2)^m of the largest weights, each cut down to k columns: a
+// deterministic walk (its random choices from a fixed seed), the same set
+// for the same request on every machine.
 #ifndef OALIB_SELECT_ABERRATION_H
 #define OALIB_SELECT_ABERRATION_H
 

@@ -175,8 +175,10 @@ TEST(Aberration, BeyondTheBudgetTheTabuSearchGoesLower) {
   // 124 factors: the 3 columns of PG(6, 2) left out meet 3 * 63 - 3 + 1
   // of its 2667 lines when they form a line themselves, one fewer
   // otherwise: A3 = 2480 at least, reached only so.  64 runs, 42 factors:
-  // A4 = 1975 alone.
-  const Case cases[] = {{128, 20, 0, 36}, {128, 124, 2480, 75051}, {64, 42, 160, 1970}};
+  // A4 = 1975 alone.  128 runs, 29 factors: A4 = 292 alone, 289 from the
+  // best found and the doubled 2^(5-1); 266 from the points of weight 5 or
+  // more of GF(2)^7.
+  const Case cases[] = {{128, 20, 0, 36}, {128, 124, 2480, 75051}, {64, 42, 160, 1970}, {128, 29, 0, 266}};
   for (const Case &c : cases) {
     const std::vector<int> levels(static_cast<std::size_t>(c.k), 2);
     const PracticalDesign d = practicalLevels(levels, 2, c.runs, Aberration::least);
