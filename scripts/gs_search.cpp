@@ -1,5 +1,6 @@
 // The command line of the Goethals-Seidel searches (scripts/gs_search.h):
 //   gs_search orbit n m             the orbit search, deterministic
+//   gs_search group n m0 m1 m2 m3   sequence k constant on the orbits of <m_k>
 //   gs_search anneal n seed [steps restarts temperature]
 //   gs_search turyn n seed [steps temperature]   TT(n), then the quadruple
 //                                                of length 3n - 1
@@ -18,6 +19,8 @@ int main(int argc, char **argv) {
   gssearch::Quadruple q;
   if (argc == 4 && std::string(argv[1]) == "orbit")
     q = gssearch::orbitSearch(std::atoi(argv[2]), std::atoi(argv[3]));
+  else if (argc == 7 && std::string(argv[1]) == "group")
+    q = gssearch::groupSearch(std::atoi(argv[2]), {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])});
   else if ((argc == 4 || argc == 7) && std::string(argv[1]) == "anneal")
     q = gssearch::anneal(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10),
                          argc == 7 ? std::atol(argv[4]) : 2000000L, argc == 7 ? std::atol(argv[5]) : 1000000L,
@@ -30,7 +33,7 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "TT: %s\n", x.c_str());
     q = gssearch::fromTuryn(tt);
   } else {
-    std::fprintf(stderr, "usage: gs_search orbit n m | anneal n seed [steps restarts temperature] | turyn n seed [steps temperature]\n");
+    std::fprintf(stderr, "usage: gs_search orbit n m | group n m0 m1 m2 m3 | anneal n seed [steps restarts temperature] | turyn n seed [steps temperature]\n");
     return 2;
   }
   if (q.empty() || !gssearch::pafSumsVanish(q))

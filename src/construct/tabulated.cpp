@@ -662,7 +662,9 @@ constexpr SignRows<L> signRows(const char (&a)[L], const char (&b)[L], const cha
 
 // n = 43, 65 and 73: constant on the orbits of Z_n under the multiplier
 // group <m>, m = 4 (orbits of size 7), 9 (the group of order 6) and 2
-// (orbits of size 9).  n = 47 and 59: Turyn's (1974) T-sequences of length
+// (orbits of size 9).  n = 67: A constant on the orbits of the group
+// {1, 29, 37} of order 3, B, C, D on those of <38> = {+-1, +-29, +-37} of
+// order 6 (so symmetric); row sums -11, 7, 7, 7 (121 + 3 x 49 = 268).  n = 47 and 59: Turyn's (1974) T-sequences of length
 // 3m - 1 from Turyn-type sequences TT(m), m = 16 (gs_search turyn 16 1) and
 // 20 (gs_search turyn 20 1 3000000 8).
 constexpr auto quadruple43 = signRows(
@@ -685,6 +687,11 @@ constexpr auto quadruple65 = signRows(
     "+-+++-+----+-+----+++++-+--++--++-+-+----++-+-+-+++++++-+++++---+",
     "+--+--+++--++----+-++++++--+---+-+++-++-+++++-+++-+--+++---++-++-",
     "+--+--+++--++----+-+-++++-++---+-+++-++++++++-+++----+++---+--++-");
+constexpr auto quadruple67 = signRows(
+    "+---+-----+-+++--+----+-+-+---+-+-+++-++-+++-+--+++-+----+-+------+",
+    "++--+-----+-++++-+++--+-+++--++-++++-++--+++-+--+++-++++-+-----+--+",
+    "+---+++-+--++++++-++-+---+-++--+-++-+--++-+---+-++-++++++--+-+++---",
+    "++---++-+-++++--+----++--+-++++++--++++++-+--++----+--++++-+-++---+");
 constexpr auto quadruple73 = signRows(
     "+--------+-+---+-++--++-------+--++-+----++-++-+-----+---+-++--+-++-++-++",
     "+++++-+-+---+---++-+---+++-+----++++-++------++-+++--+++---+-+-++-+++-+--",
@@ -695,6 +702,10 @@ constexpr auto quadruple73 = signRows(
 constexpr const char *orbitSearchSource = "the first quadruple of the orbit search of scripts/gs_search.cpp "
                                           "(gs_search orbit n m, meet in the middle over "
                                           "sequences constant on the orbits of the multiplier group <m>)";
+
+constexpr const char *groupSearchSource = "the first quadruple of the orbit search with a multiplier group per sequence "
+                                          "and the spectral density filter of scripts/gs_search.cpp "
+                                          "(gs_search group 67 29 38 38 38)";
 
 constexpr const char *turynSource = "Turyn's T-sequences from the Turyn-type sequences TT(n) that the local search of "
                                     "scripts/gs_search.cpp finds (gs_search turyn n seed)";
@@ -721,6 +732,7 @@ const std::vector<Table> &all() {
       goethalsSeidel(quadruple47, turynSource),
       goethalsSeidel(quadruple59, turynSource),
       goethalsSeidel(quadruple65, orbitSearchSource),
+      goethalsSeidel(quadruple67, groupSearchSource),
       goethalsSeidel(quadruple73, orbitSearchSource),
       independentColumns(2, 4, columns2t4m6, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m7, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),

@@ -137,17 +137,13 @@ TEST(Hadamard, OrdersReached) {
   for (int N = 4; N <= 100; N += 4)
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
-  // as 2 x 92 and 2 x 116; 172, 188, 236, 260 and 292 by Goethals-Seidel,
-  // 344 as 2 x 172.
-  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 292, 344, 4092})
+  // as 2 x 92 and 2 x 116; 172, 188, 236, 260, 268 and 292 by
+  // Goethals-Seidel, 344 as 2 x 172, 536 as 2 x 268.
+  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 268, 292, 344, 536, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
-  // The multiples of 4 up to 300 that no method reaches (Hadamard matrices of
-  // these orders exist, by constructions not built here).
-  const std::vector<int> missedBelow300 = {268};
-  for (int N = 4; N <= 300; N += 4) {
-    const bool missed = std::find(missedBelow300.begin(), missedBelow300.end(), N) != missedBelow300.end();
-    EXPECT_EQ(oaconstruct::hadamardorder(N), !missed) << N;
-  }
+  // Every multiple of 4 up to 300 is reached.
+  for (int N = 4; N <= 300; N += 4)
+    EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
   // The first multiple of 4 missed, which the texts name: every smaller one
   // is reached (up to the Williamson orders at least).
@@ -162,9 +158,9 @@ TEST(Hadamard, OrdersReached) {
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
   std::vector<int> orders = coveredOrders();
   // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61);
-  // Goethals-Seidel at 172, 188, 236, 260, 292 and in the product
+  // Goethals-Seidel at 172, 188, 236, 260, 268, 292 and in the product
   // 344 = 2 x 172.
-  for (int N : {1, 2, 116, 156, 172, 184, 188, 236, 244, 248, 260, 292, 344})
+  for (int N : {1, 2, 116, 156, 172, 184, 188, 236, 244, 248, 260, 268, 292, 344})
     orders.push_back(N);
   for (int N : orders) {
     const matrix<int> H = hadamardMatrix(N);

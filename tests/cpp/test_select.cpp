@@ -81,6 +81,7 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{11, 2, 2}, {"hadamard", 12, 12, 11}},      // Plackett and Burman's 12 runs
       {{19, 2, 2}, {"hadamard", 20, 20, 19}},
       {{40, 2, 2}, {"hadamard", 44, 44, 43}},
+      {{265, 2, 2}, {"hadamard", 268, 268, 267}},  // Goethals-Seidel H(268), not 272
       {{10, 2, 3}, {"foldover", 12, 24, 12}},
       {{4, 2, 3}, {"foldover", 4, 8, 4}},          // ahead of bushext(2), also OA(8, 4, 2, 3)
       {{6, 4, 3}, {"bushext", 0, 64, 6}},
