@@ -8,11 +8,13 @@
 #define OALIB_SCRIPTS_GS_SEARCH_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -195,8 +197,10 @@ inline std::vector<int> orbitNumbers(int n, const std::vector<int> &group, int &
 // autocorrelations, the first kept, and the pairs of the other side looked
 // up in increasing masks; the first match is the quadruple.  Skipped when
 // the hashed side has more than maxTable pairs or the other more than
-// maxScan.  Empty when none found.
-inline Quadruple groupSearch(int n, const std::vector<int> &m, double maxTable = 5e7, double maxScan = 4e11) {
+// maxScan; the scan runs on `threads` threads (the result does not depend
+// on their number).  Empty when none found.
+inline Quadruple groupSearch(int n, const std::vector<int> &m, int threads = 1, double maxTable = 5e7,
+                             double maxScan = 4e11) {
   if (m.size() != 4)
     return {};
   // shift classes under the intersection of the groups <m_k, -1>
@@ -353,21 +357,45 @@ inline Quadruple groupSearch(int n, const std::vector<int> &m, double maxTable =
                 table[p] = Slot{hv, i, j, true};
             }
           const std::vector<Candidate> &U = *L[o], &V = *L[o + 1];
-          for (const Candidate &u : U)
-            for (const Candidate &v : V) {
-              if (!pairFits(u, v))
-                continue;
-              const std::uint64_t hv = hashOf(u, v, -1);
-              for (std::size_t p = static_cast<std::size_t>(hv) & (cap - 1); table[p].used; p = (p + 1) & (cap - 1))
-                if (table[p].hash == hv && sameKey(table[p], u, v)) {
-                  Quadruple q(4);
-                  q[h] = sequence(h, X[table[p].i].mask);
-                  q[h + 1] = sequence(h + 1, Y[table[p].j].mask);
-                  q[o] = sequence(o, u.mask);
-                  q[o + 1] = sequence(o + 1, v.mask);
-                  return q;
+          // The first u (in list order) with a match, and for it the first
+          // v: threads take the u in turn, and the smallest found wins.
+          std::atomic<std::size_t> next{0}, best{U.size()};
+          auto matchOf = [&](const Candidate &u, const Candidate &v) -> const Slot * {
+            if (!pairFits(u, v))
+              return nullptr;
+            const std::uint64_t hv = hashOf(u, v, -1);
+            for (std::size_t p = static_cast<std::size_t>(hv) & (cap - 1); table[p].used; p = (p + 1) & (cap - 1))
+              if (table[p].hash == hv && sameKey(table[p], u, v))
+                return &table[p];
+            return nullptr;
+          };
+          auto scan = [&] {
+            for (std::size_t a; (a = next++) < best.load();)
+              for (const Candidate &v : V)
+                if (matchOf(U[a], v) != nullptr) {
+                  for (std::size_t b = best.load(); a < b && !best.compare_exchange_weak(b, a);) {
+                  }
+                  break;
                 }
-            }
+          };
+          std::vector<std::thread> pool;
+          for (int id = 1; id < threads; ++id)
+            pool.emplace_back(scan);
+          scan();
+          for (std::thread &t : pool)
+            t.join();
+          if (best.load() < U.size()) {
+            const Candidate &u = U[best.load()];
+            for (const Candidate &v : V)
+              if (const Slot *slot = matchOf(u, v)) {
+                Quadruple q(4);
+                q[h] = sequence(h, X[slot->i].mask);
+                q[h + 1] = sequence(h + 1, Y[slot->j].mask);
+                q[o] = sequence(o, u.mask);
+                q[o + 1] = sequence(o + 1, v.mask);
+                return q;
+              }
+          }
         }
   return {};
 }

@@ -691,7 +691,12 @@ constexpr SignRows<L> signRows(const char (&a)[L], const char (&b)[L], const cha
 // group <m>, m = 4 (orbits of size 7), 9 (the group of order 6) and 2
 // (orbits of size 9).  n = 67: A constant on the orbits of the group
 // {1, 29, 37} of order 3, B, C, D on those of <38> = {+-1, +-29, +-37} of
-// order 6 (so symmetric); row sums -11, 7, 7, 7 (121 + 3 x 49 = 268).  n = 47 and 59: Turyn's (1974) T-sequences of length
+// order 6 (so symmetric); row sums -11, 7, 7, 7 (121 + 3 x 49 = 268).
+// Likewise, with the multipliers m_0 ... m_3 of gs_search group n m_0 m_1
+// m_2 m_3: n = 93 on the orbits of <2> (order 10); n = 113 A, B on those of
+// <16> (order 7), C, D of <4> (order 14, symmetric); n = 119 of <4> (order
+// 12); n = 127 A of <25> (order 21), B, C, D of <63> (order 14, symmetric);
+// n = 133 of <4> (order 9).  n = 47 and 59: Turyn's (1974) T-sequences of length
 // 3m - 1 from Turyn-type sequences TT(m), m = 16 (gs_search turyn 16 1) and
 // 20 (gs_search turyn 20 1 3000000 8).
 constexpr auto quadruple43 = signRows(
@@ -724,15 +729,37 @@ constexpr auto quadruple73 = signRows(
     "+++++-+-+---+---++-+---+++-+----++++-++------++-+++--+++---+-+-++-+++-+--",
     "+----------+-+-+-+---++--+++-+++-+++------++++-+-++++++---++++++--+++-+--",
     "+----+-+--++--++-+--+++--+-++-+--+++---++-+-++-+-++--++-+--+++-+--+++-+--");
+constexpr auto quadruple93 = signRows(
+    "+----------+-+---+----++--+--+-+-++--+-+---++++-----++-+--+--+++-++-++---++--+++-+-+-++++++++",
+    "+++++-+-++-+++--+-+---+++-+--+--++-++--+----+++++--+++----+--+-++-+--++-++---++--+-+-+-++++++",
+    "+++-+---+--+-+-+++----+---++--+-+-++-+-----+++-+----++++----+---++--+++--++----+-+-+--+++-+--",
+    "+--+-++---++++---+--+-+-+-+-------+--+--++-+++--++--++-+---------+-+++-+-++----+++++--+++-+--");
+constexpr auto quadruple113 = signRows(
+    "+--+-----+-+++---++-+++++++--+-+-++++--++++-+++-+-+++-----++-+++-++--++-+--+++-+--+-+-+++-+++-++----+++++--++-+--",
+    "+++---+---++-+--+-+-+-+--+--+-+-++-++-++++-+---+-+-++-+++--+++++--+++++++++++-----+---++++-+--+++-+++--++++-++---",
+    "+--+--+--+-+++---++--++++++--+-+--+-+----++-+++-+-+++--+--+--+++-+-+++-++----+-+--+-+--++++++--++---+++-+--+--+--",
+    "+++++-+++---+-++++---+-++---+++-+-+-------+--++-++---+-++++-+---++-++--+-------+-+-+++---++-+---++++-+---+++-++++");
+constexpr auto quadruple119 = signRows(
+    "+--+-++---+++-------+++++--+-+-+---+-+-++++-+++-++-+--+--++--++--+----++-+++-++++-+-++--+-+-+--+++++--+----+++---++-+--",
+    "++--+-++--+---+-+-++--+-+-+++++------+-+++---++---+-----+--+-+++++++---++--++----+-+--+++--+--+-+--+----+++++-+++-+-++-",
+    "+----------+-+-----+--++--+--+---+---+++----+-++---++--+-+++-----++--+-+--+-+-++---+-+-+++--+-++---+-++++--+-+++-++++++",
+    "+----------+-+-----+--++--+--+---+---+++----+-++---++--+-+++-----++--+-+--+-+-++---+-+-+++--+-++---+-++++--+-+++-++++++");
+constexpr auto quadruple127 = signRows(
+    "+++-+---+----+-++--+-----++--++++--+--++---+-+-+--+-++-+--+++++-+-----++-+--+-++-+-+-+++--++-++----++--+++++-++--+-++++-+++-+--",
+    "+++-++--++++----+++-+-+------+--+++-+--++---+--+-+-----+--++-+-++-+-++--+-----+-+--+---++--+-+++--+------+-+-+++----++++--++-++",
+    "+++-+---+--+----+--+-++--+-+-+--+----+++-+++++---+++-++---+----++----+---++-+++---+++++-+++----+--+-+-+--++-+--+----+--+---+-++",
+    "+----+---++------+++++---+-+-----++-+++-++++-+-+--++-+++---+-+----+-+---+++-++--+-+-++++-+++-++-----+-+---+++++------++---+----");
+constexpr auto quadruple133 = signRows(
+    "+---------+---++--+--++----+-+++-+---+--++---+++---+---++++-+++--+---++++-+---+--++-++++++++--++-+++-----+-+++++--++++--+++-+-++-++-+",
+    "+-----+---+----+-++---+-+-++-+++-+---+--++---+++---+---+-++-+++--+--++-++++---+--++--++++++---++++-+----+--+++++--+++++-+++-+--+-++-+",
+    "+++-++-++-+-----+-+-+-+--+-++---++-+----+-+--+++-+++-+++-+---++++-++-+-++----++++-++--+++----+-+----++----+-+--+++++-+-+---+-+--++-++",
+    "+----+++-------+-+--+---+-+-+++----+-+----+--+-+-+----++--+-++++-++-+----++--+--++++-+-+--------+--+-+--+--+-+-++--++-++++---+-+--++-");
 
-// GoethalsSeidel.TablesAreWhatTheSearchFinds re-runs the n = 43 and 73 searches.
+// GoethalsSeidel.TablesAreWhatTheSearchFinds re-runs the orbit searches of
+// n = 43 and 73 and the group searches of n = 93, 119 and 127.
 constexpr const char *orbitSearchSource = "the first quadruple of the orbit search of scripts/gs_search.cpp "
                                           "(gs_search orbit n m, meet in the middle over "
                                           "sequences constant on the orbits of the multiplier group <m>)";
-
-constexpr const char *groupSearchSource = "the first quadruple of the orbit search with a multiplier group per sequence "
-                                          "and the spectral density filter of scripts/gs_search.cpp "
-                                          "(gs_search group 67 29 38 38 38)";
 
 constexpr const char *turynSource = "Turyn's T-sequences from the Turyn-type sequences TT(n) that the local search of "
                                     "scripts/gs_search.cpp finds (gs_search turyn n seed)";
@@ -761,8 +788,13 @@ const std::vector<Table> &all() {
       goethalsSeidel(quadruple47, turynSource),
       goethalsSeidel(quadruple59, turynSource),
       goethalsSeidel(quadruple65, orbitSearchSource),
-      goethalsSeidel(quadruple67, groupSearchSource),
+      goethalsSeidel(quadruple67, "the first quadruple of gs_search group 67 29 38 38 38 (scripts/gs_search.cpp)"),
       goethalsSeidel(quadruple73, orbitSearchSource),
+      goethalsSeidel(quadruple93, "the first quadruple of gs_search group 93 2 2 2 2 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple113, "the first quadruple of gs_search group 113 16 16 4 4 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple119, "the first quadruple of gs_search group 119 4 4 4 4 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple127, "the first quadruple of gs_search group 127 25 63 63 63 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple133, "the first quadruple of gs_search group 133 4 4 4 4 (scripts/gs_search.cpp)"),
       independentColumns(2, 4, columns2t4m6, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m7, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m9, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),

@@ -138,8 +138,9 @@ TEST(Hadamard, OrdersReached) {
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
   // as 2 x 92 and 2 x 116; 172, 188, 236, 260, 268 and 292 by
-  // Goethals-Seidel, 344 as 2 x 172, 536 as 2 x 268.
-  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 268, 292, 344, 536, 4092})
+  // Goethals-Seidel, 344 as 2 x 172, 536 as 2 x 268; 372, 452, 476, 508
+  // and 532 by Goethals-Seidel.
+  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 268, 292, 344, 372, 452, 476, 508, 532, 536, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // Every multiple of 4 up to 300 is reached.
   for (int N = 4; N <= 300; N += 4)
@@ -359,12 +360,21 @@ TEST(GoethalsSeidel, EveryTabulatedQuadrupleHasItsProperty) {
 }
 
 // The orbit searches of scripts/gs_search.h give the tabulated quadruples of
-// orders 43 and 73; Turyn's T-sequences from the Turyn-type sequences TT(16)
+// orders 43 and 73, the searches with a multiplier group per sequence those
+// of orders 93, 119 and 127; Turyn's T-sequences from the Turyn-type sequences TT(16)
 // and TT(20) below give those of orders 47 and 59.
 TEST(GoethalsSeidel, TablesAreWhatTheSearchFinds) {
   const std::vector<std::pair<int, int>> orbits = {{43, 4}, {73, 2}};
   for (const auto &[n, m] : orbits) {
     const gssearch::Quadruple found = gssearch::orbitSearch(n, m);
+    ASSERT_EQ(found.size(), 4u) << n;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(found[k], signText(quadrupleOf(n), k)) << n << " row " << k;
+  }
+  const std::vector<std::pair<int, std::vector<int>>> groups = {
+      {93, {2, 2, 2, 2}}, {119, {4, 4, 4, 4}}, {127, {25, 63, 63, 63}}};
+  for (const auto &[n, m] : groups) {
+    const gssearch::Quadruple found = gssearch::groupSearch(n, m);
     ASSERT_EQ(found.size(), 4u) << n;
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(found[k], signText(quadrupleOf(n), k)) << n << " row " << k;
