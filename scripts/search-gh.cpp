@@ -6,6 +6,10 @@
 //   g++ -O2 -std=c++17 -o /tmp/search-gh scripts/search-gh.cpp
 //   /tmp/search-gh GROUP        (GROUP: one of the names printed by /tmp/search-gh list)
 //
+// The tabulated D(24, 24, 4) is the output of search-gh Z2xZ2xS3 (about a
+// second).  No other group of order 24 carries such a pair, nor any group
+// of order 28 (no cocyclic D(28, 28, 4)).
+//
 // A 2-cocycle psi: G x G -> Z2 (psi(g, h) + psi(gh, k) = psi(h, k) + psi(g, hk),
 // normalized: psi(e, .) = psi(., e) = 0) gives the +-1 matrix
 // [(-1)^psi(g, h)]; it is a Hadamard matrix exactly when every row g != e
@@ -23,7 +27,6 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -142,12 +145,18 @@ const std::vector<Named> &groups() {
       {"Z4xS3", [] { return product(cyclic(4), semidirect(3, 2, 2)); }},
       {"Z2xZ2xS3", [] { return product(product(cyclic(2), cyclic(2)), semidirect(3, 2, 2)); }},
       {"Z2xDic3", [] { return product(cyclic(2), semidirect(3, 4, 2)); }},
+      {"Z28", [] { return cyclic(28); }},
+      {"Z2xZ14", [] { return product(cyclic(2), cyclic(14)); }},
+      {"D14", [] { return semidirect(14, 2, 13); }},
+      {"Dic7", [] { return dicyclic(7); }},
       {"Z3:D4", [] {
-         // D4 = Z4 x| Z2 (element 2i + j = r^i s^j); the reflections invert Z3
+         // D4 = Z4 x| Z2 (element 2i + j = r^i s^j); r inverts Z3, s fixes it
+         // (the kernel {1, r^2, s, r^2 s}; inverting by the reflections
+         // instead would give D12 again)
          const Table D4 = semidirect(4, 2, 3);
          std::vector<int> phi(8);
          for (int h = 0; h < 8; ++h)
-           phi[h] = h % 2 ? -1 : 1;
+           phi[h] = (h / 2) % 2 ? -1 : 1;
          return semidirectSign(3, D4, phi);
        }},
   };
@@ -218,15 +227,6 @@ bool orthogonal(const Rows &x, int n) {
   return true;
 }
 
-struct RowsHash {
-  std::size_t operator()(const Rows &r) const {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint32_t w : r)
-      h = (h ^ w) * 1099511628211ull;
-    return static_cast<std::size_t>(h);
-  }
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -250,24 +250,26 @@ int main(int argc, char **argv) {
     if (n > 32 || d > 40)
       return 2;
     std::vector<Rows> found;
-    std::unordered_set<Rows, RowsHash> set;
-    Rows x(static_cast<std::size_t>(n), 0);
+      Rows x(static_cast<std::size_t>(n), 0);
     for (std::uint64_t i = 1; i < (1ull << d); ++i) {
       const int bit = __builtin_ctzll(i);
       for (int r = 0; r < n; ++r)
         x[r] ^= basis[bit][r];
       if (orthogonal(x, n)) {
         found.push_back(x);
-        set.insert(x);
       }
     }
     std::fprintf(stderr, "%zu orthogonal cocycles\n", found.size());
+    // x + y orthogonal: every row g != e of x ^ y has weight n/2
+    auto sumOrthogonal = [n](const Rows &x, const Rows &y) {
+      for (int r = 1; r < n; ++r)
+        if (__builtin_popcount(x[r] ^ y[r]) != n / 2)
+          return false;
+      return true;
+    };
     for (std::size_t a = 0; a < found.size(); ++a)
       for (std::size_t b = a + 1; b < found.size(); ++b) {
-        Rows z(static_cast<std::size_t>(n));
-        for (int r = 0; r < n; ++r)
-          z[r] = found[a][r] ^ found[b][r];
-        if (set.count(z) == 0)
+        if (!sumOrthogonal(found[a], found[b]))
           continue;
         for (int r = 0; r < n; ++r) {
           std::printf("{");
