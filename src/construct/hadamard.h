@@ -11,8 +11,9 @@
 //   symmetric circulants (construct/detail/williamson.h), normalized by negating
 //   the rows and then the columns that start with -1.
 //   Goethals and Seidel (1967): H(4n) for the n of the tabulated quadruples
-//   (43, 47, 59, 65, 67, 73, 93, 113, 119, 127, 133), from four circulants and the back-diagonal identity
-//   (construct/detail/goethals_seidel.h), normalized the same way.
+//   (43, 47, 59, 65, 67, 73, 93, 113, 119, 127, 133), from four circulants
+//   and the back-diagonal identity (construct/detail/goethals_seidel.h),
+//   normalized the same way.
 //   Kronecker products: H(d) x H(N/d), row i1 * (N/d) + i2, column
 //   j1 * (N/d) + j2, entry H(d)(i1, j1) * H(N/d)(i2, j2).
 // Each order takes the first method that reaches it, in this preference:
