@@ -279,7 +279,7 @@ TEST(MixedSchemes, DiffschemeFamilyHasStrengthTwo) {
   struct Case {
     int r, q;
   };
-  for (const Case &c : std::vector<Case>{{6, 3}, {12, 3}, {12, 4}, {20, 5}, {16, 8}, {8, 4}, {27, 9}, {16, 4}, {8, 2}}) {
+  for (const Case &c : std::vector<Case>{{6, 3}, {12, 3}, {12, 4}, {20, 5}, {24, 4}, {16, 8}, {8, 4}, {27, 9}, {16, 4}, {8, 2}}) {
     for (int ncol : {c.r + 1, c.r, c.r - 1}) {
       ConsoleCapture quiet;
       COrthogonalArray oa;
