@@ -19,6 +19,7 @@
 #include "mixed/expand.h"
 #include "mixed/product.h"
 #include "test_mixed_support.h"
+#include "../../scripts/gh_search.h"
 
 using namespace oalib;
 using namespace oalib::mixed;
@@ -181,6 +182,8 @@ TEST(MixedSchemes, TablesAreWhatTheSearchFinds) {
   };
   for (const Case &c : std::vector<Case>{{6, 3, 3}, {12, 3, 3}, {12, 2, 4}, {20, 5, 5}})
     EXPECT_EQ(rowsOf(searchedScheme(c.r, c.s)), searchSquareScheme(c.r, c.p, c.s)) << c.r << " over " << c.s;
+  // D(24, 24, 4): the cocycle pair over Z2 x Z2 x S3 of scripts/gh_search.h.
+  EXPECT_EQ(rowsOf(searchedScheme(24, 4)), ghsearch::cocyclicScheme(ghsearch::group("Z2xZ2xS3")));
   EXPECT_THROW(searchedScheme(9, 3), std::invalid_argument);
   EXPECT_TRUE(throwsWith<std::invalid_argument>(
       [] { searchedScheme(12, 2); },
