@@ -23,7 +23,8 @@ int main(int argc, char **argv) {
   if (argc == 4 && std::string(argv[1]) == "orbit")
     q = gssearch::orbitSearch(std::atoi(argv[2]), std::atoi(argv[3]));
   else if ((argc == 7 || argc == 8) && std::string(argv[1]) == "group")
-    q = gssearch::groupSearch(std::atoi(argv[2]), {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
+    q = gssearch::groupSearch(std::atoi(argv[2]),
+                              {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
                               argc == 8 ? std::atoi(argv[7]) : 1);
   else if ((argc == 4 || argc == 7) && std::string(argv[1]) == "anneal")
     q = gssearch::anneal(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10),
@@ -37,7 +38,8 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "TT: %s\n", x.c_str());
     q = gssearch::fromTuryn(tt);
   } else {
-    std::fprintf(stderr, "usage: gs_search orbit n m | group n m0 m1 m2 m3 [threads] | anneal n seed [steps restarts temperature] | turyn n seed [steps temperature]\n");
+    std::fprintf(stderr, "usage: gs_search orbit n m | group n m0 m1 m2 m3 [threads] | "
+                         "anneal n seed [steps restarts temperature] | turyn n seed [steps temperature]\n");
     return 2;
   }
   if (q.empty() || !gssearch::pafSumsVanish(q))

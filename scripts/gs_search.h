@@ -191,9 +191,9 @@ inline std::vector<int> orbitNumbers(int n, const std::vector<int> &group, int &
 // intersection of the groups <m_k, -1>, one shift (frequency) per orbit
 // decides.  Sequences whose spectral density exceeds 4n at some frequency
 // are dropped (Fletcher, Gysin and Seberry 2001), and so are pairs whose
-// densities add to more.  For every ordered choice of row sums
-// |a_k| with a_0^2 + ... + a_3^2 = 4n (in increasing a_0, a_1, a_2, a_3), the pairs of the
-// smaller side (sequences 0, 1 or 2, 3) are hashed by their summed
+// densities add to more.  For every ordered choice of row sums |a_k| with
+// a_0^2 + ... + a_3^2 = 4n (in increasing a_0, a_1, a_2, a_3), the pairs of
+// the smaller side (sequences 0, 1 or 2, 3) are hashed by their summed
 // autocorrelations, the first kept, and the pairs of the other side looked
 // up in increasing masks; the first match is the quadruple.  Skipped when
 // the hashed side has more than maxTable pairs or the other more than

@@ -36,7 +36,7 @@ constexpr int scheme12over4[12][12] = {
     {0, 3, 1, 2, 0, 3, 0, 2, 1, 1, 3, 2},
     {0, 3, 1, 3, 2, 0, 1, 0, 2, 2, 1, 3}};
 // D(24, 24, 4): x(g, h) + 2 y(g, h) for the pair (x, y) of cocycles over
-// Z2 x Z2 x S3 of scripts/gh_search.h (a GH(24, EA(4)): x, y and x + y are
+// Z2 x Z2 x S3 of scripts/gh_search.h (a GH(4, 6) over EA(4): x, y and x + y are
 // orthogonal cocycles).
 constexpr int scheme24over4[24][24] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
