@@ -11,8 +11,8 @@ namespace {
 
 // ---- difference schemes ----------------------------------------------------
 // Row by row: over GF(3) for r = 6 and 12, over GF(4) (codes added as bits,
-// x = 2) for r = 12 (a generalized Hadamard matrix GH(4, 3)) and over GF(5)
-// for r = 20 (GH(5, 4)).
+// x = 2) for r = 12 and 24 (generalized Hadamard matrices GH(4, 3) and
+// GH(4, 6)) and over GF(5) for r = 20 (GH(5, 4)).
 constexpr int scheme6[6][6] = {{0, 0, 0, 0, 0, 0}, {0, 0, 1, 1, 2, 2}, {0, 1, 0, 2, 1, 2},
                            {0, 1, 2, 0, 2, 1}, {0, 2, 1, 2, 0, 1}, {0, 2, 2, 1, 1, 0}};
 constexpr int scheme12[12][12] = {
@@ -35,6 +35,34 @@ constexpr int scheme12over4[12][12] = {
     {0, 3, 1, 0, 3, 2, 2, 1, 0, 3, 2, 1},
     {0, 3, 1, 2, 0, 3, 0, 2, 1, 1, 3, 2},
     {0, 3, 1, 3, 2, 0, 1, 0, 2, 2, 1, 3}};
+// D(24, 24, 4): x(g, h) + 2 y(g, h) for the pair (x, y) of cocycles over
+// Z2 x Z2 x S3 of scripts/gh_search.h (a GH(4, 6) over EA(4): x, y and x + y are
+// orthogonal cocycles).
+constexpr int scheme24over4[24][24] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 1, 2, 0, 1, 3, 3, 2, 0, 2, 3, 1, 0, 1, 0, 2, 3, 1, 3, 2, 2, 0, 1, 3},
+    {0, 1, 3, 0, 0, 2, 1, 1, 3, 0, 1, 2, 2, 1, 3, 0, 2, 2, 3, 1, 3, 0, 3, 2},
+    {0, 0, 1, 1, 0, 1, 3, 2, 3, 2, 2, 3, 0, 2, 3, 1, 2, 3, 3, 0, 1, 2, 0, 1},
+    {0, 2, 0, 1, 3, 0, 1, 2, 1, 1, 3, 0, 2, 2, 2, 1, 3, 0, 3, 2, 3, 1, 3, 0},
+    {0, 3, 0, 1, 2, 1, 3, 1, 2, 3, 0, 2, 0, 1, 2, 3, 0, 1, 3, 3, 0, 1, 2, 2},
+    {0, 2, 1, 2, 1, 2, 3, 1, 2, 1, 2, 1, 2, 0, 3, 0, 3, 0, 1, 3, 0, 3, 0, 3},
+    {0, 3, 2, 3, 1, 0, 0, 3, 3, 2, 0, 1, 2, 1, 2, 3, 1, 0, 2, 1, 3, 2, 0, 1},
+    {0, 2, 3, 3, 1, 1, 2, 1, 0, 0, 3, 2, 0, 0, 1, 1, 1, 3, 2, 3, 2, 2, 3, 0},
+    {0, 3, 1, 3, 0, 2, 0, 2, 0, 3, 1, 3, 2, 3, 1, 1, 0, 2, 2, 2, 0, 1, 1, 3},
+    {0, 1, 1, 2, 3, 3, 2, 2, 3, 1, 0, 0, 0, 3, 1, 0, 1, 1, 2, 0, 3, 3, 2, 2},
+    {0, 0, 0, 2, 2, 3, 0, 1, 1, 3, 3, 3, 2, 0, 0, 2, 2, 1, 2, 1, 1, 3, 3, 1},
+    {0, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1},
+    {0, 3, 2, 0, 1, 3, 1, 2, 2, 0, 1, 3, 1, 2, 1, 3, 2, 0, 0, 3, 1, 3, 2, 0},
+    {0, 1, 3, 0, 2, 2, 3, 3, 1, 2, 1, 0, 3, 0, 2, 1, 1, 3, 0, 2, 0, 3, 2, 1},
+    {0, 0, 1, 3, 0, 1, 1, 0, 1, 2, 0, 1, 1, 3, 2, 2, 3, 2, 0, 3, 2, 3, 3, 2},
+    {0, 2, 2, 1, 3, 0, 3, 0, 1, 3, 1, 2, 3, 3, 1, 0, 2, 1, 0, 1, 2, 2, 0, 3},
+    {0, 3, 0, 1, 2, 3, 1, 3, 0, 1, 2, 2, 1, 0, 3, 2, 1, 2, 0, 0, 3, 2, 1, 3},
+    {0, 0, 3, 0, 3, 0, 1, 1, 2, 1, 2, 1, 3, 3, 0, 3, 0, 3, 2, 2, 1, 2, 1, 2},
+    {0, 1, 2, 3, 1, 0, 2, 3, 1, 0, 2, 3, 3, 2, 3, 2, 0, 1, 1, 0, 0, 1, 3, 2},
+    {0, 2, 3, 3, 3, 1, 0, 3, 2, 2, 3, 0, 1, 1, 0, 0, 2, 2, 1, 0, 1, 1, 2, 3},
+    {0, 3, 1, 1, 0, 2, 2, 0, 2, 3, 3, 1, 3, 2, 0, 2, 1, 3, 1, 1, 3, 0, 2, 0},
+    {0, 1, 3, 2, 3, 3, 0, 0, 3, 3, 2, 2, 1, 2, 2, 1, 0, 0, 1, 3, 2, 0, 1, 1},
+    {0, 0, 0, 2, 2, 1, 2, 3, 3, 1, 1, 3, 3, 1, 1, 3, 3, 2, 1, 2, 2, 0, 0, 0}};
 constexpr int scheme20over5[20][20] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
@@ -662,7 +690,14 @@ constexpr SignRows<L> signRows(const char (&a)[L], const char (&b)[L], const cha
 
 // n = 43, 65 and 73: constant on the orbits of Z_n under the multiplier
 // group <m>, m = 4 (orbits of size 7), 9 (the group of order 6) and 2
-// (orbits of size 9).  n = 47 and 59: Turyn's (1974) T-sequences of length
+// (orbits of size 9).  n = 67: A constant on the orbits of the group
+// {1, 29, 37} of order 3, B, C, D on those of <38> = {+-1, +-29, +-37} of
+// order 6 (so symmetric); row sums -11, 7, 7, 7 (121 + 3 x 49 = 268).
+// Likewise, with the multipliers m_0 ... m_3 of gs_search group n m_0 m_1
+// m_2 m_3: n = 93 on the orbits of <2> (order 10); n = 113 A, B on those of
+// <16> (order 7), C, D of <4> (order 14, symmetric); n = 119 of <4> (order
+// 12); n = 127 A of <25> (order 21), B, C, D of <63> (order 14, symmetric);
+// n = 133 of <4> (order 9).  n = 47 and 59: Turyn's (1974) T-sequences of length
 // 3m - 1 from Turyn-type sequences TT(m), m = 16 (gs_search turyn 16 1) and
 // 20 (gs_search turyn 20 1 3000000 8).
 constexpr auto quadruple43 = signRows(
@@ -685,13 +720,44 @@ constexpr auto quadruple65 = signRows(
     "+-+++-+----+-+----+++++-+--++--++-+-+----++-+-+-+++++++-+++++---+",
     "+--+--+++--++----+-++++++--+---+-+++-++-+++++-+++-+--+++---++-++-",
     "+--+--+++--++----+-+-++++-++---+-+++-++++++++-+++----+++---+--++-");
+constexpr auto quadruple67 = signRows(
+    "+---+-----+-+++--+----+-+-+---+-+-+++-++-+++-+--+++-+----+-+------+",
+    "++--+-----+-++++-+++--+-+++--++-++++-++--+++-+--+++-++++-+-----+--+",
+    "+---+++-+--++++++-++-+---+-++--+-++-+--++-+---+-++-++++++--+-+++---",
+    "++---++-+-++++--+----++--+-++++++--++++++-+--++----+--++++-+-++---+");
 constexpr auto quadruple73 = signRows(
     "+--------+-+---+-++--++-------+--++-+----++-++-+-----+---+-++--+-++-++-++",
     "+++++-+-+---+---++-+---+++-+----++++-++------++-+++--+++---+-+-++-+++-+--",
     "+----------+-+-+-+---++--+++-+++-+++------++++-+-++++++---++++++--+++-+--",
     "+----+-+--++--++-+--+++--+-++-+--+++---++-+-++-+-++--++-+--+++-+--+++-+--");
+constexpr auto quadruple93 = signRows(
+    "+----------+-+---+----++--+--+-+-++--+-+---++++-----++-+--+--+++-++-++---++--+++-+-+-++++++++",
+    "+++++-+-++-+++--+-+---+++-+--+--++-++--+----+++++--+++----+--+-++-+--++-++---++--+-+-+-++++++",
+    "+++-+---+--+-+-+++----+---++--+-+-++-+-----+++-+----++++----+---++--+++--++----+-+-+--+++-+--",
+    "+--+-++---++++---+--+-+-+-+-------+--+--++-+++--++--++-+---------+-+++-+-++----+++++--+++-+--");
+constexpr auto quadruple113 = signRows(
+    "+--+-----+-+++---++-+++++++--+-+-++++--++++-+++-+-+++-----++-+++-++--++-+--+++-+--+-+-+++-+++-++----+++++--++-+--",
+    "+++---+---++-+--+-+-+-+--+--+-+-++-++-++++-+---+-+-++-+++--+++++--+++++++++++-----+---++++-+--+++-+++--++++-++---",
+    "+--+--+--+-+++---++--++++++--+-+--+-+----++-+++-+-+++--+--+--+++-+-+++-++----+-+--+-+--++++++--++---+++-+--+--+--",
+    "+++++-+++---+-++++---+-++---+++-+-+-------+--++-++---+-++++-+---++-++--+-------+-+-+++---++-+---++++-+---+++-++++");
+constexpr auto quadruple119 = signRows(
+    "+--+-++---+++-------+++++--+-+-+---+-+-++++-+++-++-+--+--++--++--+----++-+++-++++-+-++--+-+-+--+++++--+----+++---++-+--",
+    "++--+-++--+---+-+-++--+-+-+++++------+-+++---++---+-----+--+-+++++++---++--++----+-+--+++--+--+-+--+----+++++-+++-+-++-",
+    "+----------+-+-----+--++--+--+---+---+++----+-++---++--+-+++-----++--+-+--+-+-++---+-+-+++--+-++---+-++++--+-+++-++++++",
+    "+----------+-+-----+--++--+--+---+---+++----+-++---++--+-+++-----++--+-+--+-+-++---+-+-+++--+-++---+-++++--+-+++-++++++");
+constexpr auto quadruple127 = signRows(
+    "+++-+---+----+-++--+-----++--++++--+--++---+-+-+--+-++-+--+++++-+-----++-+--+-++-+-+-+++--++-++----++--+++++-++--+-++++-+++-+--",
+    "+++-++--++++----+++-+-+------+--+++-+--++---+--+-+-----+--++-+-++-+-++--+-----+-+--+---++--+-+++--+------+-+-+++----++++--++-++",
+    "+++-+---+--+----+--+-++--+-+-+--+----+++-+++++---+++-++---+----++----+---++-+++---+++++-+++----+--+-+-+--++-+--+----+--+---+-++",
+    "+----+---++------+++++---+-+-----++-+++-++++-+-+--++-+++---+-+----+-+---+++-++--+-+-++++-+++-++-----+-+---+++++------++---+----");
+constexpr auto quadruple133 = signRows(
+    "+---------+---++--+--++----+-+++-+---+--++---+++---+---++++-+++--+---++++-+---+--++-++++++++--++-+++-----+-+++++--++++--+++-+-++-++-+",
+    "+-----+---+----+-++---+-+-++-+++-+---+--++---+++---+---+-++-+++--+--++-++++---+--++--++++++---++++-+----+--+++++--+++++-+++-+--+-++-+",
+    "+++-++-++-+-----+-+-+-+--+-++---++-+----+-+--+++-+++-+++-+---++++-++-+-++----++++-++--+++----+-+----++----+-+--+++++-+-+---+-+--++-++",
+    "+----+++-------+-+--+---+-+-+++----+-+----+--+-+-+----++--+-++++-++-+----++--+--++++-+-+--------+--+-+--+--+-+-++--++-++++---+-+--++-");
 
-// GoethalsSeidel.TablesAreWhatTheSearchFinds re-runs the n = 43 and 73 searches.
+// GoethalsSeidel.TablesAreWhatTheSearchFinds re-runs the orbit searches of
+// n = 43 and 73 and the group searches of n = 93, 119 and 127.
 constexpr const char *orbitSearchSource = "the first quadruple of the orbit search of scripts/gs_search.cpp "
                                           "(gs_search orbit n m, meet in the middle over "
                                           "sequences constant on the orbits of the multiplier group <m>)";
@@ -717,11 +783,20 @@ const std::vector<Table> &all() {
       differenceScheme(3, scheme12, searchedSchemeSource),
       differenceScheme(4, scheme12over4, searchedSchemeSource),
       differenceScheme(5, scheme20over5, searchedSchemeSource),
+      differenceScheme(4, scheme24over4, "the first pair of orthogonal cocycles over Z2 x Z2 x S3 with an orthogonal sum "
+                                         "in the search of scripts/gh_search.cpp (gh_search Z2xZ2xS3); "
+                                         "MixedSchemes.TablesAreWhatTheSearchFinds re-runs it"),
       goethalsSeidel(quadruple43, orbitSearchSource),
       goethalsSeidel(quadruple47, turynSource),
       goethalsSeidel(quadruple59, turynSource),
       goethalsSeidel(quadruple65, orbitSearchSource),
+      goethalsSeidel(quadruple67, "the first quadruple of gs_search group 67 29 38 38 38 (scripts/gs_search.cpp)"),
       goethalsSeidel(quadruple73, orbitSearchSource),
+      goethalsSeidel(quadruple93, "the first quadruple of gs_search group 93 2 2 2 2 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple113, "the first quadruple of gs_search group 113 16 16 4 4 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple119, "the first quadruple of gs_search group 119 4 4 4 4 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple127, "the first quadruple of gs_search group 127 25 63 63 63 (scripts/gs_search.cpp)"),
+      goethalsSeidel(quadruple133, "the first quadruple of gs_search group 133 4 4 4 4 (scripts/gs_search.cpp)"),
       independentColumns(2, 4, columns2t4m6, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m7, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
       independentColumns(2, 4, columns2t4m9, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 200 restarts"),
