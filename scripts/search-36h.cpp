@@ -9,11 +9,7 @@
 // of a fixed frame, an OA(36, FRAME) of strength 2 with FRAME a string of
 // levels: "3" (run i in group i / 12), "33" (i / 12, i / 4 mod 3), "3333"
 // (four columns a, b, a + b, a + 2b of the 3 x 3 grid x = i mod 9,
-// a = x / 3, b = x mod 3) or "36" (3-level (i mod 6) / 2, 6-level i / 6);
-// "3333/FSEED" takes instead the first four pairwise orthogonal 3-level
-// functions on the cells of the square drawn from FSEED (below) with each
-// symbol twice in every row, column and symbol class, as listed in cell
-// order and chosen depth-first in list order.
+// a = x / 3, b = x mod 3) or "36" (3-level (i mod 6) / 2, 6-level i / 6).
 // H is normalized by one of its columns u (every row multiplied by its
 // entry in column u); the other 35 columns then are the 2-level columns of
 // an OA(36, 2^35), and a column balanced in every class of every frame
@@ -33,6 +29,14 @@
 // the first; all splits are listed (cells in order) and a depth-first
 // clique search (in list order) looks for K pairwise orthogonal ones.
 // Deterministic: no other random draws.
+//
+// Reached: frame 3 27 latin (seeds 4, 5, 6, 7, ...), frame 33 20 latin (seeds
+// 6, 7), plex 8 (seeds 112, 164, 170, 254, 264, 271 of 1 ... 300).  Not
+// reached with 400000 steps: frame 36 18 latin (seeds 1 ... 120; best cost
+// 72), frame 36 14 (seeds 1 ... 12; 48), frame 3333 16 latin (seeds
+// 1 ... 30; 192), frame 3333 12 (seeds 1 ... 12; 48), nor any of these from
+// paley (seeds 1 ... 3) or from Williamson's H(36) (not kept): the frames 36
+// and 3333 want other Hadamard matrices.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -102,45 +106,6 @@ void paleyHadamard() {
         }
 }
 
-// Williamson (1944): four symmetric circulants A, B, C, D of order 9 with
-// A^2 + B^2 + C^2 + D^2 = 36 I, their first rows listed with a_i = a_(9-i)
-// (a symmetric row a number below 32: bit i-1 the sign of a_i = a_(9-i),
-// i = 1 ... 4, bit 4 that of a_0), quadruples (a, b, c, d) in increasing
-// order with a <= b <= c <= d; the array [A B C D; -B A -D C; -C D A -B;
-// -D -C B A].  Quadruple number SEED mod their count.
-void williamsonHadamard(unsigned seed) {
-  auto row = [](int code, int i) {
-    const int k = i <= 4 ? i : 9 - i;
-    return (k == 0 ? code >> 4 & 1 : code >> (k - 1) & 1) ? -1 : 1;
-  };
-  auto autocorrelation = [&](int code, int shift) {
-    int s = 0;
-    for (int i = 0; i < 9; ++i)
-      s += row(code, i) * row(code, (i + shift) % 9);
-    return s;
-  };
-  std::vector<std::vector<int>> found;
-  for (int a = 0; a < 32; ++a)
-    for (int b = a; b < 32; ++b)
-      for (int c = b; c < 32; ++c)
-        for (int d = c; d < 32; ++d) {
-          bool ok = true;
-          for (int sh = 1; sh <= 4 && ok; ++sh)
-            ok = autocorrelation(a, sh) + autocorrelation(b, sh) + autocorrelation(c, sh) + autocorrelation(d, sh) == 0;
-          if (ok)
-            found.push_back({a, b, c, d});
-        }
-  std::fprintf(stderr, "%zu Williamson quadruples\n", found.size());
-  const std::vector<int> &q = found[seed % found.size()];
-  static const int sign[4][4] = {{1, 1, 1, 1}, {-1, 1, -1, 1}, {-1, 1, 1, -1}, {-1, -1, 1, 1}};
-  static const int which[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
-  for (int bi = 0; bi < 4; ++bi)
-    for (int bj = 0; bj < 4; ++bj)
-      for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 9; ++j)
-          H[9 * bi + i][9 * bj + j] = sign[bi][bj] * row(q[which[bi][bj]], ((j - i) % 9 + 9) % 9);
-}
-
 bool isHadamard() {
   for (int i = 0; i < N; ++i)
     for (int j = 0; j < N; ++j) {
@@ -157,74 +122,10 @@ bool isHadamard() {
 std::vector<int> frameLevels;
 int F[N][4];
 
-// The first four pairwise orthogonal 3-level functions on the cells of the
-// square with each symbol twice in every row, column and symbol class (cells
-// in order, symbols first met in the order 0, 1, 2; depth-first in list order).
-std::vector<std::vector<int>> third;
-std::vector<int> thirdChosen;
-
-void enumerateThirds(std::vector<int> &f, int cell, int cnt[3][n][3], int seen) {
-  if (cell == N) {
-    third.push_back(f);
-    return;
-  }
-  const int r = cell / n, c = cell % n, s = square[r][c];
-  for (int x = 0; x < std::min(seen + 1, 3); ++x) {
-    if (cnt[0][r][x] == 2 || cnt[1][c][x] == 2 || cnt[2][s][x] == 2)
-      continue;
-    ++cnt[0][r][x], ++cnt[1][c][x], ++cnt[2][s][x];
-    f[cell] = x;
-    enumerateThirds(f, cell + 1, cnt, std::max(seen, x + 1));
-    --cnt[0][r][x], --cnt[1][c][x], --cnt[2][s][x];
-  }
-}
-
-bool chooseThirds(std::size_t from) {
-  if (thirdChosen.size() == 4)
-    return true;
-  for (std::size_t i = from; i < third.size(); ++i) {
-    bool ok = true;
-    for (int k : thirdChosen) {
-      int cell[9] = {0};
-      for (int w = 0; w < N; ++w)
-        ++cell[third[k][w] * 3 + third[i][w]];
-      for (int x = 0; x < 9; ++x)
-        ok &= cell[x] == 4;
-    }
-    if (!ok)
-      continue;
-    thirdChosen.push_back(static_cast<int>(i));
-    if (chooseThirds(i + 1))
-      return true;
-    thirdChosen.pop_back();
-  }
-  return false;
-}
-
-
-void makeFrame(std::string name) {
-  unsigned frameSeed = 0;
-  if (name.find('/') != std::string::npos) {
-    frameSeed = static_cast<unsigned>(std::atoi(name.c_str() + name.find('/') + 1));
-    name = name.substr(0, name.find('/'));
-  }
+void makeFrame(const std::string &name) {
   frameLevels.clear();
   for (char ch : name)
     frameLevels.push_back(ch - '0');
-  if (frameSeed != 0) {
-    drawnSquare(frameSeed);
-    std::vector<int> f(N);
-    int cnt[3][n][3] = {};
-    enumerateThirds(f, 0, cnt, 0);
-    if (name != "3333" || !chooseThirds(0)) {
-      std::fprintf(stderr, "no frame %s/%u\n", name.c_str(), frameSeed);
-      std::exit(2);
-    }
-    for (int i = 0; i < N; ++i)
-      for (int f4 = 0; f4 < 4; ++f4)
-        F[i][f4] = third[thirdChosen[f4]][i];
-    return;
-  }
   for (int i = 0; i < N; ++i) {
     if (name == "3") {
       F[i][0] = i / 12;
@@ -450,82 +351,6 @@ int directSearch(int K, unsigned seed, long steps) {
   return 1;
 }
 
-// ---- words --------------------------------------------------------------------
-// OA(36, 3^4 2^K) on the frame 3333 (runs i = 9 t + x, t in Z2^2, x a point
-// of GF(3)^2): a 2-level column balanced in every class of the four 3-level
-// columns (the 12 lines of the plane, 4 times) has, the lines spanning
-// R^9, two 0s and two 1s over t at every point x, so it is
-// <phi(x), t> + psi(x) for phi(x) a nonzero vector of Z2^2 and psi(x) in
-// Z2; two such columns are orthogonal when psi + psi' takes 0 and 1 equally
-// often on the points where phi = phi'.  Annealing over the K words (phi,
-// psi), one point changed at a time, from std::mt19937(SEED), minimizes the
-// sum of the squared signed agreements; at zero the array is printed.
-int wordSearch(int K, unsigned seed, long steps) {
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<double> U(0.0, 1.0);
-  constexpr int P = 9;
-  std::vector<std::vector<int>> phi(K, std::vector<int>(P)), psi(K, std::vector<int>(P));
-  std::vector<std::vector<int>> dot(K, std::vector<int>(K));
-  auto contribution = [](int f1, int s1, int f2, int s2) { return f1 != f2 ? 0 : s1 == s2 ? 1 : -1; };
-  long done = 0;
-  while (done < steps) {
-    for (int k = 0; k < K; ++k)
-      for (int x = 0; x < P; ++x) {
-        phi[k][x] = 1 + static_cast<int>(rng() % 3);
-        psi[k][x] = static_cast<int>(rng() % 2);
-      }
-    long cost = 0;
-    for (int k = 0; k < K; ++k)
-      for (int l = 0; l < K; ++l) {
-        int d = 0;
-        for (int x = 0; x < P; ++x)
-          d += contribution(phi[k][x], psi[k][x], phi[l][x], psi[l][x]);
-        dot[k][l] = d;
-        if (k < l)
-          cost += d * d;
-      }
-    const long run = std::min(steps - done, 20000000L);
-    for (long step = 0; step < run && cost > 0; ++step) {
-      const double T = 3.0 * (1.0 - static_cast<double>(step) / run) + 0.2;
-      const int k = static_cast<int>(rng() % K), x = static_cast<int>(rng() % P);
-      const int f = 1 + static_cast<int>(rng() % 3), g = static_cast<int>(rng() % 2);
-      if (f == phi[k][x] && g == psi[k][x])
-        continue;
-      long delta = 0;
-      for (int l = 0; l < K; ++l)
-        if (l != k) {
-          const int d = dot[k][l] - contribution(phi[k][x], psi[k][x], phi[l][x], psi[l][x]) +
-                        contribution(f, g, phi[l][x], psi[l][x]);
-          delta += d * d - dot[k][l] * dot[k][l];
-        }
-      if (delta <= 0 || U(rng) < std::exp(-delta / T)) {
-        for (int l = 0; l < K; ++l)
-          if (l != k) {
-            dot[k][l] += contribution(f, g, phi[l][x], psi[l][x]) -
-                         contribution(phi[k][x], psi[k][x], phi[l][x], psi[l][x]);
-            dot[l][k] = dot[k][l];
-          }
-        phi[k][x] = f;
-        psi[k][x] = g;
-        cost += delta;
-      }
-    }
-    done += run;
-    std::fprintf(stderr, "after %ld steps: cost %ld\n", done, cost);
-    if (cost == 0) {
-      for (int i = 0; i < N; ++i) {
-        const int t = i / 9, x = i % 9;
-        std::printf("{%d, %d, %d, %d", F[i][0], F[i][1], F[i][2], F[i][3]);
-        for (int k = 0; k < K; ++k)
-          std::printf(", %d", (__builtin_popcount(static_cast<unsigned>(phi[k][x] & t)) + psi[k][x]) % 2);
-        std::printf("},\n");
-      }
-      return 0;
-    }
-  }
-  return 1;
-}
-
 // ---- plex ---------------------------------------------------------------------
 std::vector<std::vector<int>> splits;
 
@@ -612,10 +437,6 @@ int main(int argc, char **argv) {
     makeFrame(argv[2]);
     return directSearch(std::atoi(argv[3]), static_cast<unsigned>(std::atoi(argv[4])), std::atol(argv[5]));
   }
-  if (argc == 5 && std::strcmp(argv[1], "words") == 0) {
-    makeFrame("3333");
-    return wordSearch(std::atoi(argv[2]), static_cast<unsigned>(std::atoi(argv[3])), std::atol(argv[4]));
-  }
   if (argc == 7 && std::strcmp(argv[1], "frame") == 0) {
     makeFrame(argv[2]);
     const int K = std::atoi(argv[3]);
@@ -623,8 +444,6 @@ int main(int argc, char **argv) {
     if (std::strcmp(argv[4], "latin") == 0) {
       drawnSquare(seed);
       latinHadamard();
-    } else if (std::strcmp(argv[4], "williamson") == 0) {
-      williamsonHadamard(seed);
     } else {
       paleyHadamard();
     }
