@@ -32,6 +32,10 @@ as_experiment <- function(design, factor.names = NULL, randomize = TRUE,
     if (as.double(runs) * replications > .Machine$integer.max)
       stop("'replications' copies of the design would exceed R's integer row limit",
            call. = FALSE)
+    # The replicates' run orders, the order table and the factor columns
+    # (with their transient labels) are admitted before the first is drawn.
+    rows <- as.double(runs) * replications
+    .Call(C_oa_admit_memory, rows * 4 * (ncol(design) + 8) + replications * 64, "The experiment")
     # Replicate b is a complete copy of the design in rows (b-1)N+1 ... bN,
     # its run order drawn on its own: replicates are blocks.  Blocks of a
     # blocked design follow each other within a replicate, each in its own

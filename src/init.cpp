@@ -30,6 +30,7 @@ extern "C" void R_init_oalib(DllInfo *dll) {
                                                 {"oa_families_table", routine(&oa_families_table), 0},
                                                 {"oa_linear_generators", routine(&oa_linear_generators), 3},
                                                 {"oa_family_size", routine(&oa_family_size), 3},
+                                                {"oa_admit_memory", routine(&oa_admit_memory), 2},
                                                 {"oa_candidates", routine(&oa_candidates), 3},
                                                 {"oa_candidates_within", routine(&oa_candidates_within), 4},
                                                 {"oa_design_build", routine(&oa_design_build), 4},

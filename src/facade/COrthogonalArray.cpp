@@ -90,15 +90,21 @@ void COrthogonalArray::construct(int q, int k, int N, int *n, Construction const
     A = matrix<int>();
     throw;
   } catch (...) {
-    std::fill(A.data(), A.data() + A.size(), 0);
+    zeroDesign();
     throw;
   }
   if (status == 0)
-    std::fill(A.data(), A.data() + A.size(), 0);
+    zeroDesign();
   checkResult(status, N, n);
   this->q = q;
   ncol = k;
   nrow = *n;
+}
+
+void COrthogonalArray::zeroDesign() {
+  const std::uint64_t rows = A.getRows(), cols = A.getCols();
+  A = matrix<int>(); // released first: the two never coexist
+  A = matrix<int>(rows, cols);
 }
 
 void COrthogonalArray::setDesign(matrix<int> design, int q) {

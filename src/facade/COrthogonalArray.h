@@ -169,6 +169,9 @@ private:
   // the message ("q^str = 11^10").
   static int checkRowCount(std::int64_t rows, const std::string &formula);
   template <class Construction> void construct(int q, int k, int N, int *n, Construction construction);
+  // Makes the design all zeros at its size, from fresh zero pages: a pass
+  // over gigabytes would take seconds without a poll.
+  void zeroDesign();
 
   GF gf;
   matrix<int> A;

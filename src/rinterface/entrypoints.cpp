@@ -2,10 +2,13 @@
 
 #include "rinterface/entrypoints.h"
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/admission.h"
 #include "construct/linear.h"
 #include "construct/registry.h"
 #include "facade/COrthogonalArray.h"
@@ -18,6 +21,7 @@ namespace {
 
 using oarutils::guardedCall;
 using oarutils::raise;
+using oarutils::requireSingle;
 using oarutils::singleInteger;
 using oarutils::singleLogical;
 using oarutils::singleString;
@@ -209,6 +213,17 @@ SEXP sizeSteps(SEXP name, SEXP q, SEXP int1) {
   return size;
 }
 
+SEXP admitSteps(SEXP bytes, SEXP subject) {
+  requireSingle(bytes);
+  const double value = REAL(bytes)[0];
+  if (std::isnan(value) || value < 0)
+    throw std::runtime_error("bytes must be a number of at least 0");
+  // Counts at or beyond 2^64 saturate, as every byte count does.
+  const std::uint64_t count = value >= 18446744073709551615.0 ? UINT64_MAX : static_cast<std::uint64_t>(value);
+  oalib::admitMemory(count, singleString(subject));
+  return R_NilValue;
+}
+
 SEXP randomizeSteps(SEXP copy, SEXP q) {
   oarutils::matrixShape(copy); // refuses a non-matrix in this library's words
   Rcpp::IntegerMatrix result(copy);
@@ -258,6 +273,12 @@ extern "C" SEXP oa_family_size(SEXP name, SEXP q, SEXP int1) {
   if (TYPEOF(name) != STRSXP || TYPEOF(q) != INTSXP || TYPEOF(int1) != INTSXP)
     raise("name should be a character, q and int1 integers");
   return guardedCall([&] { return sizeSteps(name, q, int1); }, "Unknown Exception in oa_family_size");
+}
+
+extern "C" SEXP oa_admit_memory(SEXP bytes, SEXP subject) {
+  if (TYPEOF(bytes) != REALSXP || TYPEOF(subject) != STRSXP)
+    raise("bytes should be a double, subject a character");
+  return guardedCall([&] { return admitSteps(bytes, subject); }, "Unknown Exception in oa_admit_memory");
 }
 
 extern "C" SEXP oa_randomize_levels(SEXP design, SEXP q) {

@@ -40,6 +40,12 @@ SEXP oa_linear_generators(SEXP tm, SEXP q, SEXP ncol);
 // at +-9223372036854775807.  For harnesses that size their calls.
 SEXP oa_family_size(SEXP name, SEXP q, SEXP int1);
 
+// Returns NULL when bytes (a double; saturated at 2^64 - 1) fit the memory
+// available (base/admission.h); else raises "<subject> needs <bytes> bytes
+// of memory, more than the <available> bytes available."  For the R code's
+// own large allocations, checked before they start.
+SEXP oa_admit_memory(SEXP bytes, SEXP subject);
+
 // A randomized copy of an integer design with symbols 0 ... q-1; the design
 // itself is left as it is.
 SEXP oa_randomize_levels(SEXP design, SEXP q);

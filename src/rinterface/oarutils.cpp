@@ -1,17 +1,20 @@
 #include "rinterface/oarutils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <new>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/pages.h"
 #include "random/detail/symbolranks.h"
+#include "strength/detail/counting.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -71,19 +74,15 @@ inline void transposeBlock4(const int *from, R_xlen_t rows, R_xlen_t cols, int *
 }
 #endif
 
-// to[i + rows * j] = from[i * cols + j], in square tiles of 16 x 16 cells
-// (two 1 KB halves that stay in the first-level cache), so that neither the
-// strided reads nor the strided writes miss on every cell.  Inside a tile,
-// 4 x 4 blocks are transposed in SSE2 registers where the processor has
-// them; the ragged edges go cell by cell.
-void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
+// to[i + rows * j] = from[i * cols + j] for the rows i0 ... i1-1, in square
+// tiles of 16 x 16 cells (two 1 KB halves that stay in the first-level
+// cache), so that neither the strided reads nor the strided writes miss on
+// every cell.  Inside a tile, 4 x 4 blocks are transposed in SSE2 registers
+// where the processor has them; the ragged edges go cell by cell.
+void transposeRows(const int *from, R_xlen_t rows, R_xlen_t cols, int *to, R_xlen_t first, R_xlen_t last) {
   constexpr R_xlen_t tile = 16;
-  // A gigabyte takes seconds (the fresh R matrix faults its pages in): the
-  // copy asks the cancellation poll after every band of rows.
-  oalib::WorkMeter meter;
-  for (R_xlen_t i0 = 0; i0 < rows; i0 += tile) {
-    meter.add(static_cast<std::uint64_t>(tile) * static_cast<std::uint64_t>(cols));
-    const R_xlen_t i1 = std::min(i0 + tile, rows);
+  for (R_xlen_t i0 = first; i0 < last; i0 += tile) {
+    const R_xlen_t i1 = std::min(i0 + tile, last);
     for (R_xlen_t j0 = 0; j0 < cols; j0 += tile) {
       const R_xlen_t j1 = std::min(j0 + tile, cols);
 #if defined(__SSE2__)
@@ -99,6 +98,44 @@ void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
 #endif
     }
   }
+}
+
+// to[i + rows * j] = from[i * cols + j], in bands of 256 rows.  A large
+// copy is shared with up to three more threads (the copy is bound by memory
+// and its page faults, which four threads keep busy); the calling thread
+// alone asks the cancellation poll, after each of its bands, and on a stop
+// the others finish the band they hold.
+void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
+  constexpr R_xlen_t band = 256;
+  const R_xlen_t bands = (rows + band - 1) / band;
+  std::atomic<R_xlen_t> next{0};
+  std::atomic<bool> stop{false};
+  const auto copyBands = [&](int) {
+    for (R_xlen_t b; !stop.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < bands;)
+      transposeRows(from, rows, cols, to, b * band, std::min(rows, (b + 1) * band));
+  };
+  const std::uint64_t cells = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols);
+  const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+  const int helpers = cells >= (std::uint64_t{1} << 22) ? std::max(0, std::min(3, hardware - 1)) : 0;
+  std::vector<std::thread> pool;
+  if (helpers > 0)
+    pool = oalib::oastrength::counting::startWorkers(helpers, copyBands);
+  const auto joinAll = [&pool] {
+    for (std::thread &t : pool)
+      t.join();
+  };
+  try {
+    oalib::WorkMeter meter;
+    for (R_xlen_t b; (b = next.fetch_add(1)) < bands;) {
+      meter.add(static_cast<std::uint64_t>(band) * static_cast<std::uint64_t>(cols));
+      transposeRows(from, rows, cols, to, b * band, std::min(rows, (b + 1) * band));
+    }
+  } catch (...) {
+    stop = true;
+    joinAll();
+    throw;
+  }
+  joinAll();
 }
 
 // Every cell must be a symbol 0 ... q-1, since it indexes the rank vector.

@@ -13,6 +13,7 @@
 #include "base/admission.h"
 #include "base/cancel.h"
 #include "base/console.h"
+#include "base/matrix.h"
 #include "strength/detail/coder.h"
 
 namespace oalib {
@@ -65,11 +66,14 @@ public:
     agree.assign(N, 0);
     std::uint64_t *aligned = nullptr;
     if (useBits) {
-      bitStore.assign(buckets * blocks * B + B, 0);
+      // Zero pages straight from the allocator: no pass over up to 16 bytes
+      // a cell before the first poll.
+      bitStore = BitStore(buckets * blocks * B + B);
       const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(bitStore.data()) / sizeof(std::uint64_t) % B;
       bits = aligned = bitStore.data() + (B - misalignment) % B;
     }
     for (std::uint32_t r = 0; r < N; ++r) {
+      meter.add(useBits ? 8 * std::uint64_t{k} : k); // a bit set per cell is a scattered write
       const int *row = A.row(r);
       Code *code = rowCode.data() + std::size_t{r} * k;
       for (std::uint32_t c = 0; c < k; ++c)
@@ -188,6 +192,7 @@ private:
     if (count == 0)
       return;
     for (std::size_t block = (std::size_t{candidates[from]} + 1) / 64 / B; block < blocks; ++block) {
+      meter.add(std::uint64_t{count} * k); // a batch against all blocks is long: poll within it
       const std::uint64_t *slice = bits + block * buckets * B;
       for (std::size_t n = 0; n < count; ++n) {
         const std::uint32_t i = candidates[from + n];
@@ -251,6 +256,7 @@ private:
     to.resize(k);
     for (std::uint32_t c = 0; c < k; ++c) {
       std::uint32_t *first = start.data() + base[c];
+      meter.add(8 * std::uint64_t{N}); // strided reads and scattered writes: poll per column
       for (std::uint32_t r = 0; r < N; ++r)
         ++first[rowCode[std::size_t{r} * k + c] + 1];
       for (std::uint32_t b = 0; b < distinct[c]; ++b)
@@ -258,6 +264,7 @@ private:
     }
     next = start;
     for (std::uint32_t c = 0; c < k; ++c) {
+      meter.add(8 * std::uint64_t{N});
       std::vector<std::uint32_t> fill(start.begin() + base[c], start.begin() + base[c] + distinct[c]);
       for (std::uint32_t r = 0; r < N; ++r) {
         if (r == i)
@@ -312,7 +319,8 @@ private:
   std::vector<Code> rowCode; // row r at r * k
   std::vector<Agree> agree;
   std::size_t buckets = 0, blocks = 0;
-  std::vector<std::uint64_t> bitStore;
+  using BitStore = std::vector<std::uint64_t, zeroed_allocator<std::uint64_t>>;
+  BitStore bitStore;
   const std::uint64_t *bits = nullptr;   // into bitStore, aligned to a cache line; null if none
   std::vector<std::uint32_t> candidates; // rows of the batch still to be counted out
   std::vector<char> marked;

@@ -50,8 +50,9 @@ test_that("every construction builds an orthogonal array of its strength", {
 
 test_that("Bose and Bush arrays over prime fields match arithmetic mod q", {
   # Shapes on both sides of the 4 x 4 blocks and 16 x 16 tiles in which the
-  # R boundary transposes the design: 4 x 3 ... 961 x 32.
-  for (q in c(2, 3, 5, 7, 13, 17, 31))
+  # R boundary transposes the design: 4 x 3 ... 961 x 32; 26569 x 164 is
+  # shared among threads in bands of 256 rows, the last one short.
+  for (q in c(2, 3, 5, 7, 13, 17, 31, 163))
     expect_identical(oa_bose(q), bose_mod_p(q), label = paste("bose", q))
   expect_identical(oa_busht(3, 5), bush_mod_p(5, 3))
   expect_identical(oa_busht(2, 7), bush_mod_p(7, 2))

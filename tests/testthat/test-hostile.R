@@ -64,6 +64,13 @@ test_that("a scan beyond the address space is refused, not a bare std::bad_alloc
                "^The agreement scan needs [0-9]+ bytes of memory, more than the [0-9]+ bytes available\\.$")
 })
 
+test_that("replicates beyond the memory are refused before the first is drawn", {
+  # 18 runs x 5e7 replicates: 9e8 rows, far beyond any machine's memory.
+  expect_error(suppressWarnings(oa_design(7, 3, replications = 5e7)),
+               "^The experiment needs [0-9]+ bytes of memory, more than the [0-9]+ bytes available\\.$")
+  expect_error(oa_experiment(matrix(0:1, 2, 1), replications = 2e9), "R's integer row limit")
+})
+
 test_that("a level-list design keeps the work warnings of its own check to itself", {
   expect_warning(d <- oa_design(levels = rep(2, 300), randomize = FALSE, aberration = "none"), NA)
   expect_identical(ncol(d), 300L)
