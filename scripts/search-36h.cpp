@@ -31,10 +31,11 @@
 // Deterministic: no other random draws.
 //
 // Reached: frame 3 27 latin (seeds 4, 5, 6, 7, ...), frame 33 20 latin (seeds
-// 6, 7), plex 8 (seeds 112, 164, 170, 254, 264, 271 of 1 ... 300).  Not
-// reached with 400000 steps: frame 36 18 latin (seeds 1 ... 120; best cost
-// 72), frame 36 14 (seeds 1 ... 12; 48), frame 3333 16 latin (seeds
-// 1 ... 30; 192), frame 3333 12 (seeds 1 ... 12; 48), nor any of these from
+// 6, 7), frame 36 11 latin (seed 6), plex 8 (seeds 112, 164, 170, 254,
+// 264, 271 of 1 ... 300).  Not reached with 400000 steps: frame 36 18 latin
+// (seeds 1 ... 120; best cost 72), frame 36 13 (seeds 1 ... 60; 32),
+// frame 36 12 (seeds 1 ... 120; 16), frame 3333 16 latin (seeds 1 ... 30;
+// 192), frame 3333 12 (seeds 1 ... 60; 48), nor any of these from
 // paley (seeds 1 ... 3) or from Williamson's H(36) (not kept): the frames 36
 // and 3333 want other Hadamard matrices.
 #include <algorithm>

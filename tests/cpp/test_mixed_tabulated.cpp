@@ -1,6 +1,6 @@
 // The tabulated mixed arrays (construct/tabulated.h, Kind::mixedArray): each
 // by the independent counter, and the level lists the planner now serves in
-// 36 runs through them, their designs counted too.
+// 36 or 72 runs through them, their designs counted too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,7 +144,7 @@ TEST(MixedTabulated, DoubledSchemeArrayIsItsConstruction) {
 }
 
 // Lists -> runs: before these arrays the planner needed 48, 72 or more.
-TEST(MixedTabulated, ListsInThirtySixRuns) {
+TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
   struct Case {
     std::vector<int> levels;
     int runs;
@@ -159,7 +159,7 @@ TEST(MixedTabulated, ListsInThirtySixRuns) {
       {listOf({{2, 20}, {3, 1}}), 36},        {listOf({{2, 20}, {3, 2}}), 36},
       {listOf({{2, 8}, {6, 3}}), 36},         {listOf({{2, 5}, {6, 3}}), 36},
       {listOf({{2, 3}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 21}, {3, 10}, {6, 2}}), 72},
-      {listOf({{2, 9}, {3, 9}, {6, 2}}), 72},
+      {listOf({{2, 9}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 11}, {3, 1}, {6, 1}}), 36},
   };
   for (const Case &c : cases) {
     const std::string name = mixed::levelText(c.levels);
