@@ -83,7 +83,9 @@ oa_design(factors, levels, strength = 2, randomize = TRUE,
     Sun and Wu 1993).  The plan says what was reached (\code{"least
     aberration A3 = 3.5, A4 = 4.5, A5 = 0 (exact)"}: no columns of the
     arrays tried have a smaller pattern); \code{"(best found)"} when the search stopped at its work budget (some tenths of a second)
-    before proving it.  \code{"none"} keeps the first construction with
+    before proving it (in a regular two-level fraction a tabu search from the best set found,
+    from the doubled 2^(5-1) of Chen and Cheng 2006 and from the points of the largest weights,
+    then goes on as far again).  \code{"none"} keeps the first construction with
     its first columns (the choice of earlier versions).}
 }
 \value{

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -100,57 +103,107 @@ void transposeRows(const int *from, R_xlen_t rows, R_xlen_t cols, int *to, R_xle
   }
 }
 
-// to[i + rows * j] = from[i * cols + j], in bands of 256 rows.  A large
-// copy is shared with up to three more threads (the copy is bound by memory
-// and its page faults, which four threads keep busy); the calling thread
-// alone asks the cancellation poll, after each of its bands, and on a stop
-// the others finish the band they hold.
-void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
-  constexpr R_xlen_t band = 256;
-  const R_xlen_t bands = (rows + band - 1) / band;
-  std::atomic<R_xlen_t> next{0};
-  std::atomic<bool> stop{false};
-  const auto copyBands = [&](int) {
-    for (R_xlen_t b; !stop.load(std::memory_order_relaxed) && (b = next.fetch_add(1)) < bands;)
-      transposeRows(from, rows, cols, to, b * band, std::min(rows, (b + 1) * band));
-  };
-  const std::uint64_t cells = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols);
+// The threads beside the calling one that a pass over cells cells of R
+// memory is shared with: up to three for 2^22 cells and more (such passes
+// are bound by memory and page faults, which four threads keep busy), none
+// below.
+int passHelpers(std::uint64_t cells) {
   const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-  const int helpers = cells >= (std::uint64_t{1} << 22) ? std::max(0, std::min(3, hardware - 1)) : 0;
-  std::vector<std::thread> pool;
-  if (helpers > 0)
-    pool = oalib::oastrength::counting::startWorkers(helpers, copyBands);
-  const auto joinAll = [&pool] {
-    for (std::thread &t : pool)
-      t.join();
-  };
-  try {
-    oalib::WorkMeter meter;
-    for (R_xlen_t b; (b = next.fetch_add(1)) < bands;) {
-      meter.add(static_cast<std::uint64_t>(band) * static_cast<std::uint64_t>(cols));
-      transposeRows(from, rows, cols, to, b * band, std::min(rows, (b + 1) * band));
-    }
-  } catch (...) {
-    stop = true;
-    joinAll();
-    throw;
-  }
-  joinAll();
+  return cells >= (std::uint64_t{1} << 22) ? std::max(0, std::min(3, hardware - 1)) : 0;
 }
 
-// Every cell must be a symbol 0 ... q-1, since it indexes the rank vector.
-void checkSymbols(const int *cells, R_xlen_t count, int q) {
-  for (R_xlen_t i = 0; i < count; ++i)
-    if (cells[i] < 0 || cells[i] >= q) {
-      std::ostringstream msg;
-      msg << "Cannot randomize the design: it holds the symbol ";
-      if (cells[i] == NA_INTEGER)
-        msg << "NA";
-      else
-        msg << cells[i];
-      msg << ", outside 0 ... q-1 for q = " << q << ".";
-      throw std::runtime_error(msg.str());
+// Runs work(0) ... work(tasks - 1), each once, claimed in order by the
+// calling thread and up to helpers more (fewer when the system starts fewer).
+// The calling thread alone asks the cancellation poll, counting units of
+// work per task; on a stop, or when a task throws, the others finish the
+// task they hold and take no more, and the first exception is rethrown once
+// all have stopped.  work must not call R.
+void shareTasks(std::size_t tasks, int helpers, std::uint64_t unitsPerTask,
+                const std::function<void(std::size_t)> &work) {
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  const auto fail = [&] {
+    std::lock_guard<std::mutex> hold(failureLock);
+    if (!failure)
+      failure = std::current_exception();
+    stop = true;
+  };
+  const auto claim = [&](std::size_t &task) {
+    return !stop.load(std::memory_order_relaxed) && (task = next.fetch_add(1)) < tasks;
+  };
+  std::vector<std::thread> pool;
+  if (helpers > 0 && tasks > 1)
+    pool = oalib::oastrength::counting::startWorkers(static_cast<int>(std::min<std::size_t>(helpers, tasks - 1)),
+                                                     [&](int) {
+                                                       try {
+                                                         for (std::size_t task; claim(task);)
+                                                           work(task);
+                                                       } catch (...) {
+                                                         fail();
+                                                       }
+                                                     });
+  try {
+    oalib::WorkMeter meter;
+    for (std::size_t task; claim(task);) {
+      meter.add(unitsPerTask);
+      work(task);
     }
+  } catch (...) {
+    fail();
+  }
+  for (std::thread &t : pool)
+    t.join();
+  if (failure)
+    std::rethrow_exception(failure);
+}
+
+// to[i + rows * j] = from[i * cols + j], in bands of 256 rows shared among
+// threads.
+void transposeInto(const int *from, R_xlen_t rows, R_xlen_t cols, int *to) {
+  constexpr R_xlen_t band = 256;
+  const std::uint64_t cells = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(cols);
+  shareTasks(static_cast<std::size_t>((rows + band - 1) / band), passHelpers(cells),
+             static_cast<std::uint64_t>(band) * static_cast<std::uint64_t>(cols), [&](std::size_t b) {
+               const R_xlen_t first = static_cast<R_xlen_t>(b) * band;
+               transposeRows(from, rows, cols, to, first, std::min(rows, first + band));
+             });
+}
+
+// Every cell must be a symbol 0 ... q-1, since it indexes the rank vector:
+// the first cell that is not is named.  Returns the largest symbol (-1 for
+// no cell).  Chunks of 2^20 cells are shared among threads.
+int largestSymbol(const int *cells, R_xlen_t count, int q) {
+  constexpr R_xlen_t chunk = R_xlen_t{1} << 20;
+  const std::size_t chunks = static_cast<std::size_t>((count + chunk - 1) / chunk);
+  std::vector<int> largest(chunks, -1);
+  std::vector<R_xlen_t> firstOutside(chunks, count);
+  shareTasks(chunks, passHelpers(static_cast<std::uint64_t>(count)), static_cast<std::uint64_t>(chunk),
+             [&](std::size_t c) {
+               const R_xlen_t begin = static_cast<R_xlen_t>(c) * chunk, end = std::min(count, begin + chunk);
+               int most = -1;
+               for (R_xlen_t i = begin; i < end; ++i) {
+                 if (cells[i] < 0 || cells[i] >= q) {
+                   firstOutside[c] = i;
+                   return;
+                 }
+                 most = std::max(most, cells[i]);
+               }
+               largest[c] = most;
+             });
+  const R_xlen_t outside = chunks > 0 ? *std::min_element(firstOutside.begin(), firstOutside.end()) : count;
+  if (outside < count) {
+    std::ostringstream msg;
+    msg << "Cannot randomize the design: it holds the symbol ";
+    if (cells[outside] == NA_INTEGER)
+      msg << "NA";
+    else
+      msg << cells[outside];
+    msg << ", outside 0 ... q-1 for q = " << q << ".";
+    throw std::runtime_error(msg.str());
+  }
+  return chunks > 0 ? *std::max_element(largest.begin(), largest.end()) : -1;
 }
 
 } // namespace
@@ -186,29 +239,44 @@ void randomizeOA(Rcpp::IntegerMatrix &A, int q) {
   if (q < 0)
     throw std::bad_alloc();
   int *cells = INTEGER(A);
-  const std::size_t rows = static_cast<std::size_t>(shape.rows);
+  const std::size_t rows = static_cast<std::size_t>(shape.rows), cols = static_cast<std::size_t>(shape.cols);
   const R_xlen_t count = static_cast<R_xlen_t>(shape.rows) * shape.cols;
-  checkSymbols(cells, count, q);
-  const int largest = count > 0 ? *std::max_element(cells, cells + count) : -1;
-  oalib::admitMemory(randomizationBytes(static_cast<std::uint64_t>(largest + 1), rows), "The randomization");
+  const int largest = largestSymbol(cells, count, q);
+  const std::uint64_t perColumn = randomizationBytes(static_cast<std::uint64_t>(largest + 1), rows);
+  oalib::admitMemory(perColumn, "The randomization");
 
   // Column after column, q draws each, in blocks: symbol s becomes the rank
-  // of the column's draw s among its q draws.
+  // of the column's draw s among its q draws.  The draws stay in that order;
+  // the passes over the cells (the symbols each column holds, then the new
+  // symbols) are shared among threads for a batch of columns at a time, as
+  // many as 64 MB of rankers beyond the first allow.
+  const int helpers = passHelpers(static_cast<std::uint64_t>(count));
+  std::size_t batch = 1;
+  if (helpers > 0 && perColumn > 0) {
+    const std::uint64_t spare = std::min<std::uint64_t>(std::uint64_t{64} << 20, oalib::availableMemory() / 2);
+    batch = static_cast<std::size_t>(std::min<std::uint64_t>({cols, 16, 1 + spare / perColumn}));
+  }
   Rcpp::stats::UnifGenerator__0__1 uniform;
   std::vector<double> block(drawBlock);
-  oalib::rutils::ColumnRanker ranker;
-  for (int c = 0; c < shape.cols; ++c) {
-    int *column = cells + static_cast<R_xlen_t>(c) * shape.rows;
-    ranker.start(column, rows, 1, q);
-    for (int done = 0; done < q;) {
-      const int piece = std::min(q - done, static_cast<int>(block.size()));
-      for (int i = 0; i < piece; ++i)
-        block[static_cast<std::size_t>(i)] = uniform();
-      ranker.take(block.data(), static_cast<std::size_t>(piece));
-      done += piece;
-    }
-    for (std::size_t r = 0; r < rows; ++r)
-      column[r] = ranker.relabelled(column[r]);
+  std::vector<oalib::rutils::ColumnRanker> rankers(std::max<std::size_t>(batch, 1));
+  const auto column = [cells, rows](std::size_t c) { return cells + c * rows; };
+  for (std::size_t c0 = 0; c0 < cols; c0 += batch) {
+    const std::size_t width = std::min(batch, cols - c0);
+    shareTasks(width, helpers, rows, [&](std::size_t i) { rankers[i].start(column(c0 + i), rows, 1, q); });
+    for (std::size_t i = 0; i < width; ++i)
+      for (int done = 0; done < q;) {
+        const int piece = std::min(q - done, static_cast<int>(block.size()));
+        for (int d = 0; d < piece; ++d)
+          block[static_cast<std::size_t>(d)] = uniform();
+        rankers[i].take(block.data(), static_cast<std::size_t>(piece));
+        done += piece;
+      }
+    shareTasks(width, helpers, rows, [&](std::size_t i) {
+      int *cell = column(c0 + i);
+      const oalib::rutils::ColumnRanker &ranker = rankers[i];
+      for (std::size_t r = 0; r < rows; ++r)
+        cell[r] = ranker.relabelled(cell[r]);
+    });
   }
 }
 

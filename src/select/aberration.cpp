@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -60,10 +61,19 @@ public:
     k = static_cast<int>(levels.size());
     depth = std::max(0, std::min(3, k - t));
     first = t + 1;
-    // Counting the words of length first + depth - 1 takes about a(S) for
-    // every such subset of the k columns, per pool column tried: a pattern
-    // beyond several budgets is cut to fewer lengths, and with none left
-    // the first columns serve unsearched.
+    for (Group &g : groups)
+      for (std::size_t j = 0; j < pool.levels.size(); ++j)
+        if (pool.levels[j] % g.level == 0) {
+          g.eligible.push_back(static_cast<int>(entries.size()));
+          entries.push_back(makeEntry(pool, static_cast<int>(j), g.level));
+        }
+    used.assign(pool.levels.size(), 0);
+    // In a regular pool the words are read off counts of 2^m cells, at any k.
+    // Otherwise counting the words of length first + depth - 1 takes about
+    // a(S) for every such subset of the k columns, per pool column tried: a
+    // pattern beyond several budgets is cut to fewer lengths, and with none
+    // left the first columns serve unsearched.
+    const int m = linearCoordinates();
     const bool twoLevel = std::all_of(levels.begin(), levels.end(), [](int s) { return s == 2; });
     const double unit = twoLevel ? 1.0 : static_cast<double>(N);
     const auto subsets = [this](int i) {
@@ -73,17 +83,15 @@ public:
       return c;
     };
     const int wanted = depth;
-    while (depth > 0 && static_cast<double>(pool.levels.size()) * subsets(first + depth - 1) * unit >
-                            8.0 * static_cast<double>(budget))
+    while (m < 0 && depth > 0 &&
+           static_cast<double>(pool.levels.size()) * subsets(first + depth - 1) * unit > 8.0 * static_cast<double>(budget))
       --depth;
     unsearched = wanted > 0 && depth == 0;
-    for (Group &g : groups)
-      for (std::size_t j = 0; j < pool.levels.size(); ++j)
-        if (pool.levels[j] % g.level == 0) {
-          g.eligible.push_back(static_cast<int>(entries.size()));
-          entries.push_back(makeEntry(pool, static_cast<int>(j), g.level));
-        }
-    used.assign(pool.levels.size(), 0);
+    regular = m >= 0 && depth > 0;
+    if (regular) {
+      counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
+      counts[0][0] = 1;
+    }
   }
 
   // The first matching in column order.
@@ -131,12 +139,12 @@ public:
 
   ColumnChoice firstChoice() {
     const std::vector<int> entryOf = firstMatching();
-    std::vector<int> set;
     Words words(static_cast<std::size_t>(depth), 0);
     for (int e : entryOf) {
-      add(words, contribution(e, set));
-      set.push_back(e);
+      add(words, adds(e));
+      push(e);
     }
+    clearSet();
     return result(entryOf, words, true);
   }
 
@@ -166,6 +174,15 @@ public:
     if (best.empty()) {
       best = found;
       bestWords = foundWords;
+    }
+    // A search stopped by its budget goes on by tabu search, as far again.
+    if (stopped && regular) {
+      std::vector<std::vector<int>> starts{best};
+      for (std::vector<int> start : {doubledStart(), heavyStart()})
+        if (!start.empty() && std::find(starts.begin(), starts.end(), start) == starts.end())
+          starts.push_back(std::move(start));
+      for (const std::vector<int> &start : starts)
+        tabu(budget / static_cast<std::int64_t>(starts.size()), start);
     }
     // The factors of a group on its columns in the pool's order.
     std::vector<int> entryOf(static_cast<std::size_t>(k));
@@ -401,17 +418,19 @@ private:
     std::size_t count = 0;
   };
 
-  // A basis of the pool's columns when the request is two-level and the
-  // pool's columns with 0 are a subspace over GF(2) of dimension m <= k.
-  void findForced() {
+  // When the request is two-level and the pool's columns with 0 are a
+  // subspace over GF(2) of dimension m (all 2^m - 1 of PG(m - 1, 2)): m, a
+  // basis of them (the pool's columns in order) and every column's
+  // coordinates over it; else -1.
+  int linearCoordinates() {
     if (groups.size() != 1 || groups[0].level != 2)
-      return;
-    Group &g = groups[0];
+      return -1;
+    const Group &g = groups[0];
     std::set<std::vector<std::uint64_t>> seen;
     for (int e : g.eligible) {
       const Entry &E = entries[static_cast<std::size_t>(e)];
       if (poolLevels[static_cast<std::size_t>(E.source)] != 2 || !seen.insert(E.bits).second)
-        return;
+        return -1;
     }
     for (auto a = seen.begin(); a != seen.end(); ++a)
       for (auto b = std::next(a); b != seen.end(); ++b) {
@@ -419,11 +438,11 @@ private:
         for (int w = 0; w < W; ++w)
           x[static_cast<std::size_t>(w)] ^= (*b)[static_cast<std::size_t>(w)];
         if (!seen.count(x))
-          return;
+          return -1;
       }
     // A basis by elimination, the pool's columns in order.
     std::vector<std::vector<std::uint64_t>> reduced;
-    std::vector<int> basis;
+    basis.clear();
     for (int e : g.eligible) {
       std::vector<std::uint64_t> x = entries[static_cast<std::size_t>(e)].bits;
       for (const auto &b : reduced) {
@@ -438,7 +457,7 @@ private:
       }
     }
     if ((std::size_t{1} << basis.size()) - 1 != g.eligible.size())
-      return;
+      return -1;
     // Every column as its coordinates over the basis: a word is a set of
     // columns whose coordinates sum to 0.
     std::map<std::vector<std::uint64_t>, int> coordinateOf;
@@ -454,11 +473,14 @@ private:
     coordinate.assign(entries.size(), 0);
     for (int e : g.eligible)
       coordinate[static_cast<std::size_t>(e)] = coordinateOf.at(entries[static_cast<std::size_t>(e)].bits);
-    regular = depth > 0;
-    if (regular) {
-      counts.assign(static_cast<std::size_t>(first + depth - 1), std::vector<std::int64_t>(std::size_t{1} << m, 0));
-      counts[0][0] = 1;
-    }
+    return m;
+  }
+
+  // A regular pool's basis, held by every choice when it has at most k columns.
+  void findForced() {
+    if (!regular)
+      return;
+    Group &g = groups[0];
     if (basis.size() > g.factors.size())
       return;
     g.forced = basis;
@@ -604,6 +626,8 @@ private:
 
   // Whether, with e taken for place `placed`, the places after it can still be served.
   bool feasibleAfter(int e, std::size_t placed) {
+    if (groups.size() == 1)
+      return true; // every column serves every place, and there are enough (firstMatching)
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
     std::vector<int> places; // the group of each place after it
     std::size_t at = 0;
@@ -677,6 +701,201 @@ private:
     }
     best = set;
     clearSet();
+  }
+
+  // Puts e in place of set[at]; current follows the pattern.
+  void swapAt(std::size_t at, int e, Words &current) {
+    const int old = set[at];
+    takeOut(at);
+    const Words out = adds(old), in = adds(e);
+    for (std::size_t w = 0; w < current.size(); ++w)
+      current[w] += in[w] - out[w];
+    set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), e);
+    pushCounts(e);
+    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+  }
+
+  // Tabu search over a regular pool (Glover 1989), for `units` of work: from
+  // a start (the basis first), each step makes the exchange of an added
+  // column for an unused one that leaves the least pattern, worse or not,
+  // but for those the recent steps forbid unless it beats the walk's best:
+  // a column taken out stays out for about 15 steps, one put in stays in
+  // for about 7 (std::mt19937 seeded 1 adds 0 to 2 and 0 to 1: the same
+  // walk on every machine, for the same work).  The walk's best replaces the
+  // best when it is lower.
+  void tabu(std::int64_t units, std::vector<int> start) {
+    work = 0;
+    budget = units;
+    stopped = false;
+    const std::size_t fixed = groups[0].forced.size();
+    if (start.size() > fixed && entries.size() > start.size()) {
+      std::mt19937 random(1);
+      Words current(static_cast<std::size_t>(depth), 0);
+      for (int e : start) {
+        add(current, adds(e));
+        push(e);
+      }
+      Words walkWords = current;
+      std::vector<std::int64_t> until(entries.size(), 0);
+      const std::int64_t square = static_cast<std::int64_t>(N) * N;
+      const std::int64_t freeCount = static_cast<std::int64_t>(set.size() - fixed);
+      const std::int64_t outCount = static_cast<std::int64_t>(entries.size() - set.size());
+      Words move(static_cast<std::size_t>(depth)), w(static_cast<std::size_t>(depth));
+      for (std::int64_t iter = 1; !stopped; ++iter) {
+        std::size_t at = 0;
+        int into = -1;
+        for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
+          const int old = set[p];
+          takeOut(p);
+          Words base = current;
+          const Words out = adds(old);
+          for (std::size_t i = 0; i < base.size(); ++i)
+            base[i] -= out[i];
+          const bool oldTabu = until[static_cast<std::size_t>(old)] > iter;
+          std::int64_t tried = 0;
+          for (int e : groups[0].eligible) {
+            if (e == old || used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)])
+              continue;
+            ++tried;
+            const std::size_t c = static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)]);
+            for (int j = 0; j < depth; ++j)
+              w[static_cast<std::size_t>(j)] = base[static_cast<std::size_t>(j)] + counts[static_cast<std::size_t>(first - 1 + j)][c] * square;
+            const bool forbidden = oldTabu || until[static_cast<std::size_t>(e)] > iter;
+            if (forbidden && !less(w, walkWords))
+              continue;
+            if (into < 0 || less(w, move)) {
+              move = w;
+              at = p;
+              into = e;
+            }
+          }
+          spend(tried * depth);
+          set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+          pushCounts(old);
+          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+        }
+        if (stopped || into < 0)
+          break;
+        const int old = set[at];
+        swapAt(at, into, current);
+        until[static_cast<std::size_t>(old)] = iter + std::min<std::int64_t>(outCount - 1, 15) + static_cast<std::int64_t>(random() % 3);
+        until[static_cast<std::size_t>(into)] = iter + std::min<std::int64_t>(freeCount - 1, 7) + static_cast<std::int64_t>(random() % 2);
+        if (less(current, walkWords)) {
+          walkWords = current;
+          start = set;
+        }
+      }
+      clearSet();
+      if (less(walkWords, bestWords)) {
+        best = start;
+        bestWords = walkWords;
+      }
+    }
+    stopped = true;
+  }
+
+  // For k between m and 5 2^(m-4): the columns x + s of the doubled 2^(5-1)
+  // (x among e1, e2, e3, e4, e1 + e2 + e3 + e4, s in the span of e5 ... em;
+  // Chen and Cheng 2006), resolution IV, cut down to k columns; else empty.
+  std::vector<int> doubledStart() {
+    const int m = static_cast<int>(basis.size());
+    if (m < 5 || groups[0].forced.size() != static_cast<std::size_t>(m) ||
+        groups[0].factors.size() > std::size_t{5} << (m - 4))
+      return {};
+    std::vector<int> doubled;
+    for (int s = 0; s < 1 << (m - 4); ++s)
+      for (int x : {1, 2, 4, 8, 15})
+        doubled.push_back(x | s << 4);
+    return cutDown(doubled);
+  }
+
+  // For k at least m: the points of GF(2)^m of weight w or more, w the
+  // largest that leaves k of them (with m = 7 and k = 29, the words of
+  // weight 6 and 8 of the even-weight code of length 8), cut down to k
+  // columns; else empty.
+  std::vector<int> heavyStart() {
+    const int m = static_cast<int>(basis.size());
+    const std::size_t k = groups[0].factors.size();
+    if (m < 5 || groups[0].forced.size() != static_cast<std::size_t>(m))
+      return {};
+    std::vector<int> heavy;
+    for (int w = m; w >= 1 && heavy.size() < k; --w)
+      for (int v = 1; v < 1 << m; ++v)
+        if (__builtin_popcount(static_cast<unsigned>(v)) == w)
+          heavy.push_back(v);
+    return cutDown(heavy);
+  }
+
+  // The points (coordinates over GF(2)^m, spanning it), mapped onto the
+  // basis held, then those whose removal lowers the pattern most taken out
+  // down to k; empty when that takes more than a quarter of the budget.
+  std::vector<int> cutDown(const std::vector<int> &points) {
+    const Group &g = groups[0];
+    const int m = static_cast<int>(basis.size());
+    // A basis among them, first in order, mapped onto e1 ... em: psi(a) = sum a_b B_b, inverted.
+    std::vector<int> B;
+    std::vector<int> reduced;
+    for (int v : points) {
+      int x = v;
+      for (int r : reduced)
+        x = std::min(x, x ^ r);
+      if (x) {
+        reduced.push_back(x);
+        B.push_back(v);
+      }
+    }
+    std::vector<int> inverse(std::size_t{1} << m, 0), entryAt(std::size_t{1} << m, -1);
+    for (int a = 0; a < 1 << m; ++a) {
+      int v = 0;
+      for (int b = 0; b < m; ++b)
+        if (a >> b & 1)
+          v ^= B[static_cast<std::size_t>(b)];
+      inverse[static_cast<std::size_t>(v)] = a;
+    }
+    for (int e : g.eligible)
+      entryAt[static_cast<std::size_t>(coordinate[static_cast<std::size_t>(e)])] = e;
+    const std::int64_t saved = budget;
+    budget = saved / 4;
+    work = 0;
+    stopped = false;
+    Words current(static_cast<std::size_t>(depth), 0);
+    for (int e : g.forced) {
+      add(current, adds(e));
+      push(e);
+    }
+    for (int v : points) {
+      const int e = entryAt[static_cast<std::size_t>(inverse[static_cast<std::size_t>(v)])];
+      if (!used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)]) {
+        add(current, adds(e));
+        push(e);
+      }
+    }
+    while (set.size() > g.factors.size() && !stopped) {
+      std::size_t at = 0;
+      Words lowest;
+      for (std::size_t p = g.forced.size(); p < set.size(); ++p) {
+        const int old = set[p];
+        takeOut(p);
+        Words w = current;
+        const Words out = adds(old);
+        for (std::size_t i = 0; i < w.size(); ++i)
+          w[i] -= out[i];
+        if (lowest.empty() || less(w, lowest)) {
+          lowest = w;
+          at = p;
+        }
+        set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
+        pushCounts(old);
+        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+      }
+      takeOut(at);
+      current = lowest;
+    }
+    std::vector<int> start = stopped ? std::vector<int>() : set;
+    clearSet();
+    budget = saved;
+    stopped = true; // as the depth-first search left it
+    return start;
   }
 
   // Whether a (partial) pattern may still lead to a set the search keeps.
@@ -781,7 +1000,7 @@ private:
   std::vector<int> tuple;
   bool regular = false;
   bool leastWeightFirst = false; // the first added column of a regular pool is 2^w - 1
-  std::vector<int> coordinate;
+  std::vector<int> coordinate, basis;
   std::vector<std::vector<std::int64_t>> counts;
   std::vector<std::uint64_t> stack;
   std::vector<int> set, best;
@@ -871,7 +1090,8 @@ bool lessAberration(const ColumnChoice &a, const ColumnChoice &b) {
     if (x != y)
       return x < y;
   }
-  return false;
+  // A length not counted is unknown, above any count.
+  return a.words.size() > b.words.size();
 }
 
 std::string patternText(const ColumnChoice &choice) {

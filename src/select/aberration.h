@@ -14,9 +14,16 @@
 // closed under sums over GF(2): the Rao-Hamming and Sylvester arrays) the
 // search keeps a basis of the pool fixed: every design is equivalent under
 // GL(m, 2) to one holding a given basis, and a set that spans less is no
-// better than one that spans (Chen, Sun and Wu 1993).  The search counts its
-// work; a search stopped by its budget returns the best set found and says
-// it is not proven least.
+// better than one that spans (Chen, Sun and Wu 1993); its words are read
+// off counts of the 2^m cells of GF(2)^m, so every length is counted at any
+// number of factors.  The search counts its work; a search stopped by its
+// budget returns the best set found and says it is not proven least.  On a
+// regular pool a tabu search (single exchanges, the recent ones forbidden)
+// then goes on, for as much work again, from the best set, for k up to
+// 5 2^(m-4) from the doubled 2^(5-1) of Chen and Cheng (2006), and from the
+// points of GF(2)^m of the largest weights, each cut down to k columns: a
+// deterministic walk (its random choices from a fixed seed), the same set
+// for the same request on every machine.
 #ifndef OALIB_SELECT_ABERRATION_H
 #define OALIB_SELECT_ABERRATION_H
 
@@ -69,7 +76,8 @@ mixed::MixedArray chosenDesign(const mixed::MixedArray &pool, const std::vector<
 // subset of them).  -1 for other arrays.
 int regularRank(const mixed::MixedArray &pool, bool *full);
 
-// Whether a has a smaller pattern than b (both from the same request).
+// Whether a has a smaller pattern than b (both from the same request); a
+// length one of them does not count is above any count.
 bool lessAberration(const ColumnChoice &a, const ColumnChoice &b);
 
 // "A3 = 0, A4 = 3, A5 = 0": the counted A_i in decimal.

@@ -163,6 +163,40 @@ TEST(Aberration, RegularFractionsOfChenSunAndWu) {
   }
 }
 
+TEST(Aberration, BeyondTheBudgetTheTabuSearchGoesLower) {
+  // Requests where the branch and bound stops at its budget: the tabu search
+  // after it must go below what the branch and bound reached alone, and
+  // every length counted is reported, as the design has it.
+  struct Case {
+    int runs, k;
+    double a3, a4; // at most
+  };
+  // 128 runs, 20 factors: the branch and bound alone stopped at A4 = 44.
+  // 124 factors: the 3 columns of PG(6, 2) left out meet 3 * 63 - 3 + 1
+  // of its 2667 lines when they form a line themselves, one fewer
+  // otherwise: A3 = 2480 at least, reached only so.  64 runs, 42 factors:
+  // A4 = 1975 alone.  128 runs, 29 factors: A4 = 292 alone, 289 from the
+  // best found and the doubled 2^(5-1); 266 from the points of weight 5 or
+  // more of GF(2)^7.
+  const Case cases[] = {{128, 20, 0, 36}, {128, 124, 2480, 75051}, {64, 42, 160, 1970}, {128, 29, 0, 266}};
+  for (const Case &c : cases) {
+    const std::vector<int> levels(static_cast<std::size_t>(c.k), 2);
+    const PracticalDesign d = practicalLevels(levels, 2, c.runs, Aberration::least);
+    const std::string label = std::to_string(c.runs) + " runs, " + std::to_string(c.k) + " factors";
+    ASSERT_EQ(d.design.A.getRows(), static_cast<std::uint64_t>(c.runs)) << label;
+    EXPECT_TRUE(unbalancedByCounting(levels, d.design.A, 2).empty()) << label;
+    const std::vector<double> p = oalib::oastrength::gwlp(levels, d.design.A);
+    EXPECT_DOUBLE_EQ(p[3], c.a3) << label;
+    EXPECT_LE(p[4], c.a4) << label;
+    const std::vector<double> reported = patternOf(d.plan.choice);
+    ASSERT_EQ(reported.size(), 3u) << label;
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_DOUBLE_EQ(reported[i], p[3 + i]) << label << ", A" << i + 3;
+    EXPECT_FALSE(d.plan.choice.exact) << label;
+    EXPECT_NE(practicalText(d.plan).find("(best found)"), std::string::npos) << label;
+  }
+}
+
 TEST(Aberration, RunCountsReachedOrTheNearestNamed) {
   struct Reached {
     std::vector<int> levels;

@@ -11,6 +11,12 @@ test_that("randomized designs follow R's stream: q uniforms per column, ranked",
     expect_identical(got1, want1, label = kind)
     expect_identical(got2, want2, label = kind)
   }
+  # A design of 26569 x 164 cells: its passes are shared among threads, in
+  # batches of columns, the last one short; the draws keep their order.
+  set.seed(12)
+  got <- call1("bose", 163L, 0L, TRUE)
+  set.seed(12)
+  expect_identical(got, relabel_with_runif(call1("bose", 163L, 0L, FALSE), 163))
 })
 
 test_that("set.seed reproduces a randomized design and a second call moves on", {
@@ -68,6 +74,11 @@ test_that("oa_randomize refuses what it cannot relabel before any draw", {
     list(matrix(c(0L, NA), 1), NULL, "'design' holds NA in row 1, column 2"),
     list(NULL, 2, "'design' must be a numeric matrix")
   )
+  # Beyond 2^22 cells the check runs in chunks: the first cell outside is named.
+  large <- matrix(0L, 2^12, 2^11)
+  large[2^21 + 5] <- 9L
+  large[2^22 + 7] <- 7L
+  cases <- c(cases, list(list(large, 3, outside(9, 3))))
   for (case in cases) {
     design <- case[[1]]
     kept <- design
