@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/cancel.h"
+#include "galois/primes.h"
 #include "mixed/collapse.h"
 
 namespace oalib {
@@ -476,10 +477,96 @@ private:
     return m;
   }
 
-  // A regular pool's basis, held by every choice when it has at most k columns.
+  // When the request is at one odd prime level p and the pool is a regular
+  // fraction whose columns are, up to relabelling their symbols, every point
+  // of PG(m - 1, p) once (the runs a full p^m factorial in the m columns of
+  // a basis, replicated, every column a linear form of them): that basis,
+  // the first m independent columns in the pool's order; else empty.
+  std::vector<int> projectiveBasis() const {
+    if (groups.size() != 1 || groups[0].level < 3 || !primes::isprime(static_cast<unsigned>(groups[0].level)))
+      return {};
+    const Group &g = groups[0];
+    const int p = g.level;
+    // Its cost is a few passes over the pool's cells: pools beyond 2^24
+    // cells go without.
+    if (static_cast<double>(g.eligible.size()) * N > static_cast<double>(1 << 24))
+      return {};
+    std::vector<int> inverse(static_cast<std::size_t>(p), 0);
+    for (int a = 1; a < p; ++a)
+      for (int b = 1; b < p; ++b)
+        if (a * b % p == 1)
+          inverse[static_cast<std::size_t>(a)] = b;
+    // Scales x (mod p) so that its first nonzero entry is 1; the entry's
+    // place, or -1 for x = 0.
+    const auto normalize = [&](std::vector<int> &x) {
+      const auto lead = std::find_if(x.begin(), x.end(), [](int v) { return v != 0; });
+      if (lead == x.end())
+        return -1;
+      const int scale = inverse[static_cast<std::size_t>(*lead)];
+      for (int &v : x)
+        v = v * scale % p;
+      return static_cast<int>(lead - x.begin());
+    };
+    std::set<std::vector<int>> points;
+    std::vector<std::vector<int>> reduced; // echelon rows, with their leads
+    std::vector<int> leads, found;
+    for (int e : g.eligible) {
+      const Entry &E = entries[static_cast<std::size_t>(e)];
+      if (poolLevels[static_cast<std::size_t>(E.source)] != p)
+        return {};
+      // The column less its first symbol: a translation of the symbols.
+      std::vector<int> x(E.values.size());
+      for (std::size_t r = 0; r < x.size(); ++r)
+        x[r] = (E.values[r] - E.values[0] + p) % p;
+      if (normalize(x) < 0 || !points.insert(x).second)
+        return {};
+      for (std::size_t b = 0; b < reduced.size(); ++b) {
+        const int c = x[static_cast<std::size_t>(leads[b])];
+        if (c != 0)
+          for (std::size_t r = 0; r < x.size(); ++r)
+            x[r] = ((x[r] - c * reduced[b][r]) % p + p) % p;
+      }
+      const int lead = normalize(x);
+      if (lead >= 0) {
+        reduced.push_back(x);
+        leads.push_back(lead);
+        found.push_back(e);
+      }
+    }
+    const std::size_t m = found.size();
+    std::uint64_t cells = 1, projective = 0;
+    for (std::size_t i = 0; i < m && cells <= static_cast<std::uint64_t>(N); ++i) {
+      projective += cells;
+      cells *= static_cast<std::uint64_t>(p);
+    }
+    if (cells > static_cast<std::uint64_t>(N) || N % cells != 0 || projective != g.eligible.size())
+      return {};
+    // Every combination of the basis columns' symbols equally often.
+    std::map<std::vector<int>, int> combinations;
+    for (int r = 0; r < N; ++r) {
+      std::vector<int> symbols(m);
+      for (std::size_t b = 0; b < m; ++b)
+        symbols[b] = entries[static_cast<std::size_t>(found[b])].values[static_cast<std::size_t>(r)];
+      ++combinations[symbols];
+    }
+    if (combinations.size() != cells)
+      return {};
+    return found;
+  }
+
+  // A regular pool's basis, held by every choice when it has at most k
+  // columns.  A set of k >= m columns that spans less is no better than one
+  // that spans: a column in the span of the others, traded for one outside
+  // it, leaves only the words without it.  And GL(m, q) takes any basis of a
+  // spanning set to this one, mapping the pool onto itself up to the
+  // relabelling of symbols (Chen, Sun and Wu 1993 for two levels).
   void findForced() {
-    if (!regular)
+    if (!regular) {
+      const std::vector<int> held = projectiveBasis();
+      if (!held.empty() && held.size() <= groups[0].factors.size())
+        groups[0].forced = held;
       return;
+    }
     Group &g = groups[0];
     if (basis.size() > g.factors.size())
       return;
