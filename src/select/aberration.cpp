@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/cancel.h"
+#include "galois/galoisfield.h"
 #include "galois/primes.h"
 #include "mixed/collapse.h"
 
@@ -477,34 +478,41 @@ private:
     return m;
   }
 
-  // When the request is at one odd prime level p and the pool is a regular
-  // fraction whose columns are, up to relabelling their symbols, every point
-  // of PG(m - 1, p) once (the runs a full p^m factorial in the m columns of
-  // a basis, replicated, every column a linear form of them): that basis,
-  // the first m independent columns in the pool's order; else empty.
+  // When the request is at one level q >= 3, a prime power, and the pool is
+  // a regular fraction whose columns are, up to relabelling their symbols,
+  // every point of PG(m - 1, q) once over GF(q) in the library's codes (the
+  // runs a full q^m factorial in the m columns of a basis, replicated, every
+  // column a linear form of them): that basis, the first m independent
+  // columns in the pool's order; else empty.  The checks below establish
+  // all of it from the columns themselves.
   std::vector<int> projectiveBasis() const {
-    if (groups.size() != 1 || groups[0].level < 3 || !primes::isprime(static_cast<unsigned>(groups[0].level)))
+    if (groups.size() != 1 || groups[0].level < 3 || !primes::isprimepow(groups[0].level))
       return {};
     const Group &g = groups[0];
-    const int p = g.level;
     // Its cost is a few passes over the pool's cells: pools beyond 2^24
     // cells go without.
     if (static_cast<double>(g.eligible.size()) * N > static_cast<double>(1 << 24))
       return {};
-    std::vector<int> inverse(static_cast<std::size_t>(p), 0);
-    for (int a = 1; a < p; ++a)
-      for (int b = 1; b < p; ++b)
-        if (a * b % p == 1)
-          inverse[static_cast<std::size_t>(a)] = b;
-    // Scales x (mod p) so that its first nonzero entry is 1; the entry's
-    // place, or -1 for x = 0.
+    GF gf;
+    try {
+      galoisfield::GF_getfield(g.level, gf);
+    } catch (const Cancelled &) {
+      throw;
+    } catch (const std::exception &) {
+      return {}; // a field the catalogue lacks: no basis held
+    }
+    const auto add = [&gf](int a, int b) { return gf.addition(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)); };
+    const auto times = [&gf](int a, int b) { return gf.multiplication(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)); };
+    const auto minus = [&gf](int a) { return gf.negatives[static_cast<std::size_t>(a)]; };
+    // Scales x so that its first nonzero entry is 1; the entry's place, or
+    // -1 for x = 0.
     const auto normalize = [&](std::vector<int> &x) {
       const auto lead = std::find_if(x.begin(), x.end(), [](int v) { return v != 0; });
       if (lead == x.end())
         return -1;
-      const int scale = inverse[static_cast<std::size_t>(*lead)];
+      const int scale = gf.reciprocals[static_cast<std::size_t>(*lead)];
       for (int &v : x)
-        v = v * scale % p;
+        v = times(v, scale);
       return static_cast<int>(lead - x.begin());
     };
     std::set<std::vector<int>> points;
@@ -512,19 +520,19 @@ private:
     std::vector<int> leads, found;
     for (int e : g.eligible) {
       const Entry &E = entries[static_cast<std::size_t>(e)];
-      if (poolLevels[static_cast<std::size_t>(E.source)] != p)
+      if (poolLevels[static_cast<std::size_t>(E.source)] != g.level)
         return {};
       // The column less its first symbol: a translation of the symbols.
       std::vector<int> x(E.values.size());
       for (std::size_t r = 0; r < x.size(); ++r)
-        x[r] = (E.values[r] - E.values[0] + p) % p;
+        x[r] = add(E.values[r], minus(E.values[0]));
       if (normalize(x) < 0 || !points.insert(x).second)
         return {};
       for (std::size_t b = 0; b < reduced.size(); ++b) {
         const int c = x[static_cast<std::size_t>(leads[b])];
         if (c != 0)
           for (std::size_t r = 0; r < x.size(); ++r)
-            x[r] = ((x[r] - c * reduced[b][r]) % p + p) % p;
+            x[r] = add(x[r], minus(times(c, reduced[b][r])));
       }
       const int lead = normalize(x);
       if (lead >= 0) {
@@ -537,7 +545,7 @@ private:
     std::uint64_t cells = 1, projective = 0;
     for (std::size_t i = 0; i < m && cells <= static_cast<std::uint64_t>(N); ++i) {
       projective += cells;
-      cells *= static_cast<std::uint64_t>(p);
+      cells *= static_cast<std::uint64_t>(g.level);
     }
     if (cells > static_cast<std::uint64_t>(N) || N % cells != 0 || projective != g.eligible.size())
       return {};
