@@ -19,7 +19,9 @@
 // number of factors.  At one level q >= 3, a prime power, a pool whose
 // columns are every point of PG(m - 1, q) once (a regular fraction: the
 // Rao-Hamming arrays over GF(q)) has its first basis held in the same way,
-// under GL(m, q).  The search counts its work; a search stopped by its
+// under GL(m, q), and its first added column is the sum of the first w basis
+// columns, w the least weight of the added ones (a permutation and scaling
+// of the basis maps any column of weight w there).  The search counts its work; a search stopped by its
 // budget returns the best set found and says it is not proven least.  On a
 // regular pool a tabu search (single exchanges, the recent ones forbidden)
 // then goes on, for as much work again, from the best set, for k up to
