@@ -1,5 +1,5 @@
 # The alias structure of a design.  A regular fraction (every factor at q
-# levels, q a prime or a prime power up to 64, the runs a coset of a
+# levels, q a prime or a prime power up to 256, the runs a coset of a
 # subspace of GF(q)^k, each run equally often) is described by its generators, the words of its defining
 # relation and the alias chains of its main effects and two-factor
 # interactions; any other array by the correlations of its main-effect and
@@ -89,7 +89,7 @@ is_prime <- function(q) q >= 2L && all(q %% seq_len(max(1L, floor(sqrt(q))))[-1L
 # the element codes of the library (base-p digits of the coefficients),
 # added digit by digit mod p, multiplied by the table read from Bose's
 # array, whose row i q + 1 holds i, 0 and c i for c = 1, ..., q-1 (Bose
-# 1938).  NULL when GF(q) is not available (prime powers above 64 are not
+# 1938).  NULL when GF(q) is not available (orders above 256 are not
 # tabulated here).  Fields once made are kept for the session.
 gf_fields <- new.env(parent = emptyenv())
 
@@ -106,8 +106,6 @@ make_field <- function(q) {
   if (is_prime(q))
     return(list(q = q, prime = TRUE, inv = c(NA, vapply(seq_len(q - 1L), function(a)
       which((a * seq_len(q - 1L)) %% q == 1L), integer(1)))))
-  if (q > 64L)
-    return(NULL)
   p <- which(vapply(seq_len(q), function(d) d >= 2L && q %% d == 0L && is_prime(d), logical(1)))[[1L]]
   n <- round(log(q, p))
   if (p^n != q)

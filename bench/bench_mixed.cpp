@@ -33,6 +33,12 @@ const std::vector<Request> requests = {
     {"3^7_6^3", powers({{3, 7}, {6, 3}})},              // 36 runs, tabulated array
     {"2^1_3^3_6^3", powers({{2, 1}, {3, 3}, {6, 3}})},  // 36 runs, tabulated array
     {"2^1_3^8_6^2", powers({{2, 1}, {3, 8}, {6, 2}})},  // 36 runs, a 6-level column expanded
+    {"4^25", powers({{4, 25}})},                        // 96 runs, D(24, 24, 4) developed
+    {"4^20_2^10_3^1", powers({{4, 20}, {2, 10}, {3, 1}})}, // 96 runs, its block column expanded
+    {"2^27_3^1", powers({{2, 27}, {3, 1}})},            // 36 runs, tabulated array
+    {"2^20_3^2", powers({{2, 20}, {3, 2}})},            // 36 runs, tabulated array
+    {"2^8_6^3", powers({{2, 8}, {6, 3}})},              // 36 runs, tabulated array
+    {"2^21_3^10_6^2", powers({{2, 21}, {3, 10}, {6, 2}})}, // 72 runs, tabulated array
 };
 
 void budget(benchmark::State &state) {

@@ -4,7 +4,7 @@
 \title{Generators, Defining Relation and Aliases of a Design}
 \description{
 The alias structure of a design's factors.  For a regular fraction (every
-factor at the same number q of levels, a prime or a prime power up to 64,
+factor at the same number q of levels, a prime or a prime power up to 256,
 the runs a coset of a subspace of GF(q)^k, each run equally often) its generators in factor letters, the
 words of its defining relation and the alias chains of its main effects and
 two-factor interactions; for any other array the correlations of its

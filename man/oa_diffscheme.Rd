@@ -10,17 +10,17 @@ index i taken modulo q, which is balanced against every other column since
 block i holds each symbol once in each column.  The schemes known are the
 field schemes of GF(r) for r and q powers of one prime (one column more
 than \code{\link{oa_bosebush}} with lambda = r/q) and the tabulated
-D(6, 6, 3), D(12, 12, 3), D(12, 12, 4) and D(20, 20, 5), found by a computer
-search; they give OA(48, 13, 4, 2), OA(100, 21, 5, 2) and
-OA(128, 17, 8, 2).
+D(6, 6, 3), D(12, 12, 3), D(12, 12, 4), D(20, 20, 5) and D(24, 24, 4),
+found by computer searches; they give OA(48, 13, 4, 2), OA(96, 25, 4, 2),
+OA(100, 21, 5, 2) and OA(128, 17, 8, 2).
 }
 \usage{
 oa_diffscheme(r, q, ncol = 0, randomize = FALSE)
 }
 \arguments{
   \item{r}{the rows of the scheme: a power of the prime of q, at least q,
-    with GF(r) in the catalogue, or r = 6, 12 for q = 3, r = 12 for q = 4
-    and r = 20 for q = 5.}
+    with GF(r) in the catalogue, or r = 6, 12 for q = 3, r = 12, 24 for
+    q = 4 and r = 20 for q = 5.}
   \item{q}{the number of symbols: a prime or a prime power of the catalogue.}
   \item{ncol}{the number of columns; 0 or 1 (or any smaller number) asks for
     all r + 1 columns.}

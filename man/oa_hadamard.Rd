@@ -11,8 +11,8 @@ of its negative.  The matrices come from Sylvester's construction (N a power
 of 2), Paley's two constructions (N = q + 1 for a prime power q = 3 mod 4,
 N = 2(q + 1) for q = 1 mod 4), Williamson's construction (orders 92, 116 and
 156), the Goethals-Seidel array of four circulants (orders 172, 188, 236,
-260 and 292) and Kronecker products of these; the orders they reach are
-multiples of 4, the first missed being 268.
+260, 268, 292, 372, 452, 476, 508 and 532) and Kronecker products of these; the orders they reach are
+multiples of 4, the first missed being 324.
 }
 \usage{
 oa_hadamard(N, ncol = 0, randomize = FALSE)

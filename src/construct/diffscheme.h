@@ -26,13 +26,14 @@ matrix<int> fieldScheme(const GF &big, int s);
 
 // The tabulated D(r, r, s) over GF(s) (construct/tabulated.h: today (6, 3),
 // (12, 3), (12, 4) (a generalized Hadamard matrix GH(4, 3)), (20, 5)
-// (GH(5, 4)), the first schemes of our deterministic searches).  Throws
-// std::invalid_argument "Only D(6, 6, 3), ... and D(20, 20, 5) are
-// tabulated; D(r, r, s) was asked for." for any other (r, s).
+// (GH(5, 4)), (24, 4) (GH(4, 6)), the first schemes of our deterministic
+// searches).  Throws std::invalid_argument "Only D(6, 6, 3), ... and
+// D(24, 24, 4) are tabulated; D(r, r, s) was asked for." for any other
+// (r, s).
 matrix<int> searchedScheme(int r, int s);
 
 // The (r, s) of the tabulated D(r, r, s) in the table's order, as the
-// texts name them: "(6, 3), (12, 3), (12, 4), (20, 5)".
+// texts name them: "(6, 3), (12, 3), (12, 4), (20, 5), (24, 4)".
 std::string tabulatedSchemePairs();
 
 // The Kronecker sum of D(r1, c1, s) and D(r2, c2, s) over gf (order s):

@@ -11,8 +11,9 @@
 //   symmetric circulants (construct/detail/williamson.h), normalized by negating
 //   the rows and then the columns that start with -1.
 //   Goethals and Seidel (1967): H(4n) for the n of the tabulated quadruples
-//   (43, 47, 59, 65, 73), from four circulants and the back-diagonal identity
-//   (construct/detail/goethals_seidel.h), normalized the same way.
+//   (43, 47, 59, 65, 67, 73, 93, 113, 119, 127, 133), from four circulants
+//   and the back-diagonal identity (construct/detail/goethals_seidel.h),
+//   normalized the same way.
 //   Kronecker products: H(d) x H(N/d), row i1 * (N/d) + i2, column
 //   j1 * (N/d) + j2, entry H(d)(i1, j1) * H(N/d)(i2, j2).
 // Each order takes the first method that reaches it, in this preference:
@@ -23,7 +24,7 @@
 // powers it lists).
 //
 // Not every multiple of 4 is reached: firstMissedHadamardOrder names the
-// first one missed, 268 (further quadruples and other methods close such
+// first one missed, 324 (further quadruples and other methods close such
 // orders).
 // Every other order (odd N > 1, N = 2 mod 4 with N > 2) has no Hadamard
 // matrix at all.

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "base/cancel.h"
+#include "galois/galoisfield.h"
+#include "galois/primes.h"
 #include "mixed/collapse.h"
 
 namespace oalib {
@@ -476,10 +478,138 @@ private:
     return m;
   }
 
-  // A regular pool's basis, held by every choice when it has at most k columns.
+  // When the request is at one level q >= 3, a prime power, and the pool is
+  // a regular fraction whose columns are, up to relabelling their symbols,
+  // every point of PG(m - 1, q) once over GF(q) in the library's codes (the
+  // runs a full q^m factorial in the m columns of a basis, replicated, every
+  // column a linear form of them): that basis, the first m independent
+  // columns in the pool's order; else empty.  The checks below establish
+  // all of it from the columns themselves.  With a basis, weights[e] is the
+  // number of basis columns entry e combines and canonical[e] whether it is
+  // their sum over the first weights[e] of them, up to a scalar.
+  std::vector<int> projectiveBasis(std::vector<int> &weights, std::vector<char> &canonical) const {
+    if (groups.size() != 1 || groups[0].level < 3 || !primes::isprimepow(groups[0].level))
+      return {};
+    const Group &g = groups[0];
+    // Its cost is a few passes over the pool's cells: pools beyond 2^24
+    // cells go without.
+    if (static_cast<double>(g.eligible.size()) * N > static_cast<double>(1 << 24))
+      return {};
+    GF gf;
+    try {
+      galoisfield::GF_getfield(g.level, gf);
+    } catch (const Cancelled &) {
+      throw;
+    } catch (const std::exception &) {
+      return {}; // a field the catalogue lacks: no basis held
+    }
+    const auto add = [&gf](int a, int b) { return gf.addition(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)); };
+    const auto times = [&gf](int a, int b) { return gf.multiplication(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b)); };
+    const auto minus = [&gf](int a) { return gf.negatives[static_cast<std::size_t>(a)]; };
+    // Scales x so that its first nonzero entry is 1; the entry's place, or
+    // -1 for x = 0.
+    const auto normalize = [&](std::vector<int> &x) {
+      const auto lead = std::find_if(x.begin(), x.end(), [](int v) { return v != 0; });
+      if (lead == x.end())
+        return -1;
+      const int scale = gf.reciprocals[static_cast<std::size_t>(*lead)];
+      for (int &v : x)
+        v = times(v, scale);
+      return static_cast<int>(lead - x.begin());
+    };
+    std::set<std::vector<int>> points;
+    std::vector<std::vector<int>> reduced; // echelon rows, with their leads
+    std::vector<int> leads, found;
+    std::vector<std::vector<int>> combination; // reduced[b] as a combination of the basis columns
+    std::vector<std::vector<int>> coordinates(entries.size());
+    for (int e : g.eligible) {
+      const Entry &E = entries[static_cast<std::size_t>(e)];
+      if (poolLevels[static_cast<std::size_t>(E.source)] != g.level)
+        return {};
+      // The column less its first symbol: a translation of the symbols.
+      std::vector<int> x(E.values.size());
+      for (std::size_t r = 0; r < x.size(); ++r)
+        x[r] = add(E.values[r], minus(E.values[0]));
+      if (normalize(x) < 0 || !points.insert(x).second)
+        return {};
+      // x = sum of c_b reduced[b] + the rest.
+      std::vector<int> through(reduced.size() + 1, 0);
+      for (std::size_t b = 0; b < reduced.size(); ++b) {
+        const int c = x[static_cast<std::size_t>(leads[b])];
+        through[b] = c;
+        if (c != 0)
+          for (std::size_t r = 0; r < x.size(); ++r)
+            x[r] = add(x[r], minus(times(c, reduced[b][r])));
+      }
+      std::vector<int> &at = coordinates[static_cast<std::size_t>(e)];
+      at.assign(reduced.size() + 1, 0);
+      for (std::size_t b = 0; b < reduced.size(); ++b)
+        for (std::size_t j = 0; j < combination[b].size(); ++j)
+          at[j] = add(at[j], times(through[b], combination[b][j]));
+      const std::size_t lead = static_cast<std::size_t>(std::find_if(x.begin(), x.end(), [](int v) { return v != 0; }) - x.begin());
+      if (lead < x.size()) {
+        // The column is basis column j; reduced[j] = s (b_j - sum c_b reduced[b]).
+        const int scale = gf.reciprocals[static_cast<std::size_t>(x[lead])];
+        for (int &v : x)
+          v = times(v, scale);
+        std::vector<int> row(reduced.size() + 1, 0);
+        for (std::size_t j = 0; j + 1 < row.size(); ++j)
+          row[j] = times(scale, minus(at[j]));
+        row.back() = scale;
+        at.assign(reduced.size() + 1, 0);
+        at.back() = 1;
+        reduced.push_back(x);
+        leads.push_back(static_cast<int>(lead));
+        combination.push_back(row);
+        found.push_back(e);
+      }
+    }
+    const std::size_t m = found.size();
+    std::uint64_t cells = 1, projective = 0;
+    for (std::size_t i = 0; i < m && cells <= static_cast<std::uint64_t>(N); ++i) {
+      projective += cells;
+      cells *= static_cast<std::uint64_t>(g.level);
+    }
+    if (cells > static_cast<std::uint64_t>(N) || N % cells != 0 || projective != g.eligible.size())
+      return {};
+    // Every combination of the basis columns' symbols equally often.
+    std::map<std::vector<int>, int> combinations;
+    for (int r = 0; r < N; ++r) {
+      std::vector<int> symbols(m);
+      for (std::size_t b = 0; b < m; ++b)
+        symbols[b] = entries[static_cast<std::size_t>(found[b])].values[static_cast<std::size_t>(r)];
+      ++combinations[symbols];
+    }
+    if (combinations.size() != cells)
+      return {};
+    weights.assign(entries.size(), 0);
+    canonical.assign(entries.size(), 0);
+    for (int e : g.eligible) {
+      std::vector<int> &at = coordinates[static_cast<std::size_t>(e)];
+      at.resize(m, 0);
+      const int w = static_cast<int>(std::count_if(at.begin(), at.end(), [](int v) { return v != 0; }));
+      weights[static_cast<std::size_t>(e)] = w;
+      canonical[static_cast<std::size_t>(e)] =
+          std::all_of(at.begin(), at.begin() + w, [&at](int v) { return v == at[0] && v != 0; });
+    }
+    return found;
+  }
+
+  // A regular pool's basis, held by every choice when it has at most k
+  // columns.  A set of k >= m columns that spans less is no better than one
+  // that spans: a column in the span of the others, traded for one outside
+  // it, leaves only the words without it.  And GL(m, q) takes any basis of a
+  // spanning set to this one, mapping the pool onto itself up to the
+  // relabelling of symbols (Chen, Sun and Wu 1993 for two levels).
   void findForced() {
-    if (!regular)
+    if (!regular) {
+      const std::vector<int> held = projectiveBasis(supportWeight, canonicalFirst);
+      if (!held.empty() && held.size() <= groups[0].factors.size()) {
+        groups[0].forced = held;
+        leastWeightFirst = true;
+      }
       return;
+    }
     Group &g = groups[0];
     if (basis.size() > g.factors.size())
       return;
@@ -493,6 +623,13 @@ private:
       const int wa = __builtin_popcount(static_cast<unsigned>(ca)), wb = __builtin_popcount(static_cast<unsigned>(cb));
       return wa != wb ? wa < wb : ca < cb;
     });
+    supportWeight.assign(entries.size(), 0);
+    canonicalFirst.assign(entries.size(), 0);
+    for (int e : g.eligible) {
+      const unsigned c = static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)]);
+      supportWeight[static_cast<std::size_t>(e)] = __builtin_popcount(c);
+      canonicalFirst[static_cast<std::size_t>(e)] = (c & (c + 1)) == 0; // 2^w - 1
+    }
     leastWeightFirst = true;
   }
 
@@ -901,7 +1038,7 @@ private:
   // Whether a (partial) pattern may still lead to a set the search keeps.
   bool better(const Words &w) const { return acceptEqual ? !less(bestWords, w) : less(w, bestWords); }
 
-  int weight(int e) const { return __builtin_popcount(static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)])); }
+  int weight(int e) const { return supportWeight[static_cast<std::size_t>(e)]; }
 
   // The depth-first search from group gi, place i within it.  At each place
   // the columns still open are tried in the order of the words they add
@@ -947,8 +1084,7 @@ private:
           std::find(g.forced.begin(), g.forced.end(), e) != g.forced.end())
         continue;
       if (firstAdded) {
-        const unsigned c = static_cast<unsigned>(coordinate[static_cast<std::size_t>(e)]);
-        if ((c & (c + 1)) != 0) // not 2^w - 1
+        if (!canonicalFirst[static_cast<std::size_t>(e)])
           continue;
       } else if (leastWeightFirst && weight(e) < minWeight) {
         continue;
@@ -999,7 +1135,12 @@ private:
   int maxT = 0;
   std::vector<int> tuple;
   bool regular = false;
-  bool leastWeightFirst = false; // the first added column of a regular pool is 2^w - 1
+  // With a basis held, the first added column is the sum of the first w
+  // basis columns, w the least weight of the added ones (canonicalFirst,
+  // supportWeight: per entry).
+  bool leastWeightFirst = false;
+  std::vector<int> supportWeight;
+  std::vector<char> canonicalFirst;
   std::vector<int> coordinate, basis;
   std::vector<std::vector<std::int64_t>> counts;
   std::vector<std::uint64_t> stack;

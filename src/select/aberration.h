@@ -16,7 +16,12 @@
 // GL(m, 2) to one holding a given basis, and a set that spans less is no
 // better than one that spans (Chen, Sun and Wu 1993); its words are read
 // off counts of the 2^m cells of GF(2)^m, so every length is counted at any
-// number of factors.  The search counts its work; a search stopped by its
+// number of factors.  At one level q >= 3, a prime power, a pool whose
+// columns are every point of PG(m - 1, q) once (a regular fraction: the
+// Rao-Hamming arrays over GF(q)) has its first basis held in the same way,
+// under GL(m, q), and its first added column is the sum of the first w basis
+// columns, w the least weight of the added ones (a permutation and scaling
+// of the basis maps any column of weight w there).  The search counts its work; a search stopped by its
 // budget returns the best set found and says it is not proven least.  On a
 // regular pool a tabu search (single exchanges, the recent ones forbidden)
 // then goes on, for as much work again, from the best set, for k up to

@@ -35,7 +35,7 @@ mixed::MixedArray fieldScheme(int Q, int q);
 
 // The tabulated difference schemes D(r, r, q) as (r, q), in the table's
 // order: those over GF(3) when ternary, the others (the generalized
-// Hadamard matrices D(12, 12, 4) and D(20, 20, 5)) when not.
+// Hadamard matrices D(12, 12, 4), D(20, 20, 5) and D(24, 24, 4)) when not.
 std::vector<std::pair<int, int>> tabulatedSchemes(bool ternary);
 // OA(rq, r, q, 2) developed from the tabulated D(r, r, q).
 mixed::MixedArray searchedScheme(int r, int q);

@@ -1,7 +1,7 @@
 // Developed difference schemes with their block column (Bose and Bush
 // 1952): the field schemes D(Q, Q, q) for Q a higher power of q's prime,
-// the tabulated schemes (D(12, 12, 4), D(20, 20, 5), D(6, 6, 3), D(12, 12,
-// 3)) and the Kronecker sums of the ternary ones with D(3, 3, 3), and D(N, N, 2) from a zero
+// the tabulated schemes (D(12, 12, 4), D(20, 20, 5), D(24, 24, 4), D(6, 6,
+// 3), D(12, 12, 3)) and the Kronecker sums of the ternary ones with D(3, 3, 3), and D(N, N, 2) from a zero
 // column beside any listed OA(N, N-1, 2, 2), N <= 1024.  The block column
 // is collapsed or expanded by a design for the factors the other columns
 // do not serve (cover): strength 2.

@@ -93,6 +93,9 @@ TEST(Aberration, LeastPatternEqualsTheExhaustiveSearch) {
   const MixedArray r16 = designLevels(std::vector<int>(15, 2), 2).design;      // the regular 2^(15-11)
   const MixedArray l16four = designLevels({4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 2).design;
   const MixedArray r27 = designLevels(std::vector<int>(13, 3), 2).design;      // the regular 3^(13-10)
+  const MixedArray r25 = designLevels(std::vector<int>(6, 5), 2).design;       // the regular 5^(6-4)
+  const MixedArray r64 = designLevels(std::vector<int>(21, 4), 2).design;      // the regular 4^(21-18)
+  const MixedArray r81 = designLevels(std::vector<int>(10, 9), 2).design;      // the regular 9^(10-8)
   const std::vector<Case> cases = {
       {"2^1 3^4 in L18", l18, {2, 3, 3, 3, 3}},
       {"3^5 in L18", l18, {3, 3, 3, 3, 3}},
@@ -105,6 +108,10 @@ TEST(Aberration, LeastPatternEqualsTheExhaustiveSearch) {
       {"4^1 2^6 in 4^1 2^12", l16four, {2, 2, 2, 2, 2, 2, 4}},
       {"2^5 in 4^1 2^12 (the 4-level column collapsed too)", l16four, {2, 2, 2, 2, 2}},
       {"3^6 in the regular 27 runs", r27, {3, 3, 3, 3, 3, 3}},
+      {"3^9 in the regular 27 runs", r27, {3, 3, 3, 3, 3, 3, 3, 3, 3}},
+      {"5^4 in the regular 25 runs", r25, {5, 5, 5, 5}},
+      {"4^4 in the regular 64 runs over GF(4)", r64, {4, 4, 4, 4}},
+      {"9^4 in the regular 81 runs over GF(9)", r81, {9, 9, 9, 9}},
   };
   for (const Case &c : cases) {
     const ColumnChoice choice = leastAberration(c.pool, c.levels, 2);

@@ -137,17 +137,14 @@ TEST(Hadamard, OrdersReached) {
   for (int N = 4; N <= 100; N += 4)
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   // 4092 by Paley I over GF(4091); 116 and 156 by Williamson, 184 and 232
-  // as 2 x 92 and 2 x 116; 172, 188, 236, 260 and 292 by Goethals-Seidel,
-  // 344 as 2 x 172.
-  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 292, 344, 4092})
+  // as 2 x 92 and 2 x 116; 172, 188, 236, 260, 268 and 292 by
+  // Goethals-Seidel, 344 as 2 x 172, 536 as 2 x 268; 372, 452, 476, 508
+  // and 532 by Goethals-Seidel.
+  for (int N : {116, 156, 172, 184, 188, 232, 236, 260, 268, 292, 344, 372, 452, 476, 508, 532, 536, 4092})
     EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
-  // The multiples of 4 up to 300 that no method reaches (Hadamard matrices of
-  // these orders exist, by constructions not built here).
-  const std::vector<int> missedBelow300 = {268};
-  for (int N = 4; N <= 300; N += 4) {
-    const bool missed = std::find(missedBelow300.begin(), missedBelow300.end(), N) != missedBelow300.end();
-    EXPECT_EQ(oaconstruct::hadamardorder(N), !missed) << N;
-  }
+  // Every multiple of 4 up to 300 is reached.
+  for (int N = 4; N <= 300; N += 4)
+    EXPECT_TRUE(oaconstruct::hadamardorder(N)) << N;
   EXPECT_TRUE(oaconstruct::hadamardorder(4096));
   // The first multiple of 4 missed, which the texts name: every smaller one
   // is reached (up to the Williamson orders at least).
@@ -162,9 +159,9 @@ TEST(Hadamard, OrdersReached) {
 TEST(Hadamard, MatricesAreNormalizedAndOrthogonal) {
   std::vector<int> orders = coveredOrders();
   // Paley I over GF(243); 248 = 2 x 124, a product with Paley II over GF(61);
-  // Goethals-Seidel at 172, 188, 236, 260, 292 and in the product
+  // Goethals-Seidel at 172, 188, 236, 260, 268, 292 and in the product
   // 344 = 2 x 172.
-  for (int N : {1, 2, 116, 156, 172, 184, 188, 236, 244, 248, 260, 292, 344})
+  for (int N : {1, 2, 116, 156, 172, 184, 188, 236, 244, 248, 260, 268, 292, 344})
     orders.push_back(N);
   for (int N : orders) {
     const matrix<int> H = hadamardMatrix(N);
@@ -363,12 +360,21 @@ TEST(GoethalsSeidel, EveryTabulatedQuadrupleHasItsProperty) {
 }
 
 // The orbit searches of scripts/gs_search.h give the tabulated quadruples of
-// orders 43 and 73; Turyn's T-sequences from the Turyn-type sequences TT(16)
+// orders 43 and 73, the searches with a multiplier group per sequence those
+// of orders 93, 119 and 127; Turyn's T-sequences from the Turyn-type sequences TT(16)
 // and TT(20) below give those of orders 47 and 59.
 TEST(GoethalsSeidel, TablesAreWhatTheSearchFinds) {
   const std::vector<std::pair<int, int>> orbits = {{43, 4}, {73, 2}};
   for (const auto &[n, m] : orbits) {
     const gssearch::Quadruple found = gssearch::orbitSearch(n, m);
+    ASSERT_EQ(found.size(), 4u) << n;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(found[k], signText(quadrupleOf(n), k)) << n << " row " << k;
+  }
+  const std::vector<std::pair<int, std::vector<int>>> groups = {
+      {93, {2, 2, 2, 2}}, {119, {4, 4, 4, 4}}, {127, {25, 63, 63, 63}}};
+  for (const auto &[n, m] : groups) {
+    const gssearch::Quadruple found = gssearch::groupSearch(n, m);
     ASSERT_EQ(found.size(), 4u) << n;
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(found[k], signText(quadrupleOf(n), k)) << n << " row " << k;

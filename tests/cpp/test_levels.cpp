@@ -66,6 +66,8 @@ TEST(Levels, RunsForLevelLists) {
       {{{15, 2}}, 2, 225},
       {{{4, 13}, {3, 1}}, 2, 48},           // D(12, 12, 4) developed, 12 levels expanded by 3^1 4^1
       {{{5, 21}, {4, 1}}, 2, 100},          // D(20, 20, 5) developed, 20 levels expanded by 4^1 5^1
+      {{{4, 23}}, 2, 96},                   // D(24, 24, 4) developed (128 runs without it)
+      {{{4, 20}, {2, 10}, {24, 1}}, 2, 96}, // D(24, 24, 4), its 24 blocks as the 24-level factor
       {{{8, 17}}, 2, 128},
       {{{3, 3}, {6, 2}}, 2, 36},            // OA(2, 2^1) times OA(18, 6^1 3^4), one 6 split and merged
       {{{6, 1}, {3, 5}, {6, 1}}, 2, 36},    // 6^2 3^5, the prime product has 72

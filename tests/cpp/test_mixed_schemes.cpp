@@ -19,6 +19,7 @@
 #include "mixed/expand.h"
 #include "mixed/product.h"
 #include "test_mixed_support.h"
+#include "../../scripts/gh_search.h"
 
 using namespace oalib;
 using namespace oalib::mixed;
@@ -181,10 +182,13 @@ TEST(MixedSchemes, TablesAreWhatTheSearchFinds) {
   };
   for (const Case &c : std::vector<Case>{{6, 3, 3}, {12, 3, 3}, {12, 2, 4}, {20, 5, 5}})
     EXPECT_EQ(rowsOf(searchedScheme(c.r, c.s)), searchSquareScheme(c.r, c.p, c.s)) << c.r << " over " << c.s;
+  // D(24, 24, 4): the cocycle pair over Z2 x Z2 x S3 of scripts/gh_search.h.
+  EXPECT_EQ(rowsOf(searchedScheme(24, 4)), ghsearch::cocyclicScheme(ghsearch::group("Z2xZ2xS3")));
   EXPECT_THROW(searchedScheme(9, 3), std::invalid_argument);
   EXPECT_TRUE(throwsWith<std::invalid_argument>(
       [] { searchedScheme(12, 2); },
-      "Only D(6, 6, 3), D(12, 12, 3), D(12, 12, 4) and D(20, 20, 5) are tabulated; D(12, 12, 2) was asked for."));
+      "Only D(6, 6, 3), D(12, 12, 3), D(12, 12, 4), D(20, 20, 5) and D(24, 24, 4) are tabulated; D(12, 12, 2) was "
+      "asked for."));
   EXPECT_THROW(searchedScheme(12, 2), std::invalid_argument);
 }
 
@@ -221,6 +225,7 @@ TEST(MixedSchemes, EverySchemeHasItsProperty) {
       {searchedScheme(12, 3), 3, 3, 12, 12},
       {searchedScheme(12, 4), 2, 4, 12, 12},
       {searchedScheme(20, 5), 5, 5, 20, 20},
+      {searchedScheme(24, 4), 2, 4, 24, 24},
       {fieldScheme(field(5), 5), 5, 5, 5, 5},
       {fieldScheme(field(4), 2), 2, 2, 4, 4},
       {fieldScheme(field(8), 2), 2, 2, 8, 8},
@@ -277,7 +282,7 @@ TEST(MixedSchemes, DiffschemeFamilyHasStrengthTwo) {
   struct Case {
     int r, q;
   };
-  for (const Case &c : std::vector<Case>{{6, 3}, {12, 3}, {12, 4}, {20, 5}, {16, 8}, {8, 4}, {27, 9}, {16, 4}, {8, 2}}) {
+  for (const Case &c : std::vector<Case>{{6, 3}, {12, 3}, {12, 4}, {20, 5}, {24, 4}, {16, 8}, {8, 4}, {27, 9}, {16, 4}, {8, 2}}) {
     for (int ncol : {c.r + 1, c.r, c.r - 1}) {
       ConsoleCapture quiet;
       COrthogonalArray oa;
@@ -297,7 +302,7 @@ TEST(MixedSchemes, DiffschemeFamilyHasStrengthTwo) {
   EXPECT_TRUE(throwsWith<std::runtime_error>(
       [&] { oa.diffscheme(10, 5, 0, &n); },
       "The difference scheme design needs a D(r, r, q) known here: r and q powers of one prime with q <= r and "
-      "GF(r) catalogued, or (r, q) one of (6, 3), (12, 3), (12, 4), (20, 5); had r = 10, q = 5."));
+      "GF(r) catalogued, or (r, q) one of (6, 3), (12, 3), (12, 4), (20, 5), (24, 4); had r = 10, q = 5."));
   EXPECT_TRUE(throwsWith<std::runtime_error>([&] { oa.diffscheme(12, 4, 14, &n); },
                                              "At most 13columns are possible for the design."));
 }

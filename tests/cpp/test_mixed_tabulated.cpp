@@ -1,6 +1,6 @@
 // The tabulated mixed arrays (construct/tabulated.h, Kind::mixedArray): each
 // by the independent counter, and the level lists the planner now serves in
-// 36 runs through them, their designs counted too.
+// 36 or 72 runs through them, their designs counted too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,8 +102,49 @@ TEST(MixedTabulated, SchemeHalvesArrayIsItsConstruction) {
   EXPECT_EQ(rowsOf(tabulated::toMatrix(*t)), rows);
 }
 
-// Lists -> runs: before these arrays the planner needed 72 or more.
-TEST(MixedTabulated, ListsInThirtySixRuns) {
+// OA(72, 6^2 3^10 2^21) from D(12, 12, 3) and OA(12, 11, 2, 2): run
+// 36 z + 3 i + x (z in {0, 1}, scheme and Hadamard row i, x in GF(3)); the
+// first Hadamard column c and scheme column j >= 1 (c first) with D(i, j)
+// holding every symbol twice where column c is 0; columns 3 z + x,
+// 3 (H(i, c) + z) + D(i, j) + x, D(i, j') + x for the other j' >= 1, the
+// 11 Hadamard columns, and H(i, b) + z for b other than c.
+TEST(MixedTabulated, DoubledSchemeArrayIsItsConstruction) {
+  const matrix<int> D = oaconstruct::searchedScheme(12, 3);
+  matrix<int> H(12, 11);
+  oaconstruct::hadamard(12, H, 11);
+  int c = -1, j = -1;
+  for (int b = 0; b < 11 && c < 0; ++b)
+    for (int k = 1; k < 12 && c < 0; ++k) {
+      int count[3] = {0, 0, 0};
+      for (int i = 0; i < 12; ++i)
+        if (H(i, b) == 0)
+          ++count[D(i, k)];
+      if (count[0] == 2 && count[1] == 2 && count[2] == 2)
+        c = b, j = k;
+    }
+  ASSERT_GE(c, 0);
+  std::vector<std::vector<int>> rows;
+  for (int z = 0; z < 2; ++z)
+    for (int i = 0; i < 12; ++i)
+      for (int x = 0; x < 3; ++x) {
+        std::vector<int> row = {3 * z + x, 3 * (H(i, c) ^ z) + (D(i, j) + x) % 3};
+        for (int k = 1; k < 12; ++k)
+          if (k != j)
+            row.push_back((D(i, k) + x) % 3);
+        for (int b = 0; b < 11; ++b)
+          row.push_back(H(i, b));
+        for (int b = 0; b < 11; ++b)
+          if (b != c)
+            row.push_back(H(i, b) ^ z);
+        rows.push_back(row);
+      }
+  const tabulated::Table *t = tabulated::find(tabulated::Kind::mixedArray, 72, 33, 6);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(rowsOf(tabulated::toMatrix(*t)), rows);
+}
+
+// Lists -> runs: before these arrays the planner needed 48, 72 or more.
+TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
   struct Case {
     std::vector<int> levels;
     int runs;
@@ -114,7 +155,11 @@ TEST(MixedTabulated, ListsInThirtySixRuns) {
       {listOf({{2, 1}, {3, 8}, {6, 2}}), 36}, {listOf({{2, 2}, {3, 4}, {6, 2}}), 36},
       {listOf({{6, 3}, {3, 1}, {2, 1}}), 36}, {listOf({{2, 2}, {3, 7}, {6, 2}}), 36},
       {listOf({{2, 9}, {3, 4}, {6, 2}}), 36}, {listOf({{2, 10}, {3, 8}, {6, 1}}), 36},
-      {listOf({{2, 11}, {3, 9}}), 36},
+      {listOf({{2, 11}, {3, 9}}), 36},        {listOf({{2, 27}, {3, 1}}), 36},
+      {listOf({{2, 20}, {3, 1}}), 36},        {listOf({{2, 20}, {3, 2}}), 36},
+      {listOf({{2, 8}, {6, 3}}), 36},         {listOf({{2, 5}, {6, 3}}), 36},
+      {listOf({{2, 3}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 21}, {3, 10}, {6, 2}}), 72},
+      {listOf({{2, 9}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 11}, {3, 1}, {6, 1}}), 36},
   };
   for (const Case &c : cases) {
     const std::string name = mixed::levelText(c.levels);

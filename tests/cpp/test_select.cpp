@@ -64,6 +64,7 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{10, 4, 2}, {"diffscheme", 12, 48, 13}},    // D(12, 12, 4): one more column than 4r runs need
       {{13, 4, 2}, {"diffscheme", 12, 48, 13}},
       {{12, 5, 2}, {"diffscheme", 20, 100, 21}},   // D(20, 20, 5) ahead of raohamming(3)'s 125 runs
+      {{22, 4, 2}, {"diffscheme", 24, 96, 25}},    // D(24, 24, 4): 96 runs, not bosebushl(8)'s 128
       {{21, 5, 2}, {"diffscheme", 20, 100, 21}},
       {{17, 8, 2}, {"diffscheme", 16, 128, 17}},   // bosebush has 16 columns
       {{16, 8, 2}, {"bosebush", 0, 128, 16}},      // ahead of diffscheme(16), also 128 runs
@@ -81,6 +82,7 @@ TEST(SelectChoice, FirstCandidateByHand) {
       {{11, 2, 2}, {"hadamard", 12, 12, 11}},      // Plackett and Burman's 12 runs
       {{19, 2, 2}, {"hadamard", 20, 20, 19}},
       {{40, 2, 2}, {"hadamard", 44, 44, 43}},
+      {{265, 2, 2}, {"hadamard", 268, 268, 267}},  // Goethals-Seidel H(268), not 272
       {{10, 2, 3}, {"foldover", 12, 24, 12}},
       {{4, 2, 3}, {"foldover", 4, 8, 4}},          // ahead of bushext(2), also OA(8, 4, 2, 3)
       {{6, 4, 3}, {"bushext", 0, 64, 6}},

@@ -28,7 +28,8 @@ test_that("regular fractions: every word is constant on the runs and the words c
     bush3 = oa_experiment(oa_busht(3, 3), paste0("f", 1:4), seed = 1),
     full = oa_experiment(as.matrix(expand.grid(0:1, 0:1, 0:1)), c("a", "b", "c"), randomize = FALSE),
     gf4 = oa_experiment(oa_bose(4), paste0("f", 1:5), seed = 3),
-    gf8 = oa_experiment(oa_bose(8)[, 1:4], paste0("f", 1:4), randomize = FALSE))
+    gf8 = oa_experiment(oa_bose(8)[, 1:4], paste0("f", 1:4), randomize = FALSE),
+    gf81 = oa_experiment(oa_bose(81)[, 1:4], paste0("f", 1:4), randomize = FALSE))
   for (name in names(designs)) {
     d <- designs[[name]]
     a <- oa_aliases(d)

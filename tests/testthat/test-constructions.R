@@ -28,6 +28,7 @@ test_that("every construction builds an orthogonal array of its strength", {
     list(quote(oa_bushext(2)), c(8, 4), 3, 2),
     list(quote(oa_diffscheme(12, 4)), c(48, 13), 2, 4),
     list(quote(oa_diffscheme(20, 5, 12)), c(100, 12), 2, 5),
+    list(quote(oa_diffscheme(24, 4)), c(96, 25), 2, 4),
     list(quote(oa_diffscheme(16, 8)), c(128, 17), 2, 8),
     list(quote(oa_linear(304, 3)), c(81, 10), 3, 3),
     list(quote(oa_linear(405, 3)), c(243, 11), 4, 3),

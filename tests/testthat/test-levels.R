@@ -84,7 +84,11 @@ test_that("the level-list selector reaches the practitioners' arrays in their ru
     list(c(2, rep(3, 7)), 18), list(c(2, 2, 2, 3, 3, 3, 3), 36), list(c(6, 2, 2), 12),
     list(c(6, 6, 6), 36), list(c(4, rep(2, 12)), 16), list(c(8, rep(2, 8)), 16),
     # A product of OA(9, 4, 3, 2) and OA(16, 5, 4, 2), not the 1728-run full factorial.
-    list(c(3, 3, 3, 4, 4, 4), 144))
+    list(c(3, 3, 3, 4, 4, 4), 144),
+    # The tabulated 36-run arrays OA(36, 2^27 3^1), OA(36, 2^20 3^2), OA(36, 2^8 6^3)
+    # and the 72-run OA(72, 2^21 3^10 6^2).
+    list(c(rep(2, 27), 3), 36), list(c(rep(2, 20), 3, 3), 36), list(c(rep(2, 8), 6, 6, 6), 36),
+    list(c(2, 2, 2, rep(3, 9), 6, 6), 72))
   for (case in cases) {
     chosen <- oa_choose(levels = case[[1]])
     expect_identical(chosen$runs, as.integer(case[[2]]), label = chosen$levels)
@@ -94,6 +98,7 @@ test_that("the level-list selector reaches the practitioners' arrays in their ru
                "No design gives the levels 2^1 3^7 with strength 2 in at most 17 runs: the fewest runs are 18",
                fixed = TRUE)
   expect_identical(oa_choose(levels = c(2, rep(3, 7)), max_runs = 18)$runs, 18L)
+  expect_identical(oa_choose(levels = c(2, 3, 3, 3, 6, 6, 6), max_runs = 36)$runs, 36L)
   expect_error(oa_choose(levels = c(2, 3, NA)), "'levels' must be whole numbers", fixed = TRUE)
   expect_error(oa_design(3, c(2, 3)), "'factors' is 3 but 'levels' lists 2 factors", fixed = TRUE)
   expect_error(oa_design(levels = c(2, 1)), "evel", label = "a level below 2")
