@@ -1164,7 +1164,8 @@ ColumnChoice leastAberration(const MixedArray &pool, const std::vector<int> &lev
 
 ColumnChoice firstColumns(const MixedArray &pool, const std::vector<int> &levels, int t) {
   checkPool(pool, t);
-  return ColumnSearch(pool, levels, t, INT64_MAX).firstChoice();
+  // The budget bounds the word lengths counted, as for a search.
+  return ColumnSearch(pool, levels, t, kAberrationBudget).firstChoice();
 }
 
 MixedArray chosenDesign(const MixedArray &pool, const std::vector<int> &levels, const ColumnChoice &choice) {

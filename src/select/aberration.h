@@ -66,7 +66,8 @@ ColumnChoice leastAberration(const mixed::MixedArray &pool, const std::vector<in
                              std::int64_t budget = kAberrationBudget);
 
 // The first columns that serve the factors, as a matching in column order
-// (no search), with their pattern.  Throws as leastAberration.
+// (no search), with their pattern: the word lengths the budget of a search
+// affords (none when not even A_{t+1} is).  Throws as leastAberration.
 ColumnChoice firstColumns(const mixed::MixedArray &pool, const std::vector<int> &levels, int t);
 
 // The design of the choice: the chosen columns of pool in the factors'

@@ -260,6 +260,13 @@ TEST(Aberration, NoneKeepsTheFirstColumnsOfThePlan) {
   const PracticalSymmetric sixteen = practicalSymmetric(6, 2, 2, 16, Aberration::least);
   EXPECT_DOUBLE_EQ(oalib::oastrength::gwlp(std::vector<int>(6, 2), sixteen.A)[4], 3);
   EXPECT_EQ(sixteen.A.getRows(), 16u);
+  // All 65 columns of Bose's 4096 runs at 64 levels: every choice is alike,
+  // and the words of 65 columns are beyond the budget (counting them took
+  // minutes): the columns as built, their pattern not counted.
+  const PracticalSymmetric bose = practicalSymmetric(65, 64, 2, 0, Aberration::least);
+  EXPECT_EQ(bose.chosen.construction, "bose");
+  EXPECT_EQ(bose.columns, "least aberration (every choice alike at this strength)");
+  EXPECT_TRUE(bose.choice.words.empty());
 }
 
 } // namespace
