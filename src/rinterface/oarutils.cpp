@@ -182,13 +182,20 @@ int largestSymbol(const int *cells, R_xlen_t count, int q) {
   shareTasks(chunks, passHelpers(static_cast<std::uint64_t>(count)), static_cast<std::uint64_t>(chunk),
              [&](std::size_t c) {
                const R_xlen_t begin = static_cast<R_xlen_t>(c) * chunk, end = std::min(count, begin + chunk);
-               int most = -1;
+               // The least and the largest in one branch-free pass (NA is the
+               // least int); the first cell outside is sought only in a chunk
+               // that has one.
+               int least = INT_MAX, most = -1;
                for (R_xlen_t i = begin; i < end; ++i) {
-                 if (cells[i] < 0 || cells[i] >= q) {
-                   firstOutside[c] = i;
-                   return;
-                 }
+                 least = std::min(least, cells[i]);
                  most = std::max(most, cells[i]);
+               }
+               if (least < 0 || most >= q) {
+                 for (R_xlen_t i = begin; i < end; ++i)
+                   if (cells[i] < 0 || cells[i] >= q) {
+                     firstOutside[c] = i;
+                     return;
+                   }
                }
                largest[c] = most;
              });
@@ -249,12 +256,12 @@ void randomizeOA(Rcpp::IntegerMatrix &A, int q) {
   // of the column's draw s among its q draws.  The draws stay in that order;
   // the passes over the cells (the symbols each column holds, then the new
   // symbols) are shared among threads for a batch of columns at a time, as
-  // many as 64 MB of rankers beyond the first allow.
+  // many (up to 64) as 64 MB of rankers beyond the first allow.
   const int helpers = passHelpers(static_cast<std::uint64_t>(count));
   std::size_t batch = 1;
   if (helpers > 0 && perColumn > 0) {
     const std::uint64_t spare = std::min<std::uint64_t>(std::uint64_t{64} << 20, oalib::availableMemory() / 2);
-    batch = static_cast<std::size_t>(std::min<std::uint64_t>({cols, 16, 1 + spare / perColumn}));
+    batch = static_cast<std::size_t>(std::min<std::uint64_t>({cols, 64, 1 + spare / perColumn}));
   }
   Rcpp::stats::UnifGenerator__0__1 uniform;
   std::vector<double> block(drawBlock);
