@@ -30,6 +30,8 @@
 #include <random>
 #include <vector>
 
+#include "latin6.h"
+
 namespace {
 
 constexpr int n = 6, N = 36;
@@ -47,30 +49,6 @@ int classOf(int cell, int which) {
 // The Cayley table of S3: element 3a + b is the permutation x -> (-1)^a x + b
 // of Z3, and (a, b)(c, d) = (a + c, (-1)^c b + d), read as "first (a, b)".
 void symmetricGroupSquare();
-
-// A Latin square drawn row by row from std::mt19937(seed): each row a random
-// permutation avoiding the symbols of the columns above, redrawn until one fits.
-void drawnSquare(unsigned seed) {
-  std::mt19937 rng(seed);
-  for (int r = 0; r < n;) {
-    std::vector<int> row = {0, 1, 2, 3, 4, 5};
-    bool ok = false;
-    for (int tries = 0; tries < 100000 && !ok; ++tries) {
-      std::shuffle(row.begin(), row.end(), rng);
-      ok = true;
-      for (int c = 0; c < n && ok; ++c)
-        for (int i = 0; i < r && ok; ++i)
-          ok = square[i][c] != row[c];
-    }
-    if (!ok) {
-      r = 0;
-      continue;
-    }
-    for (int c = 0; c < n; ++c)
-      square[r][c] = row[c];
-    ++r;
-  }
-}
 
 void symmetricGroupSquare() {
   for (int x = 0; x < n; ++x)
@@ -222,7 +200,7 @@ int main(int argc, char **argv) {
   need[0] = std::atoi(argv[1]);
   need[1] = std::atoi(argv[2]);
   if (argc >= 4 && std::atoi(argv[3]) != 0)
-    drawnSquare(static_cast<unsigned>(std::atoi(argv[3])));
+    drawLatinSquare6(static_cast<unsigned>(std::atoi(argv[3])), square);
   else
     symmetricGroupSquare();
   for (int s = 2; s <= 3; ++s) {

@@ -47,32 +47,12 @@
 #include <string>
 #include <vector>
 
+#include "latin6.h"
+
 namespace {
 
 constexpr int n = 6, N = 36;
 int square[n][n];
-
-void drawnSquare(unsigned seed) {
-  std::mt19937 rng(seed);
-  for (int r = 0; r < n;) {
-    std::vector<int> row = {0, 1, 2, 3, 4, 5};
-    bool ok = false;
-    for (int tries = 0; tries < 100000 && !ok; ++tries) {
-      std::shuffle(row.begin(), row.end(), rng);
-      ok = true;
-      for (int c = 0; c < n && ok; ++c)
-        for (int i = 0; i < r && ok; ++i)
-          ok = square[i][c] != row[c];
-    }
-    if (!ok) {
-      r = 0;
-      continue;
-    }
-    for (int c = 0; c < n; ++c)
-      square[r][c] = row[c];
-    ++r;
-  }
-}
 
 int H[N][N];
 
@@ -431,7 +411,7 @@ int plexSearch(int K) {
 
 int main(int argc, char **argv) {
   if (argc == 4 && std::strcmp(argv[1], "plex") == 0) {
-    drawnSquare(static_cast<unsigned>(std::atoi(argv[3])));
+    drawLatinSquare6(static_cast<unsigned>(std::atoi(argv[3])), square);
     return plexSearch(std::atoi(argv[2]));
   }
   if (argc == 6 && std::strcmp(argv[1], "direct") == 0) {
@@ -443,7 +423,7 @@ int main(int argc, char **argv) {
     const int K = std::atoi(argv[3]);
     const unsigned seed = static_cast<unsigned>(std::atoi(argv[5]));
     if (std::strcmp(argv[4], "latin") == 0) {
-      drawnSquare(seed);
+      drawLatinSquare6(seed, square);
       latinHadamard();
     } else {
       paleyHadamard();
