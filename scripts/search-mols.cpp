@@ -75,6 +75,55 @@ namespace {
 
 using Rng = std::mt19937;
 
+// Fills the open cells (-2) of value one at a time, always the cell with the
+// fewest admissible values of 0 ... symbols - 1 (the first such in row
+// order), those tried in an order drawn from rng; place(i, j, x) writes a
+// value and unplace(i, j, x) takes it out again.  Gives up once placed,
+// counting the values written, passes limit.  Returns whether every open
+// cell was filled.
+template <class Admissible, class Place, class Unplace>
+bool fillOpenCells(std::vector<std::vector<int>> &value, int symbols, long limit, long &placed, Rng &rng,
+                   Admissible admissible, Place place, Unplace unplace) {
+  const int rows = static_cast<int>(value.size()), k = static_cast<int>(value[0].size());
+  int open = 0;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < k; ++j)
+      open += value[i][j] == -2;
+  placed = 0;
+  std::function<bool(int)> fill = [&](int left) -> bool {
+    if (left == 0)
+      return true;
+    if (++placed > limit)
+      return false;
+    int bestI = -1, bestJ = -1;
+    std::vector<int> best;
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < k; ++j)
+        if (value[i][j] == -2) {
+          std::vector<int> values;
+          for (int x = 0; x < symbols; ++x)
+            if (admissible(i, j, x))
+              values.push_back(x);
+          if (bestI < 0 || values.size() < best.size()) {
+            bestI = i;
+            bestJ = j;
+            best = values;
+            if (values.empty())
+              return false;
+          }
+        }
+    std::shuffle(best.begin(), best.end(), rng);
+    for (int x : best) {
+      place(bestI, bestJ, x);
+      if (fill(left - 1))
+        return true;
+      unplace(bestI, bestJ, x);
+    }
+    return false;
+  };
+  return fill(open);
+}
+
 int searchDifferenceMatrix(int k, unsigned seed, long limit, const std::vector<int> &moduli) {
   int n = 1;
   for (int m : moduli)
@@ -302,43 +351,11 @@ int searchQuasiDifferenceMatrix(int m, int k, int u, unsigned seed, long limit) 
         ++j;
       place(i, j, 0, 1);
     }
-    int open = 0;
-    for (int i = 0; i < rows; ++i)
-      for (int j = 0; j < k; ++j)
-        open += value[i][j] == -2;
     long placed = 0;
-    std::function<bool(int)> fill = [&](int left) -> bool {
-      if (left == 0)
-        return true;
-      if (++placed > limit)
-        return false;
-      int bestI = -1, bestJ = -1;
-      std::vector<int> best;
-      for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < k; ++j)
-          if (value[i][j] == -2) {
-            std::vector<int> values;
-            for (int x = 0; x < m; ++x)
-              if (admissible(i, j, x))
-                values.push_back(x);
-            if (bestI < 0 || values.size() < best.size()) {
-              bestI = i;
-              bestJ = j;
-              best = values;
-              if (values.empty())
-                return false;
-            }
-          }
-      std::shuffle(best.begin(), best.end(), rng);
-      for (int x : best) {
-        place(bestI, bestJ, x, 1);
-        if (fill(left - 1))
-          return true;
-        place(bestI, bestJ, x, -1);
-      }
-      return false;
-    };
-    if (fill(open)) {
+    const bool filled = fillOpenCells(
+        value, m, limit, placed, rng, admissible, [&](int i, int j, int x) { place(i, j, x, 1); },
+        [&](int i, int j, int x) { place(i, j, x, -1); });
+    if (filled) {
       std::fprintf(stderr, "found after %ld restarts\n", restart);
       for (int i = 0; i < rows; ++i)
         for (int j = 0; j < k; ++j)
@@ -444,44 +461,12 @@ int searchCyclotomicQuasiDifferenceMatrix(int q, int t, int k, unsigned seed, lo
     for (int i = 0; i < rows; ++i)
       place(i, i == 0 ? 1 : 0, 0);
     place(0, 2, 1);
-    int open = 0;
-    for (int i = 0; i < rows; ++i)
-      for (int j = 0; j < k; ++j)
-        open += value[i][j] == -2;
     long placed = 0;
-    std::function<bool(int)> fill = [&](int left) -> bool {
-      if (left == 0)
-        return true;
-      if (++placed > limit)
-        return false;
-      int bestI = -1, bestJ = -1;
-      std::vector<int> best;
-      for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < k; ++j)
-          if (value[i][j] == -2) {
-            std::vector<int> values;
-            for (int x = 0; x < q; ++x)
-              if (admissible(i, j, x))
-                values.push_back(x);
-            if (bestI < 0 || values.size() < best.size()) {
-              bestI = i;
-              bestJ = j;
-              best = values;
-              if (values.empty())
-                return false;
-            }
-          }
-      std::shuffle(best.begin(), best.end(), rng);
-      for (int x : best) {
-        place(bestI, bestJ, x);
-        if (fill(left - 1))
-          return true;
-        value[bestI][bestJ] = -2;
-        toggle(bestI, bestJ, x);
-      }
-      return false;
-    };
-    if (fill(open)) {
+    const bool filled = fillOpenCells(value, q, limit, placed, rng, admissible, place, [&](int i, int j, int x) {
+      value[i][j] = -2;
+      toggle(i, j, x);
+    });
+    if (filled) {
       std::fprintf(stderr, "found after %ld restarts\n", restart);
       printDeveloped(gf, t, value);
       return 0;
