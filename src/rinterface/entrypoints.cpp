@@ -147,15 +147,9 @@ SEXP familySteps() {
   return Rcpp::unwindProtect([] {
     const std::vector<oalib::registry::Family> &families = oalib::registry::families();
     const R_xlen_t n = static_cast<R_xlen_t>(families.size());
-    const char *const columns[] = {"name", "int1", "levels", "shape", "description", "admissible"};
-    const int count = 6;
-    SEXP result = PROTECT(Rf_allocVector(VECSXP, count));
-    SEXP names = Rf_allocVector(STRSXP, count);
-    Rf_setAttrib(result, R_NamesSymbol, names);
-    for (int column = 0; column < count; ++column) {
-      SET_STRING_ELT(names, column, Rf_mkChar(columns[column]));
-      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 2 ? INTSXP : STRSXP, n));
-    }
+    static const char *const columns[] = {"name", "int1", "levels", "shape", "description", "admissible"};
+    static const SEXPTYPE types[] = {STRSXP, STRSXP, INTSXP, STRSXP, STRSXP, STRSXP};
+    SEXP result = PROTECT(oarutils::columnList(columns, types, 6, n));
     for (R_xlen_t i = 0; i < n; ++i) {
       const oalib::registry::Family &family = families[static_cast<std::size_t>(i)];
       SET_STRING_ELT(VECTOR_ELT(result, 0), i, text(family.name));

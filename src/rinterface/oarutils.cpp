@@ -304,18 +304,24 @@ SEXP strings(const std::vector<std::string> &texts) {
   return result;
 }
 
+SEXP columnList(const char *const names[], const SEXPTYPE types[], int count, R_xlen_t n) {
+  SEXP result = PROTECT(Rf_allocVector(VECSXP, count));
+  SEXP listNames = Rf_allocVector(STRSXP, count);
+  Rf_setAttrib(result, R_NamesSymbol, listNames);
+  for (int column = 0; column < count; ++column) {
+    SET_STRING_ELT(listNames, column, Rf_mkChar(names[column]));
+    SET_VECTOR_ELT(result, column, Rf_allocVector(types[column], n));
+  }
+  UNPROTECT(1);
+  return result;
+}
+
 SEXP candidateList(const std::vector<oalib::select::Candidate> &list, const std::vector<int> *replicates) {
   static const char *const names[] = {"construction", "int1", "runs", "max_columns", "replicates"};
+  static const SEXPTYPE types[] = {STRSXP, INTSXP, INTSXP, INTSXP, INTSXP};
   return Rcpp::unwindProtect([&] {
     const R_xlen_t n = static_cast<R_xlen_t>(list.size());
-    const int columns = replicates ? 5 : 4;
-    SEXP result = PROTECT(Rf_allocVector(VECSXP, columns));
-    SEXP listNames = Rf_allocVector(STRSXP, columns);
-    Rf_setAttrib(result, R_NamesSymbol, listNames);
-    for (int column = 0; column < columns; ++column) {
-      SET_STRING_ELT(listNames, column, Rf_mkChar(names[column]));
-      SET_VECTOR_ELT(result, column, Rf_allocVector(column == 0 ? STRSXP : INTSXP, n));
-    }
+    SEXP result = PROTECT(columnList(names, types, replicates ? 5 : 4, n));
     SEXP construction = VECTOR_ELT(result, 0);
     for (R_xlen_t i = 0; i < n; ++i) {
       const oalib::select::Candidate &c = list[static_cast<std::size_t>(i)];

@@ -63,6 +63,11 @@ void expectRCopy(oalib::COrthogonalArray &oa, int q, bool randomize);
 // A character vector of texts (R allocation errors long-jump).
 SEXP strings(const std::vector<std::string> &texts);
 
+// A named R list of count columns, column j named names[j], of type
+// types[j] and length n, its cells to be set; the caller protects it.
+// Raises R's allocation errors: call it under Rcpp::unwindProtect.
+SEXP columnList(const char *const names[], const SEXPTYPE types[], int count, R_xlen_t n);
+
 // The candidates as a named R list of columns construction (character),
 // int1, runs and max_columns (integers), then, when replicates is given (one
 // count per candidate), replicates; built under Rcpp::unwindProtect.
