@@ -1,8 +1,7 @@
 // Searches for 36-run mixed arrays with many 2-level columns (kind
 // mixedArray of src/construct/tabulated.cpp).  Build and run:
 //
-//   g++ -O2 -std=c++17 -Isrc -o /tmp/search-36h scripts/search-36h.cpp \
-//       src/construct/tabulated.cpp src/base/pages.cpp
+//   g++ -O2 -std=c++17 -Isrc -o /tmp/search-36h scripts/search-36h.cpp src/construct/tabulated.cpp src/base/pages.cpp
 //   /tmp/search-36h frame FRAME K SOURCE SEED STEPS
 //   /tmp/search-36h direct FRAME K SEED STEPS
 //   /tmp/search-36h plex K SEED

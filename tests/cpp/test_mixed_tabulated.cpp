@@ -169,3 +169,26 @@ TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
     EXPECT_EQ(unbalancedByCounting(c.levels, d.design.A, 2), "") << name;
   }
 }
+
+// OA(36, 3^4 2^16) of the orbit search: run 3 i + x (scheme row i, x in
+// GF(3)), the 3-level columns D(i, j) + x for j = 1 ... 4; the shift
+// x -> x + 1 in every block of three runs maps each of the four triples of
+// 2-level columns onto itself (column 3a + s is column 3a shifted by s) and
+// fixes the last four, constant on the blocks.
+TEST(MixedTabulated, OrbitArrayHasItsShiftSymmetry) {
+  const matrix<int> D = oaconstruct::searchedScheme(12, 3);
+  const tabulated::Table *t = tabulated::find(tabulated::Kind::mixedArray, 36, 20, 3);
+  ASSERT_NE(t, nullptr);
+  const matrix<int> A = tabulated::toMatrix(*t);
+  for (int i = 0; i < 12; ++i)
+    for (int x = 0; x < 3; ++x) {
+      const int run = 3 * i + x;
+      for (int j = 1; j <= 4; ++j)
+        EXPECT_EQ(A(run, j - 1), (D(i, j) + x) % 3) << run;
+      for (int a = 0; a < 4; ++a)
+        for (int s = 0; s < 3; ++s)
+          EXPECT_EQ(A(run, 4 + 3 * a + s), A(3 * i + (x + s) % 3, 4 + 3 * a)) << run;
+      for (int h = 16; h < 20; ++h)
+        EXPECT_EQ(A(run, h), A(3 * i, h)) << run;
+    }
+}
