@@ -35,9 +35,10 @@
 // orbit: OA(36, 3^4 2^(3A + B)).  Runs 3i + x, i a row of the D(12, 12, 3) d
 // of src/construct/tabulated.cpp, x in GF(3); the 3-level columns are
 // d(i, J) + x for the scheme columns J1 ... J4 (two of them differ by
-// d(i, J) - d(i, J'), balanced over i, so they form an OA(36, 3^4)).  The shift s: x -> x + 1 in every block
-// {3i, 3i + 1, 3i + 2} maps each frame column to itself with its symbols
-// moved by one, so the 2-level columns are sought in orbits {f, sf, s^2 f}.
+// d(i, J) - d(i, J'), balanced over i, so they form an OA(36, 3^4)).  The
+// shift s: x -> x + 1 in every block {3i, 3i + 1, 3i + 2} maps each frame
+// column to itself with its symbols moved by one, so the 2-level columns
+// are sought in orbits {f, sf, s^2 f}.
 // A +-1 column is orthogonal to its shifts iff exactly 3 of its 12 blocks
 // are constant (inner product 3 on a constant block, -1 on another); all
 // columns with 3 constant blocks and balanced in every class of every frame
@@ -57,7 +58,7 @@
 // paley (seeds 1 ... 3) or from Williamson's H(36) (not kept): the frames 36
 // and 3333 want other Hadamard matrices.  Nor did a random greedy clique
 // search (not kept) over the columns balanced on the frame 3333 pass 12
-// columns: 9 cells of 4 runs each leave too little room.
+// columns.
 // orbit 1 2 3 4 (10932 orbits, 775516 orthogonal pairs): reached 4 4 (the
 // first clique of 4 orbits admits 4 block columns: OA(36, 3^4 2^16)) and
 // 3 7 (29th clique of 3); not reached 5 1 (no 5 orbits pairwise
