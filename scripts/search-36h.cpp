@@ -1,9 +1,11 @@
 // Searches for 36-run mixed arrays with many 2-level columns (kind
 // mixedArray of src/construct/tabulated.cpp).  Build and run:
 //
-//   g++ -O2 -std=c++17 -o /tmp/search-36h scripts/search-36h.cpp
+//   g++ -O2 -std=c++17 -Isrc -o /tmp/search-36h scripts/search-36h.cpp src/construct/tabulated.cpp src/base/pages.cpp
 //   /tmp/search-36h frame FRAME K SOURCE SEED STEPS
+//   /tmp/search-36h direct FRAME K SEED STEPS
 //   /tmp/search-36h plex K SEED
+//   /tmp/search-36h orbit J1 J2 J3 J4 A B
 //
 // frame: the runs of a Hadamard matrix H of order 36 are placed on the runs
 // of a fixed frame, an OA(36, FRAME) of strength 2 with FRAME a string of
@@ -30,6 +32,23 @@
 // clique search (in list order) looks for K pairwise orthogonal ones.
 // Deterministic: no other random draws.
 //
+// orbit: OA(36, 3^4 2^(3A + B)).  Runs 3i + x, i a row of the D(12, 12, 3) d
+// of src/construct/tabulated.cpp, x in GF(3); the 3-level columns are
+// d(i, J) + x for the scheme columns J1 ... J4 (two of them differ by
+// d(i, J) - d(i, J'), balanced over i, so they form an OA(36, 3^4)).  The
+// shift s: x -> x + 1 in every block {3i, 3i + 1, 3i + 2} maps each frame
+// column to itself with its symbols moved by one, so the 2-level columns
+// are sought in orbits {f, sf, s^2 f}.
+// A +-1 column is orthogonal to its shifts iff exactly 3 of its 12 blocks
+// are constant (inner product 3 on a constant block, -1 on another); all
+// columns with 3 constant blocks and balanced in every class of every frame
+// column are listed, one per orbit under s and negation, by meeting in the
+// middle (class sums of blocks 0 ... 5 against blocks 6 ... 11).  The
+// ordered clique search looks for A orbits orthogonal under all shifts and,
+// for each such clique, for B pairwise orthogonal balanced columns constant
+// on the blocks (s fixes them; +1 on block 0) orthogonal to the orbits.
+// Deterministic: no random draws.
+//
 // Reached: frame 3 27 latin (seeds 4, 5, 6, 7, ...), frame 33 20 latin (seeds
 // 6, 7), frame 36 11 latin (seed 6), plex 8 (seeds 112, 164, 170, 254,
 // 264, 271 of 1 ... 300).  Not reached with 400000 steps: frame 36 18 latin
@@ -37,16 +56,29 @@
 // frame 36 12 (seeds 1 ... 120; 16), frame 3333 16 latin (seeds 1 ... 30;
 // 192), frame 3333 12 (seeds 1 ... 60; 48), nor any of these from
 // paley (seeds 1 ... 3) or from Williamson's H(36) (not kept): the frames 36
-// and 3333 want other Hadamard matrices.
+// and 3333 want other Hadamard matrices.  Nor did a random greedy clique
+// search (not kept) over the columns balanced on the frame 3333 pass 12
+// columns.
+// orbit 1 2 3 4 (10932 orbits, 775516 orthogonal pairs): reached 4 4 (the
+// first clique of 4 orbits admits 4 block columns: OA(36, 3^4 2^16)) and
+// 3 7 (29th clique of 3); not reached 5 1 (no 5 orbits pairwise
+// orthogonal), 4 5 (1064 cliques of 4, none with 5 block columns), 3 8
+// (237872 cliques of 3) and 2 10 (775516 cliques of 2), so no 2^17 in this
+// frame with this symmetry.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "construct/tabulated.h"
 #include "latin6.h"
 
 namespace {
@@ -351,31 +383,44 @@ void enumerateSplits(std::vector<int> &f, int cell, int cnt[3][n][2]) {
   }
 }
 
-std::vector<std::vector<char>> adj;
-std::vector<int> clique, bestClique;
-long nodes = 0;
+// Ordered depth-first search for a K-clique of adj: candidates in list order,
+// each clique of K vertices handed to accept, which ends the search by
+// returning true.  At most 200000000 nodes.
+struct CliqueSearch {
+  std::vector<std::vector<char>> adj;
+  std::function<bool(const std::vector<int> &)> accept = [](const std::vector<int> &) { return true; };
+  std::vector<int> clique, best;
+  long nodes = 0;
 
-bool extendClique(const std::vector<int> &cand, int K) {
-  if (static_cast<int>(clique.size()) > static_cast<int>(bestClique.size()))
-    bestClique = clique;
-  if (static_cast<int>(clique.size()) == K)
-    return true;
-  if (static_cast<int>(clique.size() + cand.size()) < K || ++nodes > 200000000)
-    return false;
-  for (std::size_t i = 0; i < cand.size(); ++i) {
-    if (static_cast<int>(clique.size() + cand.size() - i) < K)
+  bool extend(const std::vector<int> &cand, int K) {
+    if (clique.size() > best.size())
+      best = clique;
+    if (static_cast<int>(clique.size()) == K)
+      return accept(clique);
+    if (static_cast<int>(clique.size() + cand.size()) < K || ++nodes > 200000000)
       return false;
-    std::vector<int> next;
-    for (std::size_t k = i + 1; k < cand.size(); ++k)
-      if (adj[cand[i]][cand[k]])
-        next.push_back(cand[k]);
-    clique.push_back(cand[i]);
-    if (extendClique(next, K))
-      return true;
-    clique.pop_back();
+    for (std::size_t i = 0; i < cand.size(); ++i) {
+      if (static_cast<int>(clique.size() + cand.size() - i) < K)
+        return false;
+      std::vector<int> next;
+      for (std::size_t k = i + 1; k < cand.size(); ++k)
+        if (adj[cand[i]][cand[k]])
+          next.push_back(cand[k]);
+      clique.push_back(cand[i]);
+      if (extend(next, K))
+        return true;
+      clique.pop_back();
+    }
+    return false;
   }
-  return false;
-}
+
+  bool run(int K) {
+    std::vector<int> all(adj.size());
+    for (std::size_t a = 0; a < all.size(); ++a)
+      all[a] = static_cast<int>(a);
+    return extend(all, K);
+  }
+};
 
 int plexSearch(int K) {
   std::vector<int> f(N);
@@ -383,21 +428,20 @@ int plexSearch(int K) {
   enumerateSplits(f, 0, cnt);
   const int M = static_cast<int>(splits.size());
   std::fprintf(stderr, "%d splits\n", M);
-  adj.assign(M, std::vector<char>(M, 0));
+  CliqueSearch search;
+  search.adj.assign(M, std::vector<char>(M, 0));
   for (int a = 0; a < M; ++a)
     for (int b = 0; b < M; ++b) {
       int same = 0;
       for (int i = 0; i < N; ++i)
         same += splits[a][i] == splits[b][i];
-      adj[a][b] = same == N / 2;
+      search.adj[a][b] = same == N / 2;
     }
-  std::vector<int> all(M);
-  for (int a = 0; a < M; ++a)
-    all[a] = a;
-  const bool found = extendClique(all, K);
-  std::fprintf(stderr, "largest %zu (%ld nodes)\n", bestClique.size(), nodes);
+  const bool found = search.run(K);
+  std::fprintf(stderr, "largest %zu (%ld nodes)\n", search.best.size(), search.nodes);
   if (!found)
     return 1;
+  const std::vector<int> &clique = search.clique;
   for (int cell = 0; cell < N; ++cell) {
     std::printf("{%d, %d, %d", cell / n, cell % n, square[cell / n][cell % n]);
     for (int a : clique)
@@ -407,9 +451,151 @@ int plexSearch(int K) {
   return 0;
 }
 
+// ---- orbit ------------------------------------------------------------------
+// Runs 3i + x, i a row of D(12, 12, 3), x in GF(3); a 2-level column is a
+// mask, bit r set where run r holds -1.
+using Mask = std::uint64_t;
+constexpr Mask allRuns = (Mask{1} << N) - 1;
+int orbitFrame[N][4];
+
+// x -> x + s in every block of three runs.
+Mask shifted(Mask f, int s) {
+  Mask g = 0;
+  for (int i = 0; i < N / 3; ++i)
+    for (int x = 0; x < 3; ++x)
+      if (f >> (3 * i + (x + s) % 3) & 1)
+        g |= Mask{1} << (3 * i + x);
+  return g;
+}
+
+// The least of the six columns of f's orbit under the shifts and negation.
+Mask orbitRepresentative(Mask f) {
+  Mask least = allRuns;
+  for (int s = 0; s < 3; ++s)
+    least = std::min({least, shifted(f, s), shifted(f, s) ^ allRuns});
+  return least;
+}
+
+int innerProduct(Mask a, Mask b) { return N - 2 * __builtin_popcountll(a ^ b); }
+
+// Every column balanced in all classes of the frame with exactly three
+// constant blocks, one per orbit, by meeting in the middle: the class sums
+// and constant blocks of blocks 0 ... 5 against those of blocks 6 ... 11.
+std::vector<Mask> frameOrbits() {
+  using Key = std::vector<int>; // 12 class sums, then the constant blocks
+  auto keyOf = [](int code, int first, int sign) {
+    Key key(13, 0);
+    for (int i = 0; i < 6; ++i) {
+      const int p = code >> (3 * i) & 7;
+      key[12] += p == 0 || p == 7;
+      for (int x = 0; x < 3; ++x)
+        for (int f = 0; f < 4; ++f)
+          key[3 * f + orbitFrame[3 * (first + i) + x][f]] += sign * (p >> x & 1 ? -1 : 1);
+    }
+    return key;
+  };
+  std::map<Key, std::vector<Mask>> left;
+  for (int code = 0; code < 1 << 18; ++code) {
+    const Key key = keyOf(code, 0, 1);
+    if (key[12] <= 3)
+      left[key].push_back(static_cast<Mask>(code));
+  }
+  std::vector<Mask> orbits;
+  std::set<Mask> seen;
+  for (int code = 0; code < 1 << 18; ++code) {
+    Key key = keyOf(code, 6, -1);
+    if (key[12] > 3)
+      continue;
+    key[12] = 3 - key[12];
+    const auto it = left.find(key);
+    if (it == left.end())
+      continue;
+    for (Mask l : it->second) {
+      const Mask f = orbitRepresentative(l | static_cast<Mask>(code) << 18);
+      if (seen.insert(f).second)
+        orbits.push_back(f);
+    }
+  }
+  return orbits;
+}
+
+int orbitSearch(const int frameCols[4], int A, int B) {
+  namespace tabulated = oalib::tabulated;
+  const tabulated::Table *scheme = tabulated::find(tabulated::Kind::differenceScheme, 12, 12, 3);
+  for (int i = 0; i < N / 3; ++i)
+    for (int x = 0; x < 3; ++x)
+      for (int f = 0; f < 4; ++f)
+        orbitFrame[3 * i + x][f] = (scheme->entries[12 * i + frameCols[f]] + x) % 3;
+  const std::vector<Mask> orbits = frameOrbits();
+  const int M = static_cast<int>(orbits.size());
+  CliqueSearch search;
+  search.adj.assign(M, std::vector<char>(M, 0));
+  for (int a = 0; a < M; ++a)
+    for (int b = 0; b < M; ++b)
+      search.adj[a][b] = a != b && innerProduct(orbits[a], orbits[b]) == 0 &&
+                         innerProduct(orbits[a], shifted(orbits[b], 1)) == 0 &&
+                         innerProduct(orbits[a], shifted(orbits[b], 2)) == 0;
+  // The columns constant on blocks, +1 on block 0, balanced.
+  std::vector<Mask> blockColumns;
+  for (int c = 0; c < 1 << 12; ++c)
+    if (__builtin_popcount(static_cast<unsigned>(c)) == 6 && (c & 1) == 0) {
+      Mask m = 0;
+      for (int i = 0; i < 12; ++i)
+        if (c >> i & 1)
+          m |= Mask{7} << (3 * i);
+      blockColumns.push_back(m);
+    }
+  long cliques = 0;
+  std::vector<Mask> columns;
+  search.accept = [&](const std::vector<int> &clique) {
+    ++cliques;
+    std::vector<Mask> fit;
+    for (Mask h : blockColumns) {
+      bool orthogonal = true;
+      for (int a : clique)
+        orthogonal = orthogonal && innerProduct(h, orbits[a]) == 0;
+      if (orthogonal)
+        fit.push_back(h);
+    }
+    CliqueSearch inner;
+    const int F = static_cast<int>(fit.size());
+    inner.adj.assign(F, std::vector<char>(F, 0));
+    for (int a = 0; a < F; ++a)
+      for (int b = 0; b < F; ++b)
+        inner.adj[a][b] = a != b && innerProduct(fit[a], fit[b]) == 0;
+    if (!inner.run(B))
+      return false;
+    for (int a : clique)
+      for (int s = 0; s < 3; ++s)
+        columns.push_back(shifted(orbits[a], s));
+    for (int h : inner.clique)
+      columns.push_back(fit[h]);
+    return true;
+  };
+  const bool found = search.run(A);
+  std::fprintf(stderr, "%d orbits, %ld cliques of %d\n", M, cliques, A);
+  if (!found)
+    return 1;
+  for (int r = 0; r < N; ++r) {
+    std::printf("{");
+    for (int f = 0; f < 4; ++f)
+      std::printf("%s%d", f ? ", " : "", orbitFrame[r][f]);
+    for (Mask c : columns)
+      std::printf(", %d", static_cast<int>(c >> r & 1));
+    std::printf("},\n");
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 8 && std::strcmp(argv[1], "orbit") == 0) {
+    int frameCols[4];
+    for (int f = 0; f < 4; ++f)
+      frameCols[f] = std::atoi(argv[2 + f]);
+    return orbitSearch(frameCols, std::atoi(argv[6]), std::atoi(argv[7]));
+  }
   if (argc == 4 && std::strcmp(argv[1], "plex") == 0) {
     drawLatinSquare6(static_cast<unsigned>(std::atoi(argv[3])), square);
     return plexSearch(std::atoi(argv[2]));
@@ -434,6 +620,6 @@ int main(int argc, char **argv) {
     }
     return frameSearch(K, seed, std::atol(argv[6]));
   }
-  std::fprintf(stderr, "usage: search-36h frame FRAME K SOURCE SEED STEPS | plex K SEED\n");
+  std::fprintf(stderr, "usage: search-36h frame FRAME K SOURCE SEED STEPS | direct FRAME K SEED STEPS | plex K SEED | orbit J1 J2 J3 J4 A B\n");
   return 2;
 }
