@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""A (Q, K; 1, 1; 1) quasi-difference matrix over Z_Q (Q prime) with a symmetry,
-found by the SAT solver CaDiCaL (Debian package cadical, 1.5.3).
+"""Difference matrices with a symmetry, found by the SAT solver CaDiCaL
+(Debian package cadical, 1.5.3).
 
     python3 scripts/qdm-sat.py Q K E SIGMA TYPES
+    python3 scripts/qdm-sat.py dm FIELDS K EXPONENTS SIGMA ORBITS
 
+The first form: a (Q, K; 1, 1; 1) quasi-difference matrix over Z_Q (Q prime).
 The matrix has Q + 2 rows and K columns over Z_Q and a blank (printed Q);
 every column holds one blank, every row at most one, and for any two columns
 the differences over the rows where both are filled run over Z_Q once.  It
@@ -20,7 +22,25 @@ by tau^o.  The rows of the matrix are tau^e(rep) for e < o, representatives
 in the order given.  A representative whose orbit carries no multiplier
 (c^o = 1) is normalized to a 0 in its first filled column.
 
-The CNF (one variable per value of a representative's cell, one per row and
+The second form: an (n, K; 1) difference matrix over G = GF(q1) x GF(q2) x
+..., FIELDS = q1,q2,... (prime powers, n their product): n rows, K columns,
+and for any two columns the differences run over G once.  It gives
+OA(n^2, K + 1, n, 2) (Colbourn and Dinitz, V.17).  An element of GF(p^e) is
+its coefficient vector over GF(p) in the base-p digits of a code 0 ... q - 1
+(p^i the coefficient of x^i), the field GF(p)[x] modulo the least monic
+irreducible polynomial of degree e, g its least primitive element; an
+element of G is the mixed-radix code of its coordinates, q1 most
+significant.  The symmetry tau = (alpha, sigma), alpha the multiplier
+(g1^e1, g2^e2, ...) acting coordinatewise (EXPONENTS = e1,e2,...) and sigma
+a permutation of the columns as above, maps a row r to r' with
+r'[sigma(j)] = alpha(r[j]).  ORBITS lists the orbit sizes o of the
+representatives ("o*m" for m of them); each is fixed by tau^o, and one whose
+orbit carries no multiplier (alpha^o = 1) is normalized to 0 in column 0.
+The model found is translated by rows (0 in column 0) and by columns (the
+first row zero) and printed with its rows sorted by column 1, as codes
+whose moduli are p repeated e times for each GF(p^e).
+
+Each CNF (one variable per value of a representative's cell, one per row and
 difference of two columns) goes to cadical -q; the first model is decoded,
 checked and printed, one row per line.
 """
@@ -28,15 +48,6 @@ import itertools
 import subprocess
 import sys
 import tempfile
-
-Q, K, E = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-sigma = [int(t) for t in sys.argv[4].split(',')]
-types = []
-for t in sys.argv[5].split(','):
-    b, o = t.split('/')
-    types.append((None if b == '-' else int(b), int(o)))
-g = next(a for a in range(2, Q) if len({pow(a, i, Q) for i in range(Q - 1)}) == Q - 1)
-c = pow(g, E, Q)
 
 clauses = []
 count = 0
@@ -61,79 +72,269 @@ def at_most_one(lits):
     clauses.append([-lits[-1], -s[-1]])
 
 
-def power(j, e):
+def exactly_one(lits):
+    lits = list(lits)
+    clauses.append(lits)
+    at_most_one(lits)
+
+
+def solve():
+    """The true variables of cadical's first model of the clauses; exits if there is none."""
+    with tempfile.NamedTemporaryFile('w', suffix='.cnf') as cnf:
+        cnf.write('p cnf %d %d\n' % (count, len(clauses)))
+        for clause in clauses:
+            cnf.write(' '.join(map(str, clause)) + ' 0\n')
+        cnf.flush()
+        result = subprocess.run(['cadical', '-q', cnf.name], capture_output=True, text=True)
+    model = set()
+    for line in result.stdout.splitlines():
+        if line.startswith('v '):
+            model.update(int(t) for t in line[2:].split() if int(t) > 0)
+    if not model:
+        sys.exit('no such matrix: ' + ' '.join(l for l in result.stdout.splitlines() if l.startswith('s ')))
+    return model
+
+
+def permutation(text, K):
+    sigma = [int(t) for t in text.split(',')]
+    if sorted(sigma) != list(range(K)):
+        sys.exit('SIGMA is no permutation of the %d columns' % K)
+    return sigma
+
+
+def power(sigma, j, e):
     for _ in range(e):
         j = sigma[j]
     return j
 
 
-# x[rep][j][v]: representative rep holds v in column j.
-x = []
-for b, o in types:
-    cells = {j: {v: var() for v in range(Q)} for j in range(K) if j != b}
-    for values in cells.values():
-        clauses.append(list(values.values()))
-        at_most_one(values.values())
-    co = pow(c, o, Q)
-    for j in cells:
-        if power(j, o) == b:
-            sys.exit('the blank of a row of orbit size %d is not fixed by tau^%d' % (o, o))
-        for v in range(Q):
-            clauses.append([-cells[j][v], cells[power(j, o)][co * v % Q]])
-    if co == 1:
-        clauses.append([cells[min(cells)][0]])
-    x.append(cells)
-
-rows = [(rep, e) for rep, (b, o) in enumerate(types) for e in range(o)]
+def print_rows(matrix):
+    for r in matrix:
+        print('{' + ', '.join(map(str, r)) + '},')
 
 
-def blank(rep, e, j):
-    b = types[rep][0]
-    return b is not None and power(b, e) == j
+def qdm(args):
+    Q, K, E = int(args[0]), int(args[1]), int(args[2])
+    sigma = permutation(args[3], K)
+    types = []
+    for t in args[4].split(','):
+        b, o = t.split('/')
+        types.append((None if b == '-' else int(b), int(o)))
+    g = next(a for a in range(2, Q) if len({pow(a, i, Q) for i in range(Q - 1)}) == Q - 1)
+    c = pow(g, E, Q)
 
-
-if len(rows) != Q + 2 or any(sum(blank(r, e, j) for r, e in rows) != 1 for j in range(K)):
-    sys.exit('TYPES give %d rows, not Q + 2, or a column without exactly one blank' % len(rows))
-
-
-def cell(rep, e, j, v):
-    """The literal of tau^e(rep) holding v in column j: rep holds c^-e v in sigma^-e(j)."""
-    for _ in range(e):
-        j = sigma.index(j)
-    return x[rep][j][v * pow(c, (Q - 2) * e, Q) % Q]
-
-
-for a, b in itertools.combinations(range(K), 2):
-    for d in range(Q):
-        meets = []
-        for rep, e in rows:
-            if blank(rep, e, a) or blank(rep, e, b):
-                continue
-            y = var()
-            meets.append(y)
+    # x[rep][j][v]: representative rep holds v in column j.
+    x = []
+    for b, o in types:
+        cells = {j: {v: var() for v in range(Q)} for j in range(K) if j != b}
+        for values in cells.values():
+            exactly_one(values.values())
+        co = pow(c, o, Q)
+        for j in cells:
+            if power(sigma, j, o) == b:
+                sys.exit('the blank of a row of orbit size %d is not fixed by tau^%d' % (o, o))
             for v in range(Q):
-                la, lb = cell(rep, e, a, v), cell(rep, e, b, (v - d) % Q)
-                clauses += [[y, -la, -lb], [-y, -la, lb]]
-        clauses.append(meets)
-        at_most_one(meets)
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][co * v % Q]])
+        if co == 1:
+            clauses.append([cells[min(cells)][0]])
+        x.append(cells)
 
-with tempfile.NamedTemporaryFile('w', suffix='.cnf') as cnf:
-    cnf.write('p cnf %d %d\n' % (count, len(clauses)))
-    for clause in clauses:
-        cnf.write(' '.join(map(str, clause)) + ' 0\n')
-    cnf.flush()
-    result = subprocess.run(['cadical', '-q', cnf.name], capture_output=True, text=True)
-model = set()
-for line in result.stdout.splitlines():
-    if line.startswith('v '):
-        model.update(int(t) for t in line[2:].split() if int(t) > 0)
-if not model:
-    sys.exit('no such matrix: ' + ' '.join(l for l in result.stdout.splitlines() if l.startswith('s ')))
+    rows = [(rep, e) for rep, (b, o) in enumerate(types) for e in range(o)]
 
-matrix = [[Q if blank(rep, e, j) else next(v for v in range(Q) if cell(rep, e, j, v) in model) for j in range(K)]
-          for rep, e in rows]
-for a, b in itertools.combinations(range(K), 2):
-    differences = sorted((r[a] - r[b]) % Q for r in matrix if r[a] < Q and r[b] < Q)
-    assert differences == list(range(Q)), (a, b)
-for r in matrix:
-    print('{' + ', '.join(map(str, r)) + '},')
+    def blank(rep, e, j):
+        b = types[rep][0]
+        return b is not None and power(sigma, b, e) == j
+
+    if len(rows) != Q + 2 or any(sum(blank(r, e, j) for r, e in rows) != 1 for j in range(K)):
+        sys.exit('TYPES give %d rows, not Q + 2, or a column without exactly one blank' % len(rows))
+
+    def cell(rep, e, j, v):
+        """The literal of tau^e(rep) holding v in column j: rep holds c^-e v in sigma^-e(j)."""
+        for _ in range(e):
+            j = sigma.index(j)
+        return x[rep][j][v * pow(c, (Q - 2) * e, Q) % Q]
+
+    for a, b in itertools.combinations(range(K), 2):
+        for d in range(Q):
+            meets = []
+            for rep, e in rows:
+                if blank(rep, e, a) or blank(rep, e, b):
+                    continue
+                y = var()
+                meets.append(y)
+                for v in range(Q):
+                    la, lb = cell(rep, e, a, v), cell(rep, e, b, (v - d) % Q)
+                    clauses.extend([[y, -la, -lb], [-y, -la, lb]])
+            exactly_one(meets)
+
+    model = solve()
+    matrix = [[Q if blank(rep, e, j) else next(v for v in range(Q) if cell(rep, e, j, v) in model)
+               for j in range(K)] for rep, e in rows]
+    for a, b in itertools.combinations(range(K), 2):
+        differences = sorted((r[a] - r[b]) % Q for r in matrix if r[a] < Q and r[b] < Q)
+        assert differences == list(range(Q)), (a, b)
+    print_rows(matrix)
+
+
+class Field:
+    """GF(p^e): codes 0 ... q - 1, addition digitwise mod p, g the least primitive element."""
+
+    def __init__(self, q):
+        self.p = next((p for p in range(2, q + 1) if q % p == 0), None)
+        if self.p is None:
+            sys.exit('%d is no prime power' % q)
+        self.e, r = 0, q
+        while r % self.p == 0:
+            r, self.e = r // self.p, self.e + 1
+        if r != 1:
+            sys.exit('%d is no prime power' % q)
+        self.q = q
+        # The least monic irreducible f of degree e: its low coefficients as a code.
+        self.f = next(f for f in range(q) if all(self.remainder(f, h) for h in self.monic_below()))
+        units = range(1, q)
+        self.g = next(a for a in range(2 if q > 2 else 1, q) if len({self.pow(a, i) for i in units}) == q - 1)
+
+    def digits(self, a, n):
+        return [a // self.p ** i % self.p for i in range(n)]
+
+    def monic_below(self):
+        """Monic polynomials of degree 1 ... e - 1 as coefficient lists, low first."""
+        for d in range(1, self.e):
+            for low in range(self.p ** d):
+                yield self.digits(low, d) + [1]
+
+    def remainder(self, f, h):
+        """Whether h leaves a nonzero remainder on x^e + f."""
+        r = self.digits(f, self.e) + [1]
+        for top in range(len(r) - 1, len(h) - 2, -1):
+            t = r[top]
+            for i, hc in enumerate(h):
+                r[top - len(h) + 1 + i] = (r[top - len(h) + 1 + i] - t * hc) % self.p
+        return any(r[:len(h) - 1])
+
+    def add(self, a, b, sign=1):
+        return sum((x + sign * y) % self.p * self.p ** i
+                   for i, (x, y) in enumerate(zip(self.digits(a, self.e), self.digits(b, self.e))))
+
+    def mul(self, a, b):
+        pa, pb = self.digits(a, self.e), self.digits(b, self.e)
+        prod = [0] * (2 * self.e - 1)
+        for i, x in enumerate(pa):
+            for j, y in enumerate(pb):
+                prod[i + j] = (prod[i + j] + x * y) % self.p
+        f = self.digits(self.f, self.e)
+        for top in range(len(prod) - 1, self.e - 1, -1):
+            t = prod[top]
+            prod[top] = 0
+            for i, fc in enumerate(f):
+                prod[top - self.e + i] = (prod[top - self.e + i] - t * fc) % self.p
+        return sum(c * self.p ** i for i, c in enumerate(prod[:self.e]))
+
+    def pow(self, a, n):
+        r = 1
+        for _ in range(n):
+            r = self.mul(r, a)
+        return r
+
+
+def dm(args):
+    fields = [Field(int(t)) for t in args[0].split(',')]
+    K = int(args[1])
+    exponents = [int(t) for t in args[2].split(',')]
+    sigma = permutation(args[3], K)
+    orbits = []
+    for t in args[4].split(','):
+        o, _, m = t.partition('*')
+        orbits += [int(o)] * int(m or 1)
+    if len(exponents) != len(fields):
+        sys.exit('one exponent a field')
+    n = 1
+    for F in fields:
+        n *= F.q
+    if sum(orbits) != n:
+        sys.exit('ORBITS give %d rows, not %d' % (sum(orbits), n))
+
+    def split(a):
+        coords = []
+        for F in reversed(fields):
+            coords.append(a % F.q)
+            a //= F.q
+        return coords[::-1]
+
+    def join(coords):
+        a = 0
+        for F, c in zip(fields, coords):
+            a = a * F.q + c
+        return a
+
+    difference = [[join([F.add(x, y, -1) for F, x, y in zip(fields, split(a), split(b))]) for b in range(n)]
+                  for a in range(n)]
+
+    def sub(a, b):
+        return difference[a][b]
+
+    # alpha[e][v] = alpha^e(v) and its inverse, for 0 <= e <= the largest orbit.
+    alpha = [list(range(n))]
+    for _ in range(max(orbits)):
+        alpha.append([join([F.mul(F.pow(F.g, k), c) for F, k, c in zip(fields, exponents, split(v))])
+                      for v in alpha[-1]])
+    inverse = [[a.index(v) for v in range(n)] for a in alpha]
+
+    # x[rep][j][v]: representative rep holds v in column j.
+    x = []
+    for o in orbits:
+        cells = [[var() for v in range(n)] for j in range(K)]
+        for values in cells:
+            exactly_one(values)
+        for j in range(K):
+            for v in range(n):
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][alpha[o][v]]])
+        if alpha[o] == alpha[0]:
+            clauses.append([cells[0][0]])
+        x.append(cells)
+
+    # y[rep][a, b][d]: representative rep differs by d in columns a, b (a < b).
+    y = []
+    for cells in x:
+        differ = {}
+        for a, b in itertools.combinations(range(K), 2):
+            differ[a, b] = [var() for d in range(n)]
+            for d in range(n):
+                for v in range(n):
+                    la, lb = cells[a][v], cells[b][sub(v, d)]
+                    clauses.extend([[differ[a, b][d], -la, -lb], [-differ[a, b][d], -la, lb]])
+        y.append(differ)
+
+    rows = [(rep, e) for rep, o in enumerate(orbits) for e in range(o)]
+
+    def differs(rep, e, a, b, d):
+        """The literal of tau^e(rep) differing by d in columns a, b: rep by alpha^-e d in sigma^-e."""
+        for _ in range(e):
+            a, b = sigma.index(a), sigma.index(b)
+        d = inverse[e][d]
+        return y[rep][a, b][d] if a < b else y[rep][b, a][sub(0, d)]
+
+    for a, b in itertools.combinations(range(K), 2):
+        for d in range(n):
+            exactly_one(differs(rep, e, a, b, d) for rep, e in rows)
+
+    model = solve()
+
+    def entry(rep, e, j):
+        for _ in range(e):
+            j = sigma.index(j)
+        v = next(v for v in range(n) if x[rep][j][v] in model)
+        return alpha[e][v]
+
+    matrix = [[entry(rep, e, j) for j in range(K)] for rep, e in rows]
+    matrix = [[sub(v, r[0]) for v in r] for r in matrix]
+    matrix = sorted(([sub(v, z) for v, z in zip(r, matrix[0])] for r in matrix), key=lambda r: r[1])
+    for a, b in itertools.combinations(range(K), 2):
+        assert sorted(sub(r[a], r[b]) for r in matrix) == list(range(n)), (a, b)
+    print_rows(matrix)
+
+
+if len(sys.argv) > 1 and sys.argv[1] == 'dm':
+    dm(sys.argv[2:])
+else:
+    qdm(sys.argv[1:])

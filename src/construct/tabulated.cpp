@@ -741,6 +741,89 @@ constexpr int dm28[28][5] = {
     {0, 26, 27, 21, 20},
     {0, 27, 19, 17, 6}};
 
+// Difference matrices closed under tau = (alpha, sigma), alpha a multiplier
+// acting coordinatewise on GF(q1) x GF(q2) x ... and sigma a permutation of
+// the columns, a row r going to r' with r'[sigma(j)] = alpha(r[j]): the
+// tau-orbits of a few representative rows, found by SAT (scripts/qdm-sat.py
+// dm) and translated to a zero first row and column.
+// (33, 5; 1) over Z3 x Z11: scripts/qdm-sat.py dm 3,11 5 1,1 1,2,3,4,0 1,2,10*3
+constexpr int dm33[33][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 19, 24, 28},
+    {0, 2, 9, 6, 1},
+    {0, 3, 31, 14, 27},
+    {0, 4, 26, 7, 25},
+    {0, 5, 14, 18, 24},
+    {0, 6, 30, 26, 20},
+    {0, 7, 18, 4, 19},
+    {0, 8, 13, 30, 17},
+    {0, 9, 2, 5, 10},
+    {0, 10, 25, 20, 16},
+    {0, 11, 7, 16, 9},
+    {0, 12, 21, 29, 8},
+    {0, 13, 27, 25, 6},
+    {0, 14, 22, 12, 4},
+    {0, 15, 16, 31, 23},
+    {0, 16, 6, 1, 12},
+    {0, 17, 20, 9, 14},
+    {0, 18, 1, 27, 29},
+    {0, 19, 32, 22, 13},
+    {0, 20, 8, 21, 11},
+    {0, 21, 15, 3, 26},
+    {0, 22, 4, 28, 2},
+    {0, 23, 29, 8, 18},
+    {0, 24, 3, 23, 22},
+    {0, 25, 12, 11, 31},
+    {0, 26, 10, 17, 15},
+    {0, 27, 24, 2, 30},
+    {0, 28, 5, 10, 32},
+    {0, 29, 28, 13, 21},
+    {0, 30, 11, 32, 7},
+    {0, 31, 17, 19, 5},
+    {0, 32, 23, 15, 3}};
+
+// (39, 5; 1) over Z3 x Z13: scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6
+constexpr int dm39[39][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 16, 27, 25},
+    {0, 2, 1, 5, 36},
+    {0, 3, 6, 4, 15},
+    {0, 4, 9, 10, 29},
+    {0, 5, 13, 33, 8},
+    {0, 6, 8, 35, 22},
+    {0, 7, 5, 17, 30},
+    {0, 8, 26, 19, 5},
+    {0, 9, 4, 3, 23},
+    {0, 10, 7, 9, 37},
+    {0, 11, 12, 8, 16},
+    {0, 12, 36, 25, 27},
+    {0, 13, 20, 28, 19},
+    {0, 14, 18, 31, 10},
+    {0, 15, 38, 1, 13},
+    {0, 16, 28, 14, 21},
+    {0, 17, 33, 36, 7},
+    {0, 18, 29, 23, 14},
+    {0, 19, 10, 26, 20},
+    {0, 20, 37, 2, 1},
+    {0, 21, 35, 30, 28},
+    {0, 22, 27, 18, 35},
+    {0, 23, 30, 7, 2},
+    {0, 24, 11, 32, 9},
+    {0, 25, 31, 37, 34},
+    {0, 26, 32, 24, 33},
+    {0, 27, 21, 15, 18},
+    {0, 28, 2, 20, 4},
+    {0, 29, 22, 6, 11},
+    {0, 30, 25, 34, 17},
+    {0, 31, 17, 22, 24},
+    {0, 32, 15, 11, 12},
+    {0, 33, 3, 13, 32},
+    {0, 34, 23, 29, 38},
+    {0, 35, 19, 16, 6},
+    {0, 36, 24, 38, 31},
+    {0, 37, 14, 12, 26},
+    {0, 38, 34, 21, 3}};
+
 // (11, 4; 1, 1; 3) over Z11, 11 the blank (order 14): qdm 11 4 3 1 100000
 constexpr int qdm11[17][4] = {
     {11, 0, 10, 1},
@@ -1406,6 +1489,8 @@ const std::vector<Table> &all() {
       differenceMatrix({15}, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
       differenceMatrix({3, 7}, dm21, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 3:1 7:3"),
       differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
+      differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 5 1,1 1,2,3,4,0 1,2,10*3"),
+      differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),
       quasiDifferenceMatrix(3, qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
