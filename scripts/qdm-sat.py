@@ -34,8 +34,10 @@ significant.  The symmetry tau = (alpha, sigma), alpha the multiplier
 (g1^e1, g2^e2, ...) acting coordinatewise (EXPONENTS = e1,e2,...) and sigma
 a permutation of the columns as above, maps a row r to r' with
 r'[sigma(j)] = alpha(r[j]).  ORBITS lists the orbit sizes o of the
-representatives ("o*m" for m of them); each is fixed by tau^o, and one whose
-orbit carries no multiplier (alpha^o = 1) is normalized to 0 in column 0.
+representatives ("o*m" for m of them); each is fixed by tau^o, one whose
+orbit carries no multiplier (alpha^o = 1) is normalized to 0 in column 0,
+and representatives of one orbit size come in increasing order of their
+difference in columns 0, 1.
 The model found is translated by rows (0 in column 0) and by columns (the
 first row zero) and printed with its rows sorted by column 1, as codes
 whose moduli are p repeated e times for each GF(p^e).
@@ -304,6 +306,12 @@ def dm(args):
                     la, lb = cells[a][v], cells[b][sub(v, d)]
                     clauses.extend([[differ[a, b][d], -la, -lb], [-differ[a, b][d], -la, lb]])
         y.append(differ)
+
+    # Representatives of one orbit size in increasing order of their difference in columns 0, 1.
+    for rep in range(1, len(orbits)):
+        if orbits[rep] == orbits[rep - 1]:
+            for d in range(n):
+                clauses.append([-y[rep - 1][0, 1][d]] + [y[rep][0, 1][e] for e in range(d + 1, n)])
 
     rows = [(rep, e) for rep, o in enumerate(orbits) for e in range(o)]
 
