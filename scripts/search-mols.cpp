@@ -11,6 +11,9 @@
 //   /tmp/search-mols cqdm 17 4 5 1 100000  # (17, 5; 1, 1; 4) over GF(17) (order 21), also 29 4 5 (order 33),
 //                                          # 29 7 6 (order 36) and 37 9 6 (order 46); each under 3 s
 //   /tmp/search-mols vqdm 43 7             # V(6, 7) in GF(43): (43, 8; 1, 1; 7) (order 50), instant
+//   /tmp/search-mols odm 5 1 20000 3:1 7:3 # (21, 5; 1) over Z3 x Z7, rows closed under x -> -x, instant
+//   /tmp/search-mols odm 5 1 20000 4:1 7:2 # (28, 5; 1) over GF(4) x GF(7) with the multiplier
+//                                          # (w, 2) of order 3, instant
 //
 // dm K SEED LIMIT m1 m2 ...: a (n, K; 1) difference matrix over Z_m1 x Z_m2 x
 // ... (n = m1 m2 ..., codes in mixed radix, m1 most significant) with
@@ -58,6 +61,21 @@
 // the base rows of cqdm with K = m + 2.  Found by exhaustive search in
 // lexicographic order with a_1 = 0, a_2 = 1; prints the developed matrix as
 // cqdm does.
+//
+// odm K SEED LIMIT q1:e1 q2:e2 ...: a (n, K; 1) difference matrix over G =
+// GF(q1) x GF(q2) x ... (n = q1 q2 ..., codes in mixed radix, q1 most
+// significant; as a group Z_p^e for each GF(p^e)) whose rows are closed
+// under the multiplier h = (g1^e1, g2^e2, ...), gi the primitive element of
+// GF(qi): the row labelled h x is h times the row labelled x (column 1 the
+// label, column 0 and row 0 zero).  One row per orbit of H = <h> on the
+// labels is searched, as in qdm (fewest admissible values first, an order
+// drawn from std::mt19937(SEED), restarting after LIMIT cells placed); its
+// entries are fixed by the stabilizer of its label, and two columns differ
+// by every element once exactly when each searched row's difference has an
+// H-orbit as large as the row's and the rows' differences lie in distinct
+// orbits.  A subgroup fixed by an element of H carries a difference matrix
+// of its own with K columns, which rules out multipliers fixing a small one.
+// Prints the developed n x K matrix, checked.
 //
 // GF(Q) for Q = p^e: codes are base-p digits (the coefficient of x^i digit
 // i), added digitwise; multiplied modulo the first polynomial x^e - f(x),
@@ -527,6 +545,153 @@ int searchVector(int q, int t) {
   return 0;
 }
 
+// odm: G = GF(q1) x GF(q2) x ... (codes in mixed radix, the first factor
+// most significant), h = (g1^e1, g2^e2, ...) acting factorwise, gi the
+// primitive element of GF(qi), H = <h>.  Rows are labelled by G (column 1
+// the label, column 0 zero, row 0 zero) and row(h g) = h row(g), so only
+// one row per H-orbit of labels is searched; its entries must be fixed by
+// the orbit's stabilizer.  A pair of columns meets every difference once
+// exactly when each representative's difference d has an H-orbit as large
+// as its label's and no two representatives' differences share an orbit.
+int searchOrbitDifferenceMatrix(int k, unsigned seed, long limit, const std::vector<int> &orders,
+                                const std::vector<int> &exponents) {
+  std::vector<Field> fields;
+  int n = 1;
+  for (int q : orders) {
+    fields.emplace_back(q);
+    n *= q;
+  }
+  const int factors = static_cast<int>(orders.size());
+  // h applied to a group element, factor by factor.
+  auto act = [&](int g) {
+    int image = 0, weight = 1;
+    for (int f = factors; f-- > 0;) {
+      const Field &gf = fields[f];
+      const int digit = g % gf.q;
+      g /= gf.q;
+      image += (digit == 0 ? 0 : gf.exp[(gf.log[digit] + exponents[f]) % (gf.q - 1)]) * weight;
+      weight *= gf.q;
+    }
+    return image;
+  };
+  auto combine = [&](int a, int b, bool subtract) {
+    int sum = 0, weight = 1;
+    for (int f = factors; f-- > 0;) {
+      const Field &gf = fields[f];
+      sum += (subtract ? gf.sub(a % gf.q, b % gf.q) : gf.add(a % gf.q, b % gf.q)) * weight;
+      a /= gf.q;
+      b /= gf.q;
+      weight *= gf.q;
+    }
+    return sum;
+  };
+  // power[i][g] = h^i g for i < |H|; orbit[g] the size of g's H-orbit.
+  std::vector<std::vector<int>> power(1, std::vector<int>(n));
+  for (int g = 0; g < n; ++g)
+    power[0][g] = g;
+  for (;;) {
+    std::vector<int> next(n);
+    for (int g = 0; g < n; ++g)
+      next[g] = act(power.back()[g]);
+    if (next == power[0])
+      break;
+    power.push_back(next);
+  }
+  const int order = static_cast<int>(power.size());
+  std::vector<int> orbit(n), representative, repOf(n, -1), stepOf(n, 0);
+  for (int g = 0; g < n; ++g) {
+    int size = 1;
+    while (power[size % order][g] != g)
+      ++size;
+    orbit[g] = size;
+    if (repOf[g] < 0) {
+      for (int i = 0; i < size; ++i) {
+        repOf[power[i][g]] = static_cast<int>(representative.size());
+        stepOf[power[i][g]] = i;
+      }
+      representative.push_back(g);
+    }
+  }
+  const int reps = static_cast<int>(representative.size());
+  std::fprintf(stderr, "|G| = %d, |H| = %d, %d label orbits\n", n, order, reps);
+  Rng rng(seed);
+  for (long restart = 0;; ++restart) {
+    std::vector<std::vector<int>> value(reps, std::vector<int>(k, -2));
+    std::vector<std::vector<char>> used(k * k, std::vector<char>(n, 0));
+    auto difference = [&](int i, int j, int x, int b) {
+      return j < b ? combine(value[i][b], x, true) : combine(x, value[i][b], true);
+    };
+    auto admissible = [&](int i, int j, int x) {
+      const int size = orbit[representative[i]];
+      if (power[size % order][x] != x)
+        return false;
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0) {
+          const int d = difference(i, j, x, b);
+          if (orbit[d] != size || used[std::min(j, b) * k + std::max(j, b)][d])
+            return false;
+        }
+      return true;
+    };
+    auto mark = [&](int i, int j, int x, char on) {
+      const int size = orbit[representative[i]];
+      for (int b = 0; b < k; ++b)
+        if (b != j && value[i][b] >= 0) {
+          const int d = difference(i, j, x, b);
+          for (int s = 0; s < size; ++s)
+            used[std::min(j, b) * k + std::max(j, b)][power[s][d]] = on;
+        }
+    };
+    auto place = [&](int i, int j, int x) {
+      mark(i, j, x, 1);
+      value[i][j] = x;
+    };
+    for (int i = 0; i < reps; ++i) {
+      place(i, 0, 0);
+      place(i, 1, representative[i]);
+      if (representative[i] == 0)
+        for (int j = 2; j < k; ++j)
+          place(i, j, 0);
+    }
+    long placed = 0;
+    const bool filled = fillOpenCells(value, n, limit, placed, rng, admissible, place, [&](int i, int j, int x) {
+      value[i][j] = -2;
+      mark(i, j, x, 0);
+    });
+    if (filled) {
+      std::fprintf(stderr, "found after %ld restarts; moduli", restart);
+      for (const Field &gf : fields)
+        for (int d = 0; d < gf.e; ++d)
+          std::fprintf(stderr, " %d", gf.p);
+      std::fprintf(stderr, "\n");
+      std::vector<std::vector<int>> D(n, std::vector<int>(k));
+      for (int g = 0; g < n; ++g)
+        for (int j = 0; j < k; ++j)
+          D[g][j] = power[stepOf[g]][value[repOf[g]][j]];
+      for (int a = 0; a < k; ++a)
+        for (int b = a + 1; b < k; ++b) {
+          std::vector<char> seen(n, 0);
+          for (int g = 0; g < n; ++g)
+            seen[combine(D[g][b], D[g][a], true)] = 1;
+          if (std::count(seen.begin(), seen.end(), 1) != n) {
+            std::fprintf(stderr, "internal error: columns %d, %d\n", a, b);
+            return 3;
+          }
+        }
+      for (int g = 0; g < n; ++g)
+        for (int j = 0; j < k; ++j)
+          std::printf(j == 0 ? "{%d" : j + 1 < k ? ", %d" : ", %d},\n", D[g][j]);
+      return 0;
+    }
+    if (placed <= limit) {
+      std::fprintf(stderr, "none: the search is exhausted\n");
+      return 1;
+    }
+    if (restart % 100 == 99)
+      std::fprintf(stderr, "%ld restarts\n", restart + 1);
+  }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -545,10 +710,22 @@ int main(int argc, char **argv) {
   if (argc == 7 && std::strcmp(argv[1], "cqdm") == 0)
     return searchCyclotomicQuasiDifferenceMatrix(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                                                  static_cast<unsigned>(std::atoi(argv[5])), std::atol(argv[6]));
+  if (argc >= 6 && std::strcmp(argv[1], "odm") == 0) {
+    std::vector<int> orders, exponents;
+    for (int i = 5; i < argc; ++i) {
+      int q = 0, e = 0;
+      if (std::sscanf(argv[i], "%d:%d", &q, &e) != 2)
+        break;
+      orders.push_back(q);
+      exponents.push_back(e);
+    }
+    return searchOrbitDifferenceMatrix(std::atoi(argv[2]), static_cast<unsigned>(std::atoi(argv[3])),
+                                       std::atol(argv[4]), orders, exponents);
+  }
   if (argc == 4 && std::strcmp(argv[1], "vqdm") == 0)
     return searchVector(std::atoi(argv[2]), std::atoi(argv[3]));
   std::fprintf(stderr, "usage: search-mols dm K SEED LIMIT m1 m2 ... | search-mols mate N SEED | "
                        "search-mols qdm M K U SEED LIMIT | search-mols cqdm Q T K SEED LIMIT | "
-                       "search-mols vqdm Q T\n");
+                       "search-mols vqdm Q T | search-mols odm K SEED LIMIT q1:e1 q2:e2 ...\n");
   return 2;
 }

@@ -384,9 +384,10 @@ const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
   static const std::vector<DifferenceMatrix> matrices = [] {
     std::vector<DifferenceMatrix> all;
     for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceMatrix)) {
-      std::vector<int> moduli = {t->levels / t->modulus, t->modulus};
-      if (moduli[0] == 1)
-        moduli.erase(moduli.begin());
+      std::vector<int> moduli;
+      for (int m : t->moduli)
+        if (m > 0)
+          moduli.push_back(m);
       all.push_back({moduli, tabulated::toMatrix(*t)});
     }
     return all;

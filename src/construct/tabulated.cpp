@@ -667,6 +667,61 @@ constexpr int dm15[15][5] = {
     {0, 13, 7, 5, 3},
     {0, 14, 2, 11, 10}};
 
+// (21, 5; 1) over Z3 x Z7: odm 5 1 20000 3:1 7:3
+constexpr int dm21[21][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 14, 6, 3},
+    {0, 2, 9, 11, 13},
+    {0, 3, 6, 20, 10},
+    {0, 4, 1, 8, 18},
+    {0, 5, 19, 17, 15},
+    {0, 6, 7, 1, 4},
+    {0, 7, 20, 2, 1},
+    {0, 8, 18, 14, 5},
+    {0, 9, 11, 10, 17},
+    {0, 10, 5, 13, 19},
+    {0, 11, 15, 3, 16},
+    {0, 12, 3, 19, 8},
+    {0, 13, 12, 16, 7},
+    {0, 14, 8, 5, 6},
+    {0, 15, 16, 12, 14},
+    {0, 16, 4, 9, 20},
+    {0, 17, 13, 4, 12},
+    {0, 18, 2, 15, 9},
+    {0, 19, 17, 18, 11},
+    {0, 20, 10, 7, 2}};
+
+// (28, 5; 1) over Z2 x Z2 x Z7: odm 5 1 20000 4:1 7:2
+constexpr int dm28[28][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 22, 13, 11},
+    {0, 2, 9, 19, 15},
+    {0, 3, 25, 2, 9},
+    {0, 4, 18, 24, 23},
+    {0, 5, 16, 1, 22},
+    {0, 6, 8, 4, 18},
+    {0, 7, 5, 15, 24},
+    {0, 8, 23, 20, 17},
+    {0, 9, 20, 3, 7},
+    {0, 10, 12, 7, 26},
+    {0, 11, 7, 18, 8},
+    {0, 12, 24, 27, 5},
+    {0, 13, 2, 16, 1},
+    {0, 14, 3, 23, 13},
+    {0, 15, 14, 22, 16},
+    {0, 16, 11, 26, 27},
+    {0, 17, 13, 12, 3},
+    {0, 18, 26, 6, 14},
+    {0, 19, 4, 25, 2},
+    {0, 20, 17, 14, 10},
+    {0, 21, 6, 11, 19},
+    {0, 22, 10, 5, 21},
+    {0, 23, 21, 9, 25},
+    {0, 24, 1, 8, 4},
+    {0, 25, 15, 10, 12},
+    {0, 26, 27, 21, 20},
+    {0, 27, 19, 17, 6}};
+
 // (11, 4; 1, 1; 3) over Z11, 11 the blank (order 14): qdm 11 4 3 1 100000
 constexpr int qdm11[17][4] = {
     {11, 0, 10, 1},
@@ -1106,9 +1161,9 @@ constexpr int pair10[10][20] = {
 
 
 template <std::size_t R, std::size_t C>
-constexpr Table differenceMatrix(int modulus, const int (&entries)[R][C], const char *source) {
+constexpr Table differenceMatrix(std::array<int, 4> moduli, const int (&entries)[R][C], const char *source) {
   return {Kind::differenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R), &entries[0][0], source,
-          0, modulus};
+          0, moduli};
 }
 
 // Over Z_m with m + 2u rows and the blank m: levels m + 1, m = rows - 2u.
@@ -1286,8 +1341,10 @@ const std::vector<Table> &all() {
       independentColumns(8, 3, columns8t3m5, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 6 restarts"),
       independentColumns(8, 4, columns8t4m5, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 4 restarts"),
       independentColumns(9, 3, columns9t3m5, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 3 restarts"),
-      differenceMatrix(6, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
-      differenceMatrix(15, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
+      differenceMatrix({2, 6}, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
+      differenceMatrix({15}, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
+      differenceMatrix({3, 7}, dm21, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 3:1 7:3"),
+      differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
       quasiDifferenceMatrix(3, qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),

@@ -13,6 +13,7 @@
 #ifndef OALIB_CONSTRUCT_TABULATED_H
 #define OALIB_CONSTRUCT_TABULATED_H
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,9 @@ enum class Kind {
   // construct/linearsets.h).
   independentColumns,
   // (n, c; 1) difference matrix: n x c codes of the abelian group
-  // Z_(n/m) x Z_m (levels = n, m = Table::modulus, code a*m + b) in which
-  // every difference of two columns runs over the group once; first row and
-  // column zero.
+  // Z_m1 x ... x Z_mr (levels = n, the moduli Table::moduli, mixed-radix
+  // codes with m1 most significant) in which every difference of two
+  // columns runs over the group once; first row and column zero.
   differenceMatrix,
   // (m, k; 1, 1; u) quasi-difference matrix: (m + 2u) x k codes of Z_m and
   // the blank m (levels = m + 1); each column holds u blanks, each row at
@@ -63,7 +64,7 @@ struct Table {
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
   int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
-  int modulus = 0;    // Kind::differenceMatrix: the group's second factor Z_modulus
+  std::array<int, 4> moduli{}; // Kind::differenceMatrix: m1 ... mr, then zeros
 };
 
 // Every tabulated object, kinds grouped, in the table's order.
