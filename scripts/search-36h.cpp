@@ -606,8 +606,10 @@ int orbitSearch(int K) {
   const int M = static_cast<int>(orbits.size());
   std::fprintf(stderr, "group of %zu, %ld balanced columns, %zu kept, %d orbits\n", group.size(), balanced,
                kept.size(), M);
-  if (M > 20000)
+  if (M > 20000) {
+    std::fprintf(stderr, "more than 20000 orbits: a larger group is needed\n");
     return 2;
+  }
   std::vector<std::vector<std::uint64_t>> images(M);
   for (int v = 0; v < M; ++v)
     for (const Perm &g : group)
