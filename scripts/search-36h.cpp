@@ -1,11 +1,12 @@
 // Searches for 36-run mixed arrays with many 2-level columns (kind
 // mixedArray of src/construct/tabulated.cpp).  Build and run:
 //
-//   g++ -O2 -std=c++17 -o /tmp/search-36h scripts/search-36h.cpp
+//   g++ -O2 -std=c++17 -Isrc -o /tmp/search-36h scripts/search-36h.cpp src/construct/tabulated.cpp src/base/pages.cpp
 //   /tmp/search-36h frame FRAME K SOURCE SEED STEPS
 //   /tmp/search-36h direct FRAME K SEED STEPS
 //   /tmp/search-36h plex K SEED
-//   /tmp/search-36h orbits K GENERATOR...
+//   /tmp/search-36h orbit J1 J2 J3 J4 A B
+//   /tmp/search-36h group K GENERATOR...
 //
 // frame: the runs of a Hadamard matrix H of order 36 are placed on the runs
 // of a fixed frame, an OA(36, FRAME) of strength 2 with FRAME a string of
@@ -25,15 +26,29 @@
 // the square drawn from std::mt19937(SEED) row by row, which is
 // srg(36, 15, 6, 6), so H^2 = 36 I) or "paley" (Paley 1933 II over GF(17)).
 //
-// direct: K free balanced columns annealed with the frame's imbalance as a
-// penalty (see directSearch); no array is kept from it.
-//
 // plex: OA(36, 6^3 2^K) on the cells of the Latin square drawn from
 // std::mt19937(SEED): every 2-level column is a split of the cells into two
 // 3-plexes (3 cells in every row, column and symbol class), cell (0, 0) in
 // the first; all splits are listed (cells in order) and a depth-first
 // clique search (in list order) looks for K pairwise orthogonal ones.
 // Deterministic: no other random draws.
+//
+// orbit: OA(36, 3^4 2^(3A + B)).  Runs 3i + x, i a row of the D(12, 12, 3) d
+// of src/construct/tabulated.cpp, x in GF(3); the 3-level columns are
+// d(i, J) + x for the scheme columns J1 ... J4 (two of them differ by
+// d(i, J) - d(i, J'), balanced over i, so they form an OA(36, 3^4)).  The
+// shift s: x -> x + 1 in every block {3i, 3i + 1, 3i + 2} maps each frame
+// column to itself with its symbols moved by one, so the 2-level columns
+// are sought in orbits {f, sf, s^2 f}.
+// A +-1 column is orthogonal to its shifts iff exactly 3 of its 12 blocks
+// are constant (inner product 3 on a constant block, -1 on another); all
+// columns with 3 constant blocks and balanced in every class of every frame
+// column are listed, one per orbit under s and negation, by meeting in the
+// middle (class sums of blocks 0 ... 5 against blocks 6 ... 11).  The
+// ordered clique search looks for A orbits orthogonal under all shifts and,
+// for each such clique, for B pairwise orthogonal balanced columns constant
+// on the blocks (s fixes them; +1 on block 0) orthogonal to the orbits.
+// Deterministic: no random draws.
 //
 // Reached: frame 3 27 latin (seeds 4, 5, 6, 7, ...), frame 33 20 latin (seeds
 // 6, 7), frame 36 11 latin (seed 6), plex 8 (seeds 112, 164, 170, 254,
@@ -42,9 +57,17 @@
 // frame 36 12 (seeds 1 ... 120; 16), frame 3333 16 latin (seeds 1 ... 30;
 // 192), frame 3333 12 (seeds 1 ... 60; 48), nor any of these from
 // paley (seeds 1 ... 3) or from Williamson's H(36) (not kept): the frames 36
-// and 3333 want other Hadamard matrices.
+// and 3333 want other Hadamard matrices.  Nor did a random greedy clique
+// search (not kept) over the columns balanced on the frame 3333 pass 12
+// columns.
+// orbit 1 2 3 4 (10932 orbits, 775516 orthogonal pairs): reached 4 4 (the
+// first clique of 4 orbits admits 4 block columns: OA(36, 3^4 2^16)) and
+// 3 7 (29th clique of 3); not reached 5 1 (no 5 orbits pairwise
+// orthogonal), 4 5 (1064 cliques of 4, none with 5 block columns), 3 8
+// (237872 cliques of 3) and 2 10 (775516 cliques of 2), so no 2^17 in this
+// frame with this symmetry.
 //
-// orbits: OA(36, 3^1 6^1 2^K) on the frame 36 (run i = 6 L + 2 c + e:
+// group: OA(36, 3^1 6^1 2^K) on the frame 36 (run i = 6 L + 2 c + e:
 // 6-level L, 3-level c, the cell 3 L + c of two runs) whose 2-level columns
 // are orbits of a group of symmetries of the frame.  Each GENERATOR is 9 or
 // 27 digits: pi(0) ... pi(5), rho(0) ... rho(2), then optionally s(0) ...
@@ -58,7 +81,7 @@
 // to every image of f') until their sizes sum to K.  Exhaustive, no random
 // draws.
 //
-// Reached: orbits 18 120453012 021354012111111111000000000, the group S3
+// Reached: group 18 120453012 021354012111111111000000000, the group S3
 // of (0 1 2)(3 4 5) and (1 2)(4 5) with the cells of L = 0, 1, 2
 // exchanged (69184 columns kept, 5776 orbits; three orbits of 6), and no
 // more than 18 there (K = 20 and 24 not reached).  Of the first 682 of
@@ -79,18 +102,20 @@
 // on the frame (moves: the two runs of a cell exchanged, or a 2 x 2
 // exchange over two 6-level and two 3-level classes), cost the sum of
 // squared inner products: best 96 for K = 12.
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "construct/tabulated.h"
 #include "latin6.h"
 
 namespace {
@@ -395,31 +420,44 @@ void enumerateSplits(std::vector<int> &f, int cell, int cnt[3][n][2]) {
   }
 }
 
-std::vector<std::vector<char>> adj;
-std::vector<int> clique, bestClique;
-long nodes = 0;
+// Ordered depth-first search for a K-clique of adj: candidates in list order,
+// each clique of K vertices handed to accept, which ends the search by
+// returning true.  At most 200000000 nodes.
+struct CliqueSearch {
+  std::vector<std::vector<char>> adj;
+  std::function<bool(const std::vector<int> &)> accept = [](const std::vector<int> &) { return true; };
+  std::vector<int> clique, best;
+  long nodes = 0;
 
-bool extendClique(const std::vector<int> &cand, int K) {
-  if (static_cast<int>(clique.size()) > static_cast<int>(bestClique.size()))
-    bestClique = clique;
-  if (static_cast<int>(clique.size()) == K)
-    return true;
-  if (static_cast<int>(clique.size() + cand.size()) < K || ++nodes > 200000000)
-    return false;
-  for (std::size_t i = 0; i < cand.size(); ++i) {
-    if (static_cast<int>(clique.size() + cand.size() - i) < K)
+  bool extend(const std::vector<int> &cand, int K) {
+    if (clique.size() > best.size())
+      best = clique;
+    if (static_cast<int>(clique.size()) == K)
+      return accept(clique);
+    if (static_cast<int>(clique.size() + cand.size()) < K || ++nodes > 200000000)
       return false;
-    std::vector<int> next;
-    for (std::size_t k = i + 1; k < cand.size(); ++k)
-      if (adj[cand[i]][cand[k]])
-        next.push_back(cand[k]);
-    clique.push_back(cand[i]);
-    if (extendClique(next, K))
-      return true;
-    clique.pop_back();
+    for (std::size_t i = 0; i < cand.size(); ++i) {
+      if (static_cast<int>(clique.size() + cand.size() - i) < K)
+        return false;
+      std::vector<int> next;
+      for (std::size_t k = i + 1; k < cand.size(); ++k)
+        if (adj[cand[i]][cand[k]])
+          next.push_back(cand[k]);
+      clique.push_back(cand[i]);
+      if (extend(next, K))
+        return true;
+      clique.pop_back();
+    }
+    return false;
   }
-  return false;
-}
+
+  bool run(int K) {
+    std::vector<int> all(adj.size());
+    for (std::size_t a = 0; a < all.size(); ++a)
+      all[a] = static_cast<int>(a);
+    return extend(all, K);
+  }
+};
 
 int plexSearch(int K) {
   std::vector<int> f(N);
@@ -427,21 +465,20 @@ int plexSearch(int K) {
   enumerateSplits(f, 0, cnt);
   const int M = static_cast<int>(splits.size());
   std::fprintf(stderr, "%d splits\n", M);
-  adj.assign(M, std::vector<char>(M, 0));
+  CliqueSearch search;
+  search.adj.assign(M, std::vector<char>(M, 0));
   for (int a = 0; a < M; ++a)
     for (int b = 0; b < M; ++b) {
       int same = 0;
       for (int i = 0; i < N; ++i)
         same += splits[a][i] == splits[b][i];
-      adj[a][b] = same == N / 2;
+      search.adj[a][b] = same == N / 2;
     }
-  std::vector<int> all(M);
-  for (int a = 0; a < M; ++a)
-    all[a] = a;
-  const bool found = extendClique(all, K);
-  std::fprintf(stderr, "largest %zu (%ld nodes)\n", bestClique.size(), nodes);
+  const bool found = search.run(K);
+  std::fprintf(stderr, "largest %zu (%ld nodes)\n", search.best.size(), search.nodes);
   if (!found)
     return 1;
+  const std::vector<int> &clique = search.clique;
   for (int cell = 0; cell < N; ++cell) {
     std::printf("{%d, %d, %d", cell / n, cell % n, square[cell / n][cell % n]);
     for (int a : clique)
@@ -451,25 +488,159 @@ int plexSearch(int K) {
   return 0;
 }
 
-// ---- orbits -------------------------------------------------------------------
+// ---- orbit ------------------------------------------------------------------
+// Runs 3i + x, i a row of D(12, 12, 3), x in GF(3); a 2-level column is a
+// mask, bit r set where run r holds -1.
+using Mask = std::uint64_t;
+constexpr Mask allRuns = (Mask{1} << N) - 1;
+int orbitFrame[N][4];
+
+// x -> x + s in every block of three runs.
+Mask shifted(Mask f, int s) {
+  Mask g = 0;
+  for (int i = 0; i < N / 3; ++i)
+    for (int x = 0; x < 3; ++x)
+      if (f >> (3 * i + (x + s) % 3) & 1)
+        g |= Mask{1} << (3 * i + x);
+  return g;
+}
+
+// The least of the six columns of f's orbit under the shifts and negation.
+Mask orbitRepresentative(Mask f) {
+  Mask least = allRuns;
+  for (int s = 0; s < 3; ++s)
+    least = std::min({least, shifted(f, s), shifted(f, s) ^ allRuns});
+  return least;
+}
+
+int innerProduct(Mask a, Mask b) { return N - 2 * __builtin_popcountll(a ^ b); }
+
+// Every column balanced in all classes of the frame with exactly three
+// constant blocks, one per orbit, by meeting in the middle: the class sums
+// and constant blocks of blocks 0 ... 5 against those of blocks 6 ... 11.
+std::vector<Mask> frameOrbits() {
+  using Key = std::vector<int>; // 12 class sums, then the constant blocks
+  auto keyOf = [](int code, int first, int sign) {
+    Key key(13, 0);
+    for (int i = 0; i < 6; ++i) {
+      const int p = code >> (3 * i) & 7;
+      key[12] += p == 0 || p == 7;
+      for (int x = 0; x < 3; ++x)
+        for (int f = 0; f < 4; ++f)
+          key[3 * f + orbitFrame[3 * (first + i) + x][f]] += sign * (p >> x & 1 ? -1 : 1);
+    }
+    return key;
+  };
+  std::map<Key, std::vector<Mask>> left;
+  for (int code = 0; code < 1 << 18; ++code) {
+    const Key key = keyOf(code, 0, 1);
+    if (key[12] <= 3)
+      left[key].push_back(static_cast<Mask>(code));
+  }
+  std::vector<Mask> orbits;
+  std::set<Mask> seen;
+  for (int code = 0; code < 1 << 18; ++code) {
+    Key key = keyOf(code, 6, -1);
+    if (key[12] > 3)
+      continue;
+    key[12] = 3 - key[12];
+    const auto it = left.find(key);
+    if (it == left.end())
+      continue;
+    for (Mask l : it->second) {
+      const Mask f = orbitRepresentative(l | static_cast<Mask>(code) << 18);
+      if (seen.insert(f).second)
+        orbits.push_back(f);
+    }
+  }
+  return orbits;
+}
+
+int orbitSearch(const int frameCols[4], int A, int B) {
+  namespace tabulated = oalib::tabulated;
+  const tabulated::Table *scheme = tabulated::find(tabulated::Kind::differenceScheme, 12, 12, 3);
+  for (int i = 0; i < N / 3; ++i)
+    for (int x = 0; x < 3; ++x)
+      for (int f = 0; f < 4; ++f)
+        orbitFrame[3 * i + x][f] = (scheme->entries[12 * i + frameCols[f]] + x) % 3;
+  const std::vector<Mask> orbits = frameOrbits();
+  const int M = static_cast<int>(orbits.size());
+  CliqueSearch search;
+  search.adj.assign(M, std::vector<char>(M, 0));
+  for (int a = 0; a < M; ++a)
+    for (int b = 0; b < M; ++b)
+      search.adj[a][b] = a != b && innerProduct(orbits[a], orbits[b]) == 0 &&
+                         innerProduct(orbits[a], shifted(orbits[b], 1)) == 0 &&
+                         innerProduct(orbits[a], shifted(orbits[b], 2)) == 0;
+  // The columns constant on blocks, +1 on block 0, balanced.
+  std::vector<Mask> blockColumns;
+  for (int c = 0; c < 1 << 12; ++c)
+    if (__builtin_popcount(static_cast<unsigned>(c)) == 6 && (c & 1) == 0) {
+      Mask m = 0;
+      for (int i = 0; i < 12; ++i)
+        if (c >> i & 1)
+          m |= Mask{7} << (3 * i);
+      blockColumns.push_back(m);
+    }
+  long cliques = 0;
+  std::vector<Mask> columns;
+  search.accept = [&](const std::vector<int> &clique) {
+    ++cliques;
+    std::vector<Mask> fit;
+    for (Mask h : blockColumns) {
+      bool orthogonal = true;
+      for (int a : clique)
+        orthogonal = orthogonal && innerProduct(h, orbits[a]) == 0;
+      if (orthogonal)
+        fit.push_back(h);
+    }
+    CliqueSearch inner;
+    const int F = static_cast<int>(fit.size());
+    inner.adj.assign(F, std::vector<char>(F, 0));
+    for (int a = 0; a < F; ++a)
+      for (int b = 0; b < F; ++b)
+        inner.adj[a][b] = a != b && innerProduct(fit[a], fit[b]) == 0;
+    if (!inner.run(B))
+      return false;
+    for (int a : clique)
+      for (int s = 0; s < 3; ++s)
+        columns.push_back(shifted(orbits[a], s));
+    for (int h : inner.clique)
+      columns.push_back(fit[h]);
+    return true;
+  };
+  const bool found = search.run(A);
+  std::fprintf(stderr, "%d orbits, %ld cliques of %d\n", M, cliques, A);
+  if (!found)
+    return 1;
+  for (int r = 0; r < N; ++r) {
+    std::printf("{");
+    for (int f = 0; f < 4; ++f)
+      std::printf("%s%d", f ? ", " : "", orbitFrame[r][f]);
+    for (Mask c : columns)
+      std::printf(", %d", static_cast<int>(c >> r & 1));
+    std::printf("},\n");
+  }
+  return 0;
+}
+
+// ---- group ------------------------------------------------------------------
 // Run i = 6 L + 2 c + e of the frame 36 (L = i / 6 its 6-level symbol, c =
 // (i mod 6) / 2 its 3-level one, e in {0, 1}; cell 3 L + c holds two runs).
-// A 2-level column is a 36-bit set f (bit i: symbol 1 in run i).
+// A 2-level column is a Mask f (bit i: symbol 1 in run i).
 using Perm = std::vector<int>;
-std::vector<Perm> group;
+std::vector<Perm> frameGroup;
 
-std::uint64_t compose(std::uint64_t f, const Perm &g) { // f o g
-  std::uint64_t r = 0;
+Mask compose(Mask f, const Perm &g) { // f o g
+  Mask r = 0;
   for (int i = 0; i < N; ++i)
     if (f >> g[i] & 1)
-      r |= std::uint64_t{1} << i;
+      r |= Mask{1} << i;
   return r;
 }
 
-int differ(std::uint64_t f, std::uint64_t h) { return __builtin_popcountll(f ^ h); }
-
 // The group generated by the arguments, sorted (the identity first).
-bool makeGroup(int count, char **gens) {
+bool makeFrameGroup(int count, char **gens) {
   std::vector<Perm> generators;
   for (int a = 0; a < count; ++a) {
     const std::string s = gens[a];
@@ -503,19 +674,18 @@ bool makeGroup(int count, char **gens) {
       }
     fresh = next;
   }
-  group.assign(closed.begin(), closed.end());
+  frameGroup.assign(closed.begin(), closed.end());
   return true;
 }
 
-constexpr std::uint64_t everyRun = (std::uint64_t{1} << N) - 1;
-std::vector<std::uint64_t> kept;
-long balanced = 0;
+std::vector<Mask> keptColumns;
+long balancedColumns = 0;
 
-// f o g orthogonal to f (18 runs differ), f itself or its complement.
-bool fitsGroup(std::uint64_t f) {
-  for (std::size_t k = 1; k < group.size(); ++k) {
-    const int d = differ(f, compose(f, group[k]));
-    if (d != N / 2 && d != 0 && d != N)
+// f o g orthogonal to f, f itself or its complement.
+bool fitsGroup(Mask f) {
+  for (std::size_t k = 1; k < frameGroup.size(); ++k) {
+    const int p = innerProduct(f, compose(f, frameGroup[k]));
+    if (p != 0 && p != N && p != -N)
       return false;
   }
   return true;
@@ -523,13 +693,13 @@ bool fitsGroup(std::uint64_t f) {
 
 // Class L by class, its 3-subsets of the 6 runs in increasing order (bit
 // 2 c + e), 6 runs of symbol 1 in every 3-level class.
-void enumerateColumns(int L, std::uint64_t f, int ones[3]) {
+void enumerateColumns(int L, Mask f, int ones[3]) {
   if (L == n) {
     if (ones[0] != 6 || ones[1] != 6 || ones[2] != 6)
       return;
-    ++balanced;
+    ++balancedColumns;
     if (fitsGroup(f))
-      kept.push_back(f);
+      keptColumns.push_back(f);
     return;
   }
   for (int m = 0; m < 64; ++m) {
@@ -542,105 +712,105 @@ void enumerateColumns(int L, std::uint64_t f, int ones[3]) {
       continue;
     for (int c = 0; c < 3; ++c)
       ones[c] += add[c];
-    enumerateColumns(L + 1, f | static_cast<std::uint64_t>(m) << 6 * L, ones);
+    enumerateColumns(L + 1, f | static_cast<Mask>(m) << 6 * L, ones);
     for (int c = 0; c < 3; ++c)
       ones[c] -= add[c];
   }
 }
 
 // The distinct columns f o g, g in group order, complements dropped.
-std::vector<std::uint64_t> orbitOf(std::uint64_t f) {
-  std::vector<std::uint64_t> columns;
-  for (const Perm &g : group) {
-    const std::uint64_t h = compose(f, g);
+std::vector<Mask> imagesOf(Mask f) {
+  std::vector<Mask> columns;
+  for (const Perm &g : frameGroup) {
+    const Mask h = compose(f, g);
     bool old = false;
-    for (std::uint64_t x : columns)
-      old |= x == h || x == (h ^ everyRun);
+    for (Mask x : columns)
+      old |= x == h || x == (h ^ allRuns);
     if (!old)
       columns.push_back(h);
   }
   return columns;
 }
 
-std::vector<std::uint64_t> orbits;
-std::vector<int> orbitSize;
-std::vector<std::vector<std::uint64_t>> orbitAdj;
-std::vector<int> chosen;
-long orbitNodes = 0;
+std::vector<Mask> groupOrbits;
+std::vector<int> groupOrbitSize;
+std::vector<std::vector<std::uint64_t>> groupAdj;
+std::vector<int> chosenOrbits;
+long groupNodes = 0;
 
-bool extendOrbits(const std::vector<int> &cand, int size, int K) {
+bool extendGroupOrbits(const std::vector<int> &cand, int size, int K) {
   if (size == K)
     return true;
-  if (++orbitNodes > 2000000000L)
+  if (++groupNodes > 2000000000L)
     return false;
   for (std::size_t i = 0; i < cand.size(); ++i) {
     const int v = cand[i];
-    if (size + orbitSize[v] > K)
+    if (size + groupOrbitSize[v] > K)
       continue;
     std::vector<int> next;
     for (std::size_t k = i + 1; k < cand.size(); ++k)
-      if (orbitAdj[v][cand[k] >> 6] >> (cand[k] & 63) & 1)
+      if (groupAdj[v][cand[k] >> 6] >> (cand[k] & 63) & 1)
         next.push_back(cand[k]);
-    chosen.push_back(v);
-    if (extendOrbits(next, size + orbitSize[v], K))
+    chosenOrbits.push_back(v);
+    if (extendGroupOrbits(next, size + groupOrbitSize[v], K))
       return true;
-    chosen.pop_back();
+    chosenOrbits.pop_back();
   }
   return false;
 }
 
-int orbitSearch(int K) {
+int groupSearch(int K) {
   int ones[3] = {0, 0, 0};
   enumerateColumns(0, 0, ones);
-  for (std::uint64_t f : kept) {
-    std::uint64_t least = f;
-    for (const Perm &g : group) {
-      const std::uint64_t h = compose(f, g);
-      least = std::min({least, h, h ^ everyRun});
+  for (Mask f : keptColumns) {
+    Mask least = f;
+    for (const Perm &g : frameGroup) {
+      const Mask h = compose(f, g);
+      least = std::min({least, h, h ^ allRuns});
     }
     if (least == f) {
-      orbits.push_back(f);
-      orbitSize.push_back(static_cast<int>(orbitOf(f).size()));
+      groupOrbits.push_back(f);
+      groupOrbitSize.push_back(static_cast<int>(imagesOf(f).size()));
     }
   }
-  const int M = static_cast<int>(orbits.size());
-  std::fprintf(stderr, "group of %zu, %ld balanced columns, %zu kept, %d orbits\n", group.size(), balanced,
-               kept.size(), M);
+  const int M = static_cast<int>(groupOrbits.size());
+  std::fprintf(stderr, "group of %zu, %ld balanced columns, %zu kept, %d orbits\n", frameGroup.size(), balancedColumns,
+               keptColumns.size(), M);
   if (M > 20000) {
     std::fprintf(stderr, "more than 20000 orbits: a larger group is needed\n");
     return 2;
   }
-  std::vector<std::vector<std::uint64_t>> images(M);
+  std::vector<std::vector<Mask>> images(M);
   for (int v = 0; v < M; ++v)
-    for (const Perm &g : group)
-      images[v].push_back(compose(orbits[v], g));
-  orbitAdj.assign(M, std::vector<std::uint64_t>((M + 63) / 64, 0));
+    for (const Perm &g : frameGroup)
+      images[v].push_back(compose(groupOrbits[v], g));
+  groupAdj.assign(M, std::vector<std::uint64_t>((M + 63) / 64, 0));
   for (int v = 0; v < M; ++v)
     for (int w = v + 1; w < M; ++w) {
       bool orthogonal = true;
-      for (std::size_t k = 0; k < group.size() && orthogonal; ++k)
-        orthogonal = differ(orbits[v], images[w][k]) == N / 2;
+      for (std::size_t k = 0; k < frameGroup.size() && orthogonal; ++k)
+        orthogonal = innerProduct(groupOrbits[v], images[w][k]) == 0;
       if (orthogonal) {
-        orbitAdj[v][w >> 6] |= std::uint64_t{1} << (w & 63);
-        orbitAdj[w][v >> 6] |= std::uint64_t{1} << (v & 63);
+        groupAdj[v][w >> 6] |= std::uint64_t{1} << (w & 63);
+        groupAdj[w][v >> 6] |= std::uint64_t{1} << (v & 63);
       }
     }
   std::vector<int> all(M);
   for (int v = 0; v < M; ++v)
     all[v] = v;
-  if (!extendOrbits(all, 0, K)) {
-    std::fprintf(stderr, "no %d columns (%ld nodes)\n", K, orbitNodes);
+  if (!extendGroupOrbits(all, 0, K)) {
+    std::fprintf(stderr, "no %d columns (%ld nodes)\n", K, groupNodes);
     return 1;
   }
-  std::vector<std::uint64_t> columns;
-  for (int v : chosen) {
-    std::fprintf(stderr, "orbit %09llx of %d\n", static_cast<unsigned long long>(orbits[v]), orbitSize[v]);
-    for (std::uint64_t h : orbitOf(orbits[v]))
+  std::vector<Mask> columns;
+  for (int v : chosenOrbits) {
+    std::fprintf(stderr, "orbit %09llx of %d\n", static_cast<unsigned long long>(groupOrbits[v]), groupOrbitSize[v]);
+    for (Mask h : imagesOf(groupOrbits[v]))
       columns.push_back(h);
   }
   for (int i = 0; i < N; ++i) {
     std::printf("{%d, %d", i % 6 / 2, i / 6);
-    for (std::uint64_t h : columns)
+    for (Mask h : columns)
       std::printf(", %d", static_cast<int>(h >> i & 1));
     std::printf("},\n");
   }
@@ -650,12 +820,18 @@ int orbitSearch(int K) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc >= 4 && std::strcmp(argv[1], "orbits") == 0) {
-    if (!makeGroup(argc - 3, argv + 3)) {
+  if (argc >= 4 && std::strcmp(argv[1], "group") == 0) {
+    if (!makeFrameGroup(argc - 3, argv + 3)) {
       std::fprintf(stderr, "a generator is 9 or 27 digits that permute the runs\n");
       return 2;
     }
-    return orbitSearch(std::atoi(argv[2]));
+    return groupSearch(std::atoi(argv[2]));
+  }
+  if (argc == 8 && std::strcmp(argv[1], "orbit") == 0) {
+    int frameCols[4];
+    for (int f = 0; f < 4; ++f)
+      frameCols[f] = std::atoi(argv[2 + f]);
+    return orbitSearch(frameCols, std::atoi(argv[6]), std::atoi(argv[7]));
   }
   if (argc == 4 && std::strcmp(argv[1], "plex") == 0) {
     drawLatinSquare6(static_cast<unsigned>(std::atoi(argv[3])), square);
@@ -682,6 +858,6 @@ int main(int argc, char **argv) {
     return frameSearch(K, seed, std::atol(argv[6]));
   }
   std::fprintf(stderr, "usage: search-36h frame FRAME K SOURCE SEED STEPS | direct FRAME K SEED STEPS | plex K SEED | "
-                       "orbits K GENERATOR...\n");
+                       "orbit J1 J2 J3 J4 A B | group K GENERATOR...\n");
   return 2;
 }

@@ -259,7 +259,7 @@ constexpr int array36x3p2x2p20[36][22] = {
 // (0 1 2)(3 4 5) and by (1 2)(4 5) with the two runs of every cell of 6-level
 // symbols 0, 1, 2 exchanged; both permute the frame's classes, so a column's
 // images stay balanced on them.  The first orbits of the exhaustive search:
-// search-36h orbits 18 120453012 021354012111111111000000000
+// search-36h group 18 120453012 021354012111111111000000000
 constexpr int array36x3p1x6p1x2p18[36][20] = {
     {0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1},
     {0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1},
@@ -313,6 +313,48 @@ constexpr int array36x6p3x2p8[36][11] = {
     {4, 3, 5, 1, 1, 0, 0, 0, 1, 0, 1}, {4, 4, 2, 0, 0, 0, 1, 1, 1, 0, 0}, {4, 5, 1, 0, 0, 0, 0, 1, 0, 0, 1},
     {5, 0, 1, 1, 1, 1, 0, 1, 1, 0, 0}, {5, 1, 4, 1, 0, 0, 0, 0, 0, 1, 0}, {5, 2, 5, 1, 0, 1, 1, 1, 0, 0, 1},
     {5, 3, 2, 0, 1, 0, 1, 0, 0, 0, 0}, {5, 4, 0, 0, 0, 1, 0, 0, 1, 1, 1}, {5, 5, 3, 0, 1, 0, 1, 1, 1, 1, 1}};
+// OA(36, 3^4 2^16): runs (i, x), i a row of D(12, 12, 3) = scheme12, x in
+// GF(3); the 3-level columns D(i, j) + x for scheme columns 1 ... 4, then
+// four orbits {f, sf, s^2 f} under the shift s: x -> x + 1 of columns
+// orthogonal to their shifts and four columns constant on the blocks of
+// three runs: search-36h orbit 1 2 3 4 4 4
+constexpr int array36x3p4x2p16[36][20] = {
+    {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0},
+    {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0},
+    {2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0},
+    {0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0},
+    {1, 1, 1, 2, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0},
+    {2, 2, 2, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0},
+    {0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0},
+    {1, 1, 2, 1, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 1, 1, 0},
+    {2, 2, 0, 2, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1, 0},
+    {0, 1, 2, 2, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0},
+    {1, 2, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0},
+    {2, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0},
+    {1, 0, 2, 2, 1, 0, 0, 1, 1, 0, 1, 1, 1, 0, 1, 0, 1, 1, 0, 0},
+    {2, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0},
+    {0, 2, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0},
+    {1, 2, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1},
+    {2, 0, 1, 2, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 1, 0, 1},
+    {0, 1, 2, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1},
+    {1, 2, 1, 2, 1, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 0, 1},
+    {2, 0, 2, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 0, 1},
+    {0, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1},
+    {1, 2, 2, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1},
+    {2, 0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1},
+    {0, 1, 1, 2, 0, 1, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1},
+    {2, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1},
+    {0, 2, 1, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1, 1},
+    {1, 0, 2, 1, 0, 1, 1, 1, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1},
+    {2, 1, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1},
+    {0, 2, 2, 1, 0, 0, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1},
+    {1, 0, 0, 2, 0, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 1},
+    {2, 1, 2, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0},
+    {0, 2, 0, 2, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 1, 0},
+    {1, 0, 1, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0},
+    {2, 2, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1},
+    {0, 0, 2, 2, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1},
+    {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1}};
 // OA(72, 6^2 3^10 2^21): OA(36, 2^11 3^12) of D(12, 12, 3) and OA(12, 11, 2,
 // 2) (runs (i, x), x in GF(3)) doubled by a 2-level z: the 6-level columns
 // (z, x) and (h + z, D(i, j) + x) for the first Hadamard column h and
@@ -1146,6 +1188,48 @@ constexpr int qdm43[57][8] = {
     {0, 11, 33, 4, 41, 28, 9, 43},
     {0, 21, 20, 35, 4, 30, 25, 43}};
 
+// (13, 5; 1, 1; 1) over Z13, 13 the blank (order 14): scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1
+constexpr int qdm13u1[15][5] = {
+    {13, 0, 1, 3, 9},
+    {0, 13, 8, 11, 7},
+    {0, 7, 13, 12, 12},
+    {0, 8, 10, 13, 10},
+    {0, 11, 4, 4, 13},
+    {0, 9, 5, 0, 2},
+    {0, 1, 6, 2, 0},
+    {0, 3, 0, 5, 6},
+    {0, 5, 3, 1, 5},
+    {0, 2, 2, 9, 3},
+    {0, 6, 9, 6, 1},
+    {0, 10, 1, 7, 4},
+    {0, 4, 12, 3, 8},
+    {0, 12, 11, 10, 9},
+    {0, 0, 7, 8, 11}};
+
+// (19, 6; 1, 1; 1) over Z19, 19 the blank (order 20): scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3
+constexpr int qdm19u1[21][6] = {
+    {19, 0, 0, 11, 1, 7},
+    {0, 19, 0, 13, 15, 10},
+    {0, 0, 19, 14, 3, 2},
+    {0, 2, 3, 19, 9, 0},
+    {0, 14, 2, 0, 19, 6},
+    {0, 3, 14, 4, 0, 19},
+    {0, 7, 5, 11, 12, 1},
+    {0, 11, 16, 7, 1, 8},
+    {0, 1, 17, 18, 11, 7},
+    {0, 4, 10, 12, 18, 4},
+    {0, 9, 13, 9, 8, 12},
+    {0, 6, 15, 8, 6, 18},
+    {0, 16, 11, 6, 10, 11},
+    {0, 17, 1, 1, 4, 13},
+    {0, 5, 7, 15, 7, 9},
+    {0, 10, 9, 16, 2, 15},
+    {0, 13, 6, 10, 17, 14},
+    {0, 15, 4, 3, 13, 5},
+    {0, 12, 8, 5, 5, 3},
+    {0, 8, 18, 2, 16, 16},
+    {0, 18, 12, 17, 14, 17}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -1356,6 +1440,8 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(7, qdm29u7, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 7 6 1 100000"),
       quasiDifferenceMatrix(9, qdm37, "the first result of the seeded search scripts/search-mols.cpp cqdm 37 9 6 1 100000"),
       quasiDifferenceMatrix(7, qdm43, "the V(6, 7) vector of the exhaustive search scripts/search-mols.cpp vqdm 43 7, developed"),
+      quasiDifferenceMatrix(1, qdm13u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1"),
+      quasiDifferenceMatrix(1, qdm19u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
       mixedArray(6, array36x6p3x3p7, searchedArraySource),
       mixedArray(6, array36x6p3x2p1x3p3, searchedArraySource),
@@ -1365,10 +1451,12 @@ const std::vector<Table> &all() {
                                           "MixedTabulated.SchemeHalvesArrayIsItsConstruction re-creates it"),
       mixedArray(3, array36x3p1x2p27, annealedArraySource),
       mixedArray(3, array36x3p2x2p20, annealedArraySource),
-      mixedArray(6, array36x3p1x6p1x2p18, "the first array of the orbit search of scripts/search-36h.cpp, "
+      mixedArray(6, array36x3p1x6p1x2p18, "the first array of the group search of scripts/search-36h.cpp, "
                                           "arguments beside its entries"),
       mixedArray(6, array36x6p3x2p8, "the first array of the clique search of scripts/search-36h.cpp, "
                                      "arguments beside its entries"),
+      mixedArray(3, array36x3p4x2p16, "the first array of the orbit search of scripts/search-36h.cpp "
+                                      "orbit 1 2 3 4 4 4"),
       mixedArray(6, array72x6p2x3p10x2p21, "OA(36, 2^11 3^12) doubled: "
                                            "MixedTabulated.DoubledSchemeArrayIsItsConstruction re-creates it"),
   };

@@ -160,7 +160,7 @@ TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
       {listOf({{2, 8}, {6, 3}}), 36},         {listOf({{2, 5}, {6, 3}}), 36},
       {listOf({{2, 3}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 21}, {3, 10}, {6, 2}}), 72},
       {listOf({{2, 9}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 11}, {3, 1}, {6, 1}}), 36},
-      {listOf({{2, 18}, {3, 1}, {6, 1}}), 36},
+      {listOf({{2, 18}, {3, 1}, {6, 1}}), 36}, {listOf({{2, 16}, {3, 4}}), 36},
   };
   for (const Case &c : cases) {
     const std::string name = mixed::levelText(c.levels);
@@ -168,4 +168,27 @@ TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
     EXPECT_EQ(d.plan.runs, c.runs) << name;
     EXPECT_EQ(unbalancedByCounting(c.levels, d.design.A, 2), "") << name;
   }
+}
+
+// OA(36, 3^4 2^16) of the orbit search: run 3 i + x (scheme row i, x in
+// GF(3)), the 3-level columns D(i, j) + x for j = 1 ... 4; the shift
+// x -> x + 1 in every block of three runs maps each of the four triples of
+// 2-level columns onto itself (column 3a + s is column 3a shifted by s) and
+// fixes the last four, constant on the blocks.
+TEST(MixedTabulated, OrbitArrayHasItsShiftSymmetry) {
+  const matrix<int> D = oaconstruct::searchedScheme(12, 3);
+  const tabulated::Table *t = tabulated::find(tabulated::Kind::mixedArray, 36, 20, 3);
+  ASSERT_NE(t, nullptr);
+  const matrix<int> A = tabulated::toMatrix(*t);
+  for (int i = 0; i < 12; ++i)
+    for (int x = 0; x < 3; ++x) {
+      const int run = 3 * i + x;
+      for (int j = 1; j <= 4; ++j)
+        EXPECT_EQ(A(run, j - 1), (D(i, j) + x) % 3) << run;
+      for (int a = 0; a < 4; ++a)
+        for (int s = 0; s < 3; ++s)
+          EXPECT_EQ(A(run, 4 + 3 * a + s), A(3 * i + (x + s) % 3, 4 + 3 * a)) << run;
+      for (int h = 16; h < 20; ++h)
+        EXPECT_EQ(A(run, h), A(3 * i, h)) << run;
+    }
 }
