@@ -38,6 +38,7 @@ const std::vector<Request> requests = {
     {"2^27_3^1", powers({{2, 27}, {3, 1}})},            // 36 runs, tabulated array
     {"2^20_3^2", powers({{2, 20}, {3, 2}})},            // 36 runs, tabulated array
     {"2^8_6^3", powers({{2, 8}, {6, 3}})},              // 36 runs, tabulated array
+    {"2^18_3^1_6^1", powers({{2, 18}, {3, 1}, {6, 1}})}, // 36 runs, tabulated array
     {"2^21_3^10_6^2", powers({{2, 21}, {3, 10}, {6, 2}})}, // 72 runs, tabulated array
 };
 
@@ -64,10 +65,11 @@ int main(int argc, char **argv) {
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     rows.push_back({name + "/real_time", "BM_budget_5ms/real_time", "ratio < 1 (under 5 ms)"});
   }
-  // The Latin-square arrays of index one: a tabulated base alone (12, and a
-  // developed quasi-difference matrix at 50), the product of a plane with
-  // one (60 = 5 x 12, 3600 runs) and Wilson's construction (58 = 7 x 8 + 1 + 1).
-  for (int q : {10, 12, 50, 58, 60}) {
+  // The Latin-square arrays of index one: a tabulated base alone (12, 28
+  // over Z2 x Z2 x Z7, and developed quasi-difference matrices at 20 and
+  // 50), the product of a plane with one (60 = 5 x 12, 3600 runs) and
+  // Wilson's construction (58 = 7 x 8 + 1 + 1).
+  for (int q : {10, 12, 20, 28, 50, 58, 60}) {
     const std::string name = "BM_mols/" + std::to_string(q);
     benchmark::RegisterBenchmark(name.c_str(), [q](benchmark::State &state) {
       for (auto _ : state) {

@@ -77,6 +77,15 @@
 // of its own with K columns, which rules out multipliers fixing a small one.
 // Prints the developed n x K matrix, checked.
 //
+// Not reached by odm in 10 minutes (limit 20000): (21, 6; 1) with 3:1 7:3,
+// (24, 5; 1) with 8:0 3:1, (36, 6; 1) with 4:1 9:0, (40, 6; 1) with 8:0
+// 5:1, (44, 5; 1) with 4:1 11:0, (45, 6; 1) with 9:2 5:1, (48, 5; 1) with
+// 16:0 3:1, (52, 5; 1) with 4:1 13:4, (55, 6; 1) with 5:1 11:5; for the
+// multipliers that fix a subgroup (all of these but 3:1 7:3, 9:2 5:1 and
+// 4:1 13:4) a SAT encoding of the same rows has no model.  Exhausted without one: (20, 5; 1) with
+// 4:1 5:0, (21, 6; 1) with 3:1 7:0.  scripts/qdm-sat.py searches with
+// symmetries that also permute the columns.
+//
 // GF(Q) for Q = p^e: codes are base-p digits (the coefficient of x^i digit
 // i), added digitwise; multiplied modulo the first polynomial x^e - f(x),
 // f taken in code order, of which x is a primitive element.

@@ -160,7 +160,7 @@ TEST(MixedTabulated, ListsInTheirTabulatedRuns) {
       {listOf({{2, 8}, {6, 3}}), 36},         {listOf({{2, 5}, {6, 3}}), 36},
       {listOf({{2, 3}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 21}, {3, 10}, {6, 2}}), 72},
       {listOf({{2, 9}, {3, 9}, {6, 2}}), 72}, {listOf({{2, 11}, {3, 1}, {6, 1}}), 36},
-      {listOf({{2, 16}, {3, 4}}), 36},
+      {listOf({{2, 18}, {3, 1}, {6, 1}}), 36}, {listOf({{2, 16}, {3, 4}}), 36},
   };
   for (const Case &c : cases) {
     const std::string name = mixed::levelText(c.levels);
