@@ -5,15 +5,16 @@
     python3 scripts/qdm-sat.py Q K E SIGMA TYPES
     python3 scripts/qdm-sat.py dm FIELDS K EXPONENTS SIGMA ORBITS
 
-The first form: a (Q, K; 1, 1; 1) quasi-difference matrix over Z_Q (Q prime).
-The matrix has Q + 2 rows and K columns over Z_Q and a blank (printed Q);
+The first form: a (Q, K; 1, 1; 1) quasi-difference matrix over GF(Q) (Q a
+prime power, its elements coded as in the second form; Z_Q for Q prime).
+The matrix has Q + 2 rows and K columns over GF(Q) and a blank (printed Q);
 every column holds one blank, every row at most one, and for any two columns
-the differences over the rows where both are filled run over Z_Q once.  It
+the differences over the rows where both are filled run over GF(Q) once.  It
 gives OA((Q + 1)^2, K, Q + 1, 2), i.e. K - 2 mutually orthogonal Latin
 squares of order Q + 1 (Colbourn and Dinitz, Handbook of Combinatorial
 Designs, V.9).
 
-The symmetry tau = (c, sigma), c = g^E (g the least primitive root mod Q),
+The symmetry tau = (c, sigma), c = g^E (g the least primitive element),
 sigma a permutation of the columns (SIGMA: sigma(0), ..., sigma(K - 1)),
 maps a row r to r' with r'[sigma(j)] = c r[j], a blank to a blank.  TYPES
 lists the representative rows, "b/o": the blank column b ("-" for none) and
@@ -122,8 +123,12 @@ def qdm(args):
     for t in args[4].split(','):
         b, o = t.split('/')
         types.append((None if b == '-' else int(b), int(o)))
-    g = next(a for a in range(2, Q) if len({pow(a, i, Q) for i in range(Q - 1)}) == Q - 1)
-    c = pow(g, E, Q)
+    F = Field(Q)
+    times = [[F.mul(a, b) for b in range(Q)] for a in range(Q)]
+    minus = [[F.add(a, b, -1) for b in range(Q)] for a in range(Q)]
+    c = F.pow(F.g, E)
+    # c^-e, e < Q - 1
+    inverse = [F.pow(c, (Q - 2) * e % (Q - 1)) for e in range(Q - 1)]
 
     # x[rep][j][v]: representative rep holds v in column j.
     x = []
@@ -131,12 +136,12 @@ def qdm(args):
         cells = {j: {v: var() for v in range(Q)} for j in range(K) if j != b}
         for values in cells.values():
             exactly_one(values.values())
-        co = pow(c, o, Q)
+        co = F.pow(c, o)
         for j in cells:
             if power(sigma, j, o) == b:
                 sys.exit('the blank of a row of orbit size %d is not fixed by tau^%d' % (o, o))
             for v in range(Q):
-                clauses.append([-cells[j][v], cells[power(sigma, j, o)][co * v % Q]])
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][times[co][v]]])
         if co == 1:
             clauses.append([cells[min(cells)][0]])
         x.append(cells)
@@ -154,7 +159,7 @@ def qdm(args):
         """The literal of tau^e(rep) holding v in column j: rep holds c^-e v in sigma^-e(j)."""
         for _ in range(e):
             j = sigma.index(j)
-        return x[rep][j][v * pow(c, (Q - 2) * e, Q) % Q]
+        return x[rep][j][times[v][inverse[e % (Q - 1)]]]
 
     for a, b in itertools.combinations(range(K), 2):
         for d in range(Q):
@@ -165,7 +170,7 @@ def qdm(args):
                 y = var()
                 meets.append(y)
                 for v in range(Q):
-                    la, lb = cell(rep, e, a, v), cell(rep, e, b, (v - d) % Q)
+                    la, lb = cell(rep, e, a, v), cell(rep, e, b, minus[v][d])
                     clauses.extend([[y, -la, -lb], [-y, -la, lb]])
             exactly_one(meets)
 
@@ -173,7 +178,7 @@ def qdm(args):
     matrix = [[Q if blank(rep, e, j) else next(v for v in range(Q) if cell(rep, e, j, v) in model)
                for j in range(K)] for rep, e in rows]
     for a, b in itertools.combinations(range(K), 2):
-        differences = sorted((r[a] - r[b]) % Q for r in matrix if r[a] < Q and r[b] < Q)
+        differences = sorted(minus[r[a]][r[b]] for r in matrix if r[a] < Q and r[b] < Q)
         assert differences == list(range(Q)), (a, b)
     print_rows(matrix)
 

@@ -39,6 +39,15 @@ int combine(const std::vector<int> &moduli, int a, int b, int sign) {
   return sum;
 }
 
+// The factors of a tabulated matrix's group: those it names, else Z_order.
+std::vector<int> groupModuli(const tabulated::Table &t, int order) {
+  std::vector<int> moduli;
+  for (int m : t.moduli)
+    if (m > 0)
+      moduli.push_back(m);
+  return moduli.empty() ? std::vector<int>{order} : moduli;
+}
+
 bool isPrimePower(int n) {
   int p, e, isPower;
   primes::primepow(n, &p, &e, &isPower);
@@ -173,7 +182,7 @@ const Plan &planOf(int n, Plans &memo) {
 }
 
 // The developed quasi-difference matrix in B ((m + u)^2 x k), k <=
-// quasiColumns(qdm): run i*m + g of row i holds Q(i, j) + g modulo m, or the
+// quasiColumns(qdm): run i*m + g of row i holds Q(i, j) + g in the group, or the
 // infinite symbol m + t for the t-th blank of column j; the last u^2 runs
 // are OA(u^2, k, u, 2) on the infinite symbols.
 void fillQuasi(const QuasiDifferenceMatrix &qdm, int k, matrix<int> &B) {
@@ -188,7 +197,7 @@ void fillQuasi(const QuasiDifferenceMatrix &qdm, int k, matrix<int> &B) {
       meter.add(static_cast<std::uint64_t>(k));
       int *row = B.row(static_cast<std::uint64_t>(i) * m + g);
       for (int j = 0; j < k; ++j)
-        row[j] = qdm.Q(i, j) == m ? infinite[j] : (qdm.Q(i, j) + g) % m;
+        row[j] = qdm.Q(i, j) == m ? infinite[j] : combine(qdm.moduli, qdm.Q(i, j), g, 1);
     }
   }
   matrix<int> points(static_cast<std::uint64_t>(u) * u, static_cast<std::uint64_t>(k));
@@ -383,13 +392,8 @@ bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda) {
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices() {
   static const std::vector<DifferenceMatrix> matrices = [] {
     std::vector<DifferenceMatrix> all;
-    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceMatrix)) {
-      std::vector<int> moduli;
-      for (int m : t->moduli)
-        if (m > 0)
-          moduli.push_back(m);
-      all.push_back({moduli, tabulated::toMatrix(*t)});
-    }
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::differenceMatrix))
+      all.push_back({groupModuli(*t, t->levels), tabulated::toMatrix(*t)});
     return all;
   }();
   return matrices;
@@ -400,7 +404,7 @@ const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices() {
     std::vector<QuasiDifferenceMatrix> all;
     for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::quasiDifferenceMatrix)) {
       const int m = t->levels - 1;
-      all.push_back({m, (t->rows - m) / 2, tabulated::toMatrix(*t)});
+      all.push_back({m, (t->rows - m) / 2, groupModuli(*t, m), tabulated::toMatrix(*t)});
     }
     return all;
   }();

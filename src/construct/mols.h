@@ -68,9 +68,11 @@ bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda);
 // The tabulated difference matrices of index one (over Z2 x Z6 and Z15).
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices();
 
-// A quasi-difference matrix as above, Q over 0 ... m (m the blank).
+// A quasi-difference matrix as above over Z_moduli[0] x Z_moduli[1] x ...
+// (codes as above, m their product), Q over 0 ... m (m the blank).
 struct QuasiDifferenceMatrix {
   int m, u;
+  std::vector<int> moduli;
   matrix<int> Q;
 };
 

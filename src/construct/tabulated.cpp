@@ -1313,6 +1313,36 @@ constexpr int qdm19u1[21][6] = {
     {0, 8, 18, 2, 16, 16},
     {0, 18, 12, 17, 14, 17}};
 
+// (25, 5; 1, 1; 1) over GF(25) = Z5 x Z5, 25 the blank (order 26): scripts/qdm-sat.py 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1
+constexpr int qdm25u1[27][5] = {
+    {25, 0, 8, 4, 23},
+    {0, 25, 7, 22, 1},
+    {0, 4, 25, 13, 20},
+    {0, 23, 17, 25, 12},
+    {0, 8, 5, 18, 25},
+    {0, 1, 6, 4, 19},
+    {0, 7, 2, 15, 23},
+    {0, 22, 8, 14, 9},
+    {0, 9, 23, 23, 21},
+    {0, 6, 24, 8, 8},
+    {0, 15, 4, 10, 4},
+    {0, 2, 18, 7, 3},
+    {0, 14, 16, 20, 22},
+    {0, 19, 1, 11, 17},
+    {0, 3, 21, 16, 13},
+    {0, 16, 12, 24, 11},
+    {0, 11, 3, 5, 10},
+    {0, 5, 9, 1, 14},
+    {0, 13, 19, 6, 7},
+    {0, 12, 22, 2, 15},
+    {0, 17, 15, 17, 24},
+    {0, 18, 10, 9, 18},
+    {0, 20, 20, 21, 6},
+    {0, 10, 11, 19, 0},
+    {0, 21, 0, 3, 2},
+    {0, 24, 14, 0, 16},
+    {0, 0, 13, 12, 5}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -1335,9 +1365,10 @@ constexpr Table differenceMatrix(std::array<int, 4> moduli, const int (&entries)
 
 // Over Z_m with m + 2u rows and the blank m: levels m + 1, m = rows - 2u.
 template <std::size_t R, std::size_t C>
-constexpr Table quasiDifferenceMatrix(int u, const int (&entries)[R][C], const char *source) {
+constexpr Table quasiDifferenceMatrix(int u, const int (&entries)[R][C], const char *source,
+                                      std::array<int, 4> moduli = {}) {
   return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R) - 2 * u + 1,
-          &entries[0][0], source};
+          &entries[0][0], source, 0, moduli};
 }
 
 template <std::size_t R, std::size_t C> constexpr Table latinPair(const int (&entries)[R][C], const char *source) {
@@ -1527,6 +1558,8 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(7, qdm43, "the V(6, 7) vector of the exhaustive search scripts/search-mols.cpp vqdm 43 7, developed"),
       quasiDifferenceMatrix(1, qdm13u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1"),
       quasiDifferenceMatrix(1, qdm19u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3"),
+      quasiDifferenceMatrix(1, qdm25u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1",
+                            {5, 5}),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
       mixedArray(6, array36x6p3x3p7, searchedArraySource),
       mixedArray(6, array36x6p3x2p1x3p3, searchedArraySource),

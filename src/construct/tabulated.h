@@ -42,10 +42,12 @@ enum class Kind {
   // codes with m1 most significant) in which every difference of two
   // columns runs over the group once; first row and column zero.
   differenceMatrix,
-  // (m, k; 1, 1; u) quasi-difference matrix: (m + 2u) x k codes of Z_m and
-  // the blank m (levels = m + 1); each column holds u blanks, each row at
-  // most one, and for any two columns the differences over the rows where
-  // both are filled run over Z_m once.
+  // (m, k; 1, 1; u) quasi-difference matrix: (m + 2u) x k codes of an
+  // abelian group of order m and the blank m (levels = m + 1); each column
+  // holds u blanks, each row at most one, and for any two columns the
+  // differences over the rows where both are filled run over the group
+  // once.  The group is Z_m unless Table::moduli names its factors (as for
+  // differenceMatrix).
   quasiDifferenceMatrix,
   // Two orthogonal Latin squares of order n side by side: n x 2n symbols
   // 0 ... n-1 (levels = n), square one in columns 0 ... n-1.
@@ -64,7 +66,7 @@ struct Table {
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
   int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
-  std::array<int, 4> moduli{}; // Kind::differenceMatrix: m1 ... mr, then zeros
+  std::array<int, 4> moduli{}; // differenceMatrix, quasiDifferenceMatrix: m1 ... mr, then zeros
 };
 
 // Every tabulated object, kinds grouped, in the table's order.

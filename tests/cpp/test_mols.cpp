@@ -27,6 +27,15 @@ std::vector<int> digitsOf(int code, const std::vector<int> &moduli) {
   return digits;
 }
 
+// a - b in the group, digit by digit, recoded.
+int differenceCode(int a, int b, const std::vector<int> &moduli) {
+  const std::vector<int> x = digitsOf(a, moduli), y = digitsOf(b, moduli);
+  int code = 0;
+  for (std::size_t f = 0; f < moduli.size(); ++f)
+    code = code * moduli[f] + (x[f] - y[f] + moduli[f]) % moduli[f];
+  return code;
+}
+
 // Every two columns differ by every group element exactly once.
 std::string differenceFault(const DifferenceMatrix &dm) {
   int n = 1;
@@ -84,11 +93,16 @@ TEST(Mols, TabulatedDifferenceMatricesHaveTheirProperty) {
 }
 
 // Each column u blanks, each row at most one, and any two columns differing
-// by every element of Z_m once over the rows where both are filled.
+// by every element of the group (Z_m, or GF(25) as Z5 x Z5) once over the
+// rows where both are filled.
 TEST(Mols, TabulatedQuasiDifferenceMatricesHaveTheirProperty) {
   ASSERT_FALSE(oaconstruct::tabulatedQuasiDifferenceMatrices().empty());
   for (const oaconstruct::QuasiDifferenceMatrix &qdm : oaconstruct::tabulatedQuasiDifferenceMatrices()) {
     const int m = qdm.m;
+    int order = 1;
+    for (int f : qdm.moduli)
+      order *= f;
+    ASSERT_EQ(order, m);
     const std::uint64_t rows = qdm.Q.getRows(), cols = qdm.Q.getCols();
     ASSERT_EQ(rows, static_cast<std::uint64_t>(m + 2 * qdm.u)) << m;
     for (std::uint64_t i = 0; i < rows; ++i) {
@@ -106,7 +120,7 @@ TEST(Mols, TabulatedQuasiDifferenceMatricesHaveTheirProperty) {
         std::vector<int> count(static_cast<std::size_t>(m), 0);
         for (std::uint64_t i = 0; i < rows; ++i)
           if (qdm.Q(i, a) != m && qdm.Q(i, b) != m)
-            ++count[static_cast<std::size_t>((qdm.Q(i, a) - qdm.Q(i, b) + m) % m)];
+            ++count[static_cast<std::size_t>(differenceCode(qdm.Q(i, a), qdm.Q(i, b), qdm.moduli))];
         EXPECT_EQ(count, std::vector<int>(static_cast<std::size_t>(m), 1)) << m << " columns " << a << ", " << b;
       }
     }
@@ -138,7 +152,7 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 // elsewhere (42 = 3 x 14: 4).
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 5, 6, 17, 18, 4, 20, 6, 6,
-                                    4, 24, 5, 26, 4, 28, 6, 30, 4, 32, 33, 7, 4, 6, 6, 38, 4, 6, 6, 42,
+                                    4, 24, 5, 26, 5, 28, 6, 30, 4, 32, 33, 7, 4, 6, 6, 38, 4, 6, 6, 42,
                                     4, 44, 5, 6, 6, 48, 5, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
