@@ -11,19 +11,23 @@ with q + 1 columns (\code{\link{oa_bose}}).  Otherwise it is the product
 difference matrix over Z2 x Z6 gives 7 columns at q = 12 (Johnson,
 Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
 4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
-6 columns at q = 15, and quasi-difference matrices over Z_m with three
-infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 14, 18,
-22, 26, 34 and 38; quasi-difference matrices over GF(p) whose rows are
-closed under multiplication by the subgroup of order u of GF(p)* (u the
-number of infinite points) give 5 columns at q = 21 and 33, 6 at q = 36
-and 46, and 8 at q = 50 (from a V(6, 7) vector in GF(43), Mills 1977), all
-found by a computer search.  Up to q = 255, Wilson's construction (Wilson
-1974) joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u
+6 columns at q = 15, difference matrices whose rows are closed under a
+multiplier of the group (and a permutation of the columns) 6 columns at
+q = 21, 28 and 39 and 7 at q = 33, and quasi-difference matrices with three
+infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 18, 22,
+34 and 38; quasi-difference matrices over GF(p) whose rows are closed under
+multiplication by the subgroup of order u of GF(p)* (u the number of
+infinite points) give 6 columns at q = 36 and 46, and 8 at q = 50 (from a
+V(6, 7) vector in GF(43), Mills 1977); those with one infinite point closed
+under a multiplier of order 3 that also cycles three columns give 5 columns
+at q = 14 and 26 and 6 at q = 20.  All are found by computer searches kept
+with the package's source repository (some use the SAT solver CaDiCaL).  Up
+to q = 255, Wilson's construction (Wilson 1974) joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u
 symbols and index-one arrays of orders m, m + 1 and u it builds k columns
 at q = m t + u (two truncated columns: m t + u + v), which gives 5 columns
-at q = 24 and 39, 6 at q = 51 and 54, 8 at q = 57 and 7 at q = 58.  Every
+at q = 24, 6 at q = 51 and 54, 8 at q = 57 and 7 at q = 58.  Every
 q has at least 3 columns.  The product takes the fewest columns of its
-factors: 5 at q = 20 = 4 x 5, 6 at q = 60 = 5 x 12.
+factors: 6 at q = 60 = 5 x 12.
 }
 \usage{
 oa_mols(q, ncol = 0, randomize = FALSE)

@@ -5,11 +5,11 @@
 //   /tmp/search-mols dm 6 1 100000 2 6     # (12, 6; 1) over Z2 x Z6
 //   /tmp/search-mols dm 5 1 200000 15      # (15, 5; 1) over Z15
 //   /tmp/search-mols mate 10 1             # two orthogonal Latin squares of order 10
-//   /tmp/search-mols qdm 11 4 3 1 100000   # (11, 4; 1, 1; 3) over Z11 (order 14), also m = 15, 19, 23;
+//   /tmp/search-mols qdm 15 4 3 1 100000   # (15, 4; 1, 1; 3) over Z15 (order 18), also m = 19;
 //   /tmp/search-mols qdm 31 4 3 3 100000   # (31, 4; 1, 1; 3) over Z31 (order 34), about a minute of CPU;
 //   /tmp/search-mols qdm 35 4 3 3 100000   # (35, 4; 1, 1; 3) over Z35 (order 38), about 11 minutes of CPU
-//   /tmp/search-mols cqdm 17 4 5 1 100000  # (17, 5; 1, 1; 4) over GF(17) (order 21), also 29 4 5 (order 33),
-//                                          # 29 7 6 (order 36) and 37 9 6 (order 46); each under 3 s
+//   /tmp/search-mols cqdm 29 7 6 1 100000  # (29, 6; 1, 1; 7) over GF(29) (order 36), also 37 9 6
+//                                          # (order 46); each under 3 s
 //   /tmp/search-mols vqdm 43 7             # V(6, 7) in GF(43): (43, 8; 1, 1; 7) (order 50), instant
 //   /tmp/search-mols odm 5 1 20000 3:1 7:3 # (21, 5; 1) over Z3 x Z7, rows closed under x -> -x, instant
 //   /tmp/search-mols odm 5 1 20000 4:1 7:2 # (28, 5; 1) over GF(4) x GF(7) with the multiplier

@@ -12,19 +12,25 @@
 //    3 columns at every n; the tabulated (12, 6; 1) matrix over Z2 x Z6
 //    (Johnson, Dulmage and Mendelsohn 1961) gives 7 columns at 12, the
 //    (15, 5; 1) matrix over Z15 6 columns at 15 (Schellenberg, Van Rees and
-//    Vanstone 1978 found four MOLS(15));
-//  - a (m, k; 1, 1; u) quasi-difference matrix over Z_m, giving k columns at
-//    order m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz,
-//    Handbook of Combinatorial Designs, III.3.6): m + 2u rows over Z_m and
-//    a blank, each column with u blanks, each row with at most one, and any
-//    two columns differing by every element of Z_m once over the rows where
-//    both are filled.  Developed over Z_m, the t-th blank of a column
-//    standing for the infinite symbol m + t, with an OA(u^2, k, u, 2) on the
-//    infinite symbols as the last u^2 runs.  The tabulated matrices with
-//    u = 3 give 4 columns at 14, 18, 22, 26, 34 and 38; those over GF(q)
+//    Vanstone 1978 found four MOLS(15)); matrices whose rows are closed
+//    under a multiplier of G (and a permutation of the columns) give 6
+//    columns at 21 (Z3 x Z7), 28 (GF(4) x GF(7)) and 39 (Z3 x Z13) and 7 at
+//    33 (Z3 x Z11);
+//  - a (m, k; 1, 1; u) quasi-difference matrix over a group G of order m
+//    (Z_m, or GF(m) as Z_p^e), giving k columns at order m + u (Bose,
+//    Shrikhande and Parker 1960; Colbourn and Dinitz, Handbook of
+//    Combinatorial Designs, III.3.6): m + 2u rows over G and a blank, each
+//    column with u blanks, each row with at most one, and any two columns
+//    differing by every element of G once over the rows where both are
+//    filled.  Developed over G, the t-th blank of a column standing for the
+//    infinite symbol m + t, with an OA(u^2, k, u, 2) on the infinite symbols
+//    as the last u^2 runs.  The tabulated matrices with u = 3 give 4
+//    columns at 18, 22, 34 and 38; those over GF(q)
 //    closed under multiplication by the subgroup of order u of GF(q)*
-//    give 5 columns at 21 (q = 17) and 33 (q = 29), 6 at 36 (q = 29) and
-//    46 (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
+//    give 6 at 36 (q = 29) and 46 (q = 37), and 8 at 50 (q = 43, from a
+//    V(6, 7) vector, Mills 1977); those with u = 1 closed under a
+//    multiplier of order 3 that also cycles three columns give 5 columns
+//    at 14 (Z13) and 26 (GF(25)) and 6 at 20 (Z19);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
@@ -33,11 +39,13 @@
 //    m + s, 2) but its s constant ones (s the run's kept truncated symbols),
 //    and OA(u^2, k, u, 2), OA(v^2, k, v, 2) on the kept points: k = min of
 //    the columns at t less l, m, m + 1 (m + 2 for l = 2), u and v, every
-//    order through its own best plan.  It gives 5 columns at 24 = 4 x 5 + 4
-//    and 39, 6 at 51 = 7 x 7 + 1 + 1 and 54 = 7 x 7 + 5, 8 at 57 = 7 x 8 + 1,
+//    order through its own best plan.  It gives 5 columns at 24 = 4 x 5 + 4,
+//    6 at 51 = 7 x 7 + 1 + 1 and 54 = 7 x 7 + 5, 8 at 57 = 7 x 8 + 1,
 //    7 at 58 = 7 x 8 + 1 + 1.
-// The tabulated objects are the first results of deterministic seeded
-// searches kept in scripts/search-mols.cpp (its header holds the commands).
+// The tabulated objects are the first results of deterministic searches
+// kept in scripts/search-mols.cpp (seeded backtracking) and
+// scripts/qdm-sat.py (the SAT solver CaDiCaL); their sources name the
+// commands.
 //
 // Group elements of Z_m1 x ... x Z_mr are coded in mixed radix, the first
 // factor most significant; GF(p^m)'s codes (base-p digits) are the same
@@ -65,7 +73,7 @@ struct DifferenceMatrix {
 // their entries.  Never throws.
 bool isDifferenceMatrix(const DifferenceMatrix &dm, int lambda);
 
-// The tabulated difference matrices of index one (over Z2 x Z6 and Z15).
+// The tabulated difference matrices of index one.
 const std::vector<DifferenceMatrix> &tabulatedDifferenceMatrices();
 
 // A quasi-difference matrix as above over Z_moduli[0] x Z_moduli[1] x ...

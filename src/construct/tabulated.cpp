@@ -847,26 +847,6 @@ constexpr int dm39[39][5] = {
     {0, 37, 35, 1, 30},
     {0, 38, 25, 13, 21}};
 
-// (11, 4; 1, 1; 3) over Z11, 11 the blank (order 14): qdm 11 4 3 1 100000
-constexpr int qdm11[17][4] = {
-    {11, 0, 10, 1},
-    {11, 0, 7, 0},
-    {11, 0, 9, 5},
-    {0, 11, 4, 10},
-    {0, 11, 5, 8},
-    {0, 11, 3, 0},
-    {0, 6, 11, 5},
-    {0, 3, 11, 9},
-    {0, 10, 11, 2},
-    {0, 0, 6, 11},
-    {0, 5, 8, 11},
-    {0, 7, 0, 11},
-    {0, 8, 10, 4},
-    {0, 4, 1, 1},
-    {0, 9, 9, 7},
-    {0, 2, 7, 6},
-    {0, 1, 2, 3}};
-
 // (15, 4; 1, 1; 3) over Z15, 15 the blank (order 18): qdm 15 4 3 1 100000
 constexpr int qdm15[21][4] = {
     {15, 0, 10, 10},
@@ -918,38 +898,6 @@ constexpr int qdm19[25][4] = {
     {0, 7, 3, 0},
     {0, 5, 13, 2},
     {0, 17, 5, 17}};
-
-// (23, 4; 1, 1; 3) over Z23, 23 the blank (order 26): qdm 23 4 3 1 100000
-constexpr int qdm23[29][4] = {
-    {23, 0, 8, 13},
-    {23, 0, 3, 17},
-    {23, 0, 11, 12},
-    {0, 23, 7, 6},
-    {0, 23, 22, 19},
-    {0, 23, 18, 1},
-    {0, 0, 23, 4},
-    {0, 14, 23, 0},
-    {0, 11, 23, 17},
-    {0, 10, 1, 23},
-    {0, 1, 6, 23},
-    {0, 19, 17, 23},
-    {0, 6, 12, 16},
-    {0, 17, 13, 15},
-    {0, 8, 9, 7},
-    {0, 9, 19, 9},
-    {0, 15, 5, 12},
-    {0, 12, 4, 13},
-    {0, 16, 16, 11},
-    {0, 22, 8, 2},
-    {0, 7, 11, 22},
-    {0, 2, 14, 10},
-    {0, 13, 10, 20},
-    {0, 3, 20, 5},
-    {0, 21, 0, 3},
-    {0, 5, 21, 21},
-    {0, 20, 15, 8},
-    {0, 4, 3, 18},
-    {0, 18, 2, 14}};
 
 // (31, 4; 1, 1; 3) over Z31, 31 the blank (order 34): qdm 31 4 3 3 100000
 constexpr int qdm31[37][4] = {
@@ -1039,74 +987,6 @@ constexpr int qdm35[41][4] = {
 // closed under multiplication by the subgroup of order t of GF(q)*: the zero
 // row and the multiples of m + 2 base rows (m = (q - 1)/t), searched by
 // cqdm; the one at order 50 comes from a V(6, 7) vector (Mills 1977), vqdm.
-// (17, 5; 1, 1; 4) over GF(17) = Z17, 17 the blank (order 21): cqdm 17 4 5 1 100000
-constexpr int qdm17[25][5] = {
-    {0, 0, 0, 0, 0},
-    {17, 0, 1, 12, 16},
-    {17, 0, 13, 3, 4},
-    {17, 0, 16, 5, 1},
-    {17, 0, 4, 14, 13},
-    {0, 17, 4, 6, 9},
-    {0, 17, 1, 10, 15},
-    {0, 17, 13, 11, 8},
-    {0, 17, 16, 7, 2},
-    {0, 2, 17, 1, 10},
-    {0, 9, 17, 13, 11},
-    {0, 15, 17, 16, 7},
-    {0, 8, 17, 4, 6},
-    {0, 3, 12, 17, 13},
-    {0, 5, 3, 17, 16},
-    {0, 14, 5, 17, 4},
-    {0, 12, 14, 17, 1},
-    {0, 4, 11, 15, 17},
-    {0, 1, 7, 8, 17},
-    {0, 13, 6, 2, 17},
-    {0, 16, 10, 9, 17},
-    {0, 7, 2, 5, 12},
-    {0, 6, 9, 14, 3},
-    {0, 10, 15, 12, 5},
-    {0, 11, 8, 3, 14}};
-
-// (29, 5; 1, 1; 4) over GF(29) = Z29, 29 the blank (order 33): cqdm 29 4 5 1 100000
-constexpr int qdm29u4[37][5] = {
-    {0, 0, 0, 0, 0},
-    {29, 0, 1, 26, 10},
-    {29, 0, 12, 22, 4},
-    {29, 0, 28, 3, 19},
-    {29, 0, 17, 7, 25},
-    {0, 29, 9, 11, 15},
-    {0, 29, 21, 16, 6},
-    {0, 29, 20, 18, 14},
-    {0, 29, 8, 13, 23},
-    {0, 8, 29, 2, 28},
-    {0, 9, 29, 24, 17},
-    {0, 21, 29, 27, 1},
-    {0, 20, 29, 5, 12},
-    {0, 12, 5, 29, 27},
-    {0, 28, 2, 29, 5},
-    {0, 17, 24, 29, 2},
-    {0, 1, 27, 29, 24},
-    {0, 7, 16, 25, 29},
-    {0, 26, 18, 10, 29},
-    {0, 22, 13, 4, 29},
-    {0, 3, 11, 19, 29},
-    {0, 27, 25, 8, 9},
-    {0, 5, 10, 9, 21},
-    {0, 2, 4, 21, 20},
-    {0, 24, 19, 20, 8},
-    {0, 11, 15, 12, 10},
-    {0, 16, 6, 28, 4},
-    {0, 18, 14, 17, 19},
-    {0, 13, 23, 1, 25},
-    {0, 25, 7, 23, 3},
-    {0, 10, 26, 15, 7},
-    {0, 4, 22, 6, 26},
-    {0, 19, 3, 14, 22},
-    {0, 15, 1, 7, 13},
-    {0, 6, 12, 26, 11},
-    {0, 14, 28, 22, 16},
-    {0, 23, 17, 3, 18}};
-
 // (29, 6; 1, 1; 7) over GF(29) = Z29, 29 the blank (order 36): cqdm 29 7 6 1 100000
 constexpr int qdm29u7[43][6] = {
     {0, 0, 0, 0, 0, 0},
@@ -1545,14 +1425,10 @@ const std::vector<Table> &all() {
       differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
       differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),
-      quasiDifferenceMatrix(3, qdm11, "the first result of the seeded search scripts/search-mols.cpp qdm 11 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm19, "the first result of the seeded search scripts/search-mols.cpp qdm 19 4 3 1 100000"),
-      quasiDifferenceMatrix(3, qdm23, "the first result of the seeded search scripts/search-mols.cpp qdm 23 4 3 1 100000"),
       quasiDifferenceMatrix(3, qdm31, "the first result of the seeded search scripts/search-mols.cpp qdm 31 4 3 3 100000"),
       quasiDifferenceMatrix(3, qdm35, "the first result of the seeded search scripts/search-mols.cpp qdm 35 4 3 3 100000"),
-      quasiDifferenceMatrix(4, qdm17, "the first result of the seeded search scripts/search-mols.cpp cqdm 17 4 5 1 100000"),
-      quasiDifferenceMatrix(4, qdm29u4, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 4 5 1 100000"),
       quasiDifferenceMatrix(7, qdm29u7, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 7 6 1 100000"),
       quasiDifferenceMatrix(9, qdm37, "the first result of the seeded search scripts/search-mols.cpp cqdm 37 9 6 1 100000"),
       quasiDifferenceMatrix(7, qdm43, "the V(6, 7) vector of the exhaustive search scripts/search-mols.cpp vqdm 43 7, developed"),
