@@ -38,6 +38,7 @@ const std::vector<Request> requests = {
     {"2^27_3^1", powers({{2, 27}, {3, 1}})},            // 36 runs, tabulated array
     {"2^20_3^2", powers({{2, 20}, {3, 2}})},            // 36 runs, tabulated array
     {"2^8_6^3", powers({{2, 8}, {6, 3}})},              // 36 runs, tabulated array
+    {"2^16_3^4", powers({{2, 16}, {3, 4}})},            // 36 runs, tabulated array
     {"2^18_3^1_6^1", powers({{2, 18}, {3, 1}, {6, 1}})}, // 36 runs, tabulated array
     {"2^21_3^10_6^2", powers({{2, 21}, {3, 10}, {6, 2}})}, // 72 runs, tabulated array
 };
