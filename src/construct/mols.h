@@ -25,12 +25,12 @@
 //    filled.  Developed over G, the t-th blank of a column standing for the
 //    infinite symbol m + t, with an OA(u^2, k, u, 2) on the infinite symbols
 //    as the last u^2 runs.  The tabulated matrices with u = 3 give 4
-//    columns at 18, 22, 34 and 38; those over GF(q)
+//    columns at 18, 22 and 34; those over GF(q)
 //    closed under multiplication by the subgroup of order u of GF(q)*
 //    give 6 at 36 (q = 29) and 46 (q = 37), and 8 at 50 (q = 43, from a
 //    V(6, 7) vector, Mills 1977); those with u = 1 closed under a
 //    multiplier of order 3 that also cycles three columns give 5 columns
-//    at 14 (Z13) and 26 (GF(25)) and 6 at 20 (Z19);
+//    at 14 (Z13), 26 (GF(25)) and 38 (Z37) and 6 at 20 (Z19);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
