@@ -46,6 +46,20 @@ whose moduli are p repeated e times for each GF(p^e).
 Each CNF (one variable per value of a representative's cell, one per row and
 difference of two columns) goes to cadical -q; the first model is decoded,
 checked and printed, one row per line.
+
+Reached (the sources of src/construct/tabulated.cpp give the commands):
+(13, 5; 1, 1; 1), (19, 6; 1, 1; 1), (25, 5; 1, 1; 1) and (37, 5; 1, 1; 1),
+each with c of order 3 cycling three columns and fixing the others, in 0.6
+s, 20 s, 2 min and about 40 min; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s.
+Not reached: with sigma a cycle of columns of length dividing the order of
+c plus up to three fixed ones, and every orbit partition of the rows with
+at most three orbits below the largest size, nothing for Q = 13 (K = 6),
+17, 23, 29, 41, 47 (K = 5, 6), 37, 43 (K = 6), 53, 59 (K = 7) and GF(25)
+(K = 6), each instance unsatisfiable or stopped after 5 to 45 minutes;
+nor, over about 800 symmetry types in 40 s each (the 37 stopped ones
+again for 10 minutes), any further difference matrix at orders 24, 35, 36,
+40, 44, 45, 48, 51, 52, 55, 56, 57 or 60 with one column more than the
+family has there.
 """
 import itertools
 import subprocess
