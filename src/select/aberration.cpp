@@ -674,11 +674,14 @@ private:
     return -1;
   }
 
-  void push(int e) {
-    set.push_back(e);
+  // Puts e into the set as set[at].
+  void putIn(std::size_t at, int e) {
+    set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), e);
     pushCounts(e);
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
   }
+
+  void push(int e) { putIn(set.size(), e); }
 
   // Takes set[at] out of the set.
   void takeOut(std::size_t at) {
@@ -686,6 +689,16 @@ private:
     popCounts(e);
     used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 0;
     set.erase(set.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+
+  // Takes set[at] out of the set: the pattern of the set less its words.
+  Words without(std::size_t at, Words pattern) {
+    const int e = set[at];
+    takeOut(at);
+    const Words out = adds(e);
+    for (std::size_t w = 0; w < pattern.size(); ++w)
+      pattern[w] -= out[w];
+    return pattern;
   }
 
   void clearSet() {
@@ -808,11 +821,7 @@ private:
           if (i < g.forced.size())
             continue;
           const int old = set[at];
-          takeOut(at);
-          Words base = bestWords;
-          const Words out = adds(old);
-          for (std::size_t w = 0; w < base.size(); ++w)
-            base[w] -= out[w];
+          const Words base = without(at, bestWords);
           int into = old;
           for (int e : g.eligible) {
             if (stopped)
@@ -828,9 +837,7 @@ private:
               break;
             }
           }
-          set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), into);
-          pushCounts(into);
-          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(into)].source)] = 1;
+          putIn(at, into);
         }
         if (better)
           break;
@@ -847,9 +854,7 @@ private:
     const Words out = adds(old), in = adds(e);
     for (std::size_t w = 0; w < current.size(); ++w)
       current[w] += in[w] - out[w];
-    set.insert(set.begin() + static_cast<std::ptrdiff_t>(at), e);
-    pushCounts(e);
-    used[static_cast<std::size_t>(entries[static_cast<std::size_t>(e)].source)] = 1;
+    putIn(at, e);
   }
 
   // Tabu search over a regular pool (Glover 1989), for `units` of work: from
@@ -883,11 +888,7 @@ private:
         int into = -1;
         for (std::size_t p = fixed; p < set.size() && !stopped; ++p) {
           const int old = set[p];
-          takeOut(p);
-          Words base = current;
-          const Words out = adds(old);
-          for (std::size_t i = 0; i < base.size(); ++i)
-            base[i] -= out[i];
+          const Words base = without(p, current);
           const bool oldTabu = until[static_cast<std::size_t>(old)] > iter;
           std::int64_t tried = 0;
           for (int e : groups[0].eligible) {
@@ -907,9 +908,7 @@ private:
             }
           }
           spend(tried * depth);
-          set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
-          pushCounts(old);
-          used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+          putIn(p, old);
         }
         if (stopped || into < 0)
           break;
@@ -1012,18 +1011,12 @@ private:
       Words lowest;
       for (std::size_t p = g.forced.size(); p < set.size(); ++p) {
         const int old = set[p];
-        takeOut(p);
-        Words w = current;
-        const Words out = adds(old);
-        for (std::size_t i = 0; i < w.size(); ++i)
-          w[i] -= out[i];
+        const Words w = without(p, current);
         if (lowest.empty() || less(w, lowest)) {
           lowest = w;
           at = p;
         }
-        set.insert(set.begin() + static_cast<std::ptrdiff_t>(p), old);
-        pushCounts(old);
-        used[static_cast<std::size_t>(entries[static_cast<std::size_t>(old)].source)] = 1;
+        putIn(p, old);
       }
       takeOut(at);
       current = lowest;
