@@ -169,73 +169,43 @@ int searchDifferenceMatrix(int k, unsigned seed, long limit, const std::vector<i
       sub[a][b] = code;
     }
   Rng rng(seed);
-  const int total = (n - 1) * (k - 2);
   for (long restart = 0;; ++restart) {
-    std::vector<std::vector<int>> value(n, std::vector<int>(k, -1));
+    // -2 a cell still open.
+    std::vector<std::vector<int>> value(n, std::vector<int>(k, -2));
     std::vector<std::vector<char>> used(k, std::vector<char>(n, 0));
     std::vector<std::vector<char>> difference(k * k, std::vector<char>(n, 0));
-    auto mark = [&](int x, int c, char on) {
-      used[c][value[x][c]] = on;
+    // The difference of cell (x, c) holding v with the filled cell (x, a).
+    auto differenceOf = [&](int x, int c, int v, int a) { return a < c ? sub[v][value[x][a]] : sub[value[x][a]][v]; };
+    auto admissible = [&](int x, int c, int v) {
+      if (used[c][v])
+        return false;
       for (int a = 0; a < k; ++a)
-        if (a != c && value[x][a] >= 0) {
-          const int lo = std::min(a, c), hi = std::max(a, c);
-          difference[lo * k + hi][sub[value[x][hi]][value[x][lo]]] = on;
-        }
+        if (a != c && value[x][a] >= 0 && difference[std::min(a, c) * k + std::max(a, c)][differenceOf(x, c, v, a)])
+          return false;
+      return true;
+    };
+    auto mark = [&](int x, int c, int v, char on) {
+      used[c][v] = on;
+      for (int a = 0; a < k; ++a)
+        if (a != c && value[x][a] >= 0)
+          difference[std::min(a, c) * k + std::max(a, c)][differenceOf(x, c, v, a)] = on;
+    };
+    auto place = [&](int x, int c, int v) {
+      mark(x, c, v, 1);
+      value[x][c] = v;
     };
     for (int x = 0; x < n; ++x) {
-      value[x][0] = 0;
-      mark(x, 0, 1);
-      value[x][1] = x;
-      mark(x, 1, 1);
+      place(x, 0, 0);
+      place(x, 1, x);
     }
-    for (int c = 2; c < k; ++c) {
-      value[0][c] = 0;
-      mark(0, c, 1);
-    }
+    for (int c = 2; c < k; ++c)
+      place(0, c, 0);
     long placed = 0;
-    std::function<bool(int)> fill = [&](int filled) -> bool {
-      if (filled == total)
-        return true;
-      if (++placed > limit)
-        return false;
-      int bestX = -1, bestC = -1;
-      std::vector<int> best;
-      for (int x = 1; x < n; ++x)
-        for (int c = 2; c < k; ++c) {
-          if (value[x][c] >= 0)
-            continue;
-          std::vector<int> admissible;
-          for (int v = 0; v < n; ++v) {
-            bool fits = !used[c][v];
-            for (int a = 0; a < k && fits; ++a)
-              if (a != c && value[x][a] >= 0) {
-                const int lo = std::min(a, c), hi = std::max(a, c);
-                const int d = lo == c ? sub[value[x][a]][v] : sub[v][value[x][a]];
-                fits = !difference[lo * k + hi][d];
-              }
-            if (fits)
-              admissible.push_back(v);
-          }
-          if (bestX < 0 || admissible.size() < best.size()) {
-            bestX = x;
-            bestC = c;
-            best = admissible;
-            if (best.empty())
-              return false;
-          }
-        }
-      std::shuffle(best.begin(), best.end(), rng);
-      for (int v : best) {
-        value[bestX][bestC] = v;
-        mark(bestX, bestC, 1);
-        if (fill(filled + 1))
-          return true;
-        mark(bestX, bestC, 0);
-        value[bestX][bestC] = -1;
-      }
-      return false;
-    };
-    if (fill(0)) {
+    const bool filled = fillOpenCells(value, n, limit, placed, rng, admissible, place, [&](int x, int c, int v) {
+      value[x][c] = -2;
+      mark(x, c, v, 0);
+    });
+    if (filled) {
       std::fprintf(stderr, "found after %ld restarts\n", restart);
       for (int x = 0; x < n; ++x)
         for (int c = 0; c < k; ++c)
