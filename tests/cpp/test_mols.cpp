@@ -45,13 +45,10 @@ std::string differenceFault(const DifferenceMatrix &dm) {
     return "rows";
   for (std::uint64_t a = 0; a < dm.D.getCols(); ++a)
     for (std::uint64_t b = a + 1; b < dm.D.getCols(); ++b) {
-      std::vector<std::vector<int>> seen;
+      std::vector<int> seen;
       for (std::uint64_t i = 0; i < dm.D.getRows(); ++i) {
-        const std::vector<int> x = digitsOf(dm.D(i, a), dm.moduli), y = digitsOf(dm.D(i, b), dm.moduli);
-        std::vector<int> d(x.size());
-        for (std::size_t f = 0; f < x.size(); ++f)
-          d[f] = (x[f] - y[f] + dm.moduli[f]) % dm.moduli[f];
-        for (const std::vector<int> &earlier : seen)
+        const int d = differenceCode(dm.D(i, a), dm.D(i, b), dm.moduli);
+        for (int earlier : seen)
           if (earlier == d)
             return "columns " + std::to_string(a) + ", " + std::to_string(b);
         seen.push_back(d);
