@@ -2,39 +2,38 @@
 """Difference matrices with a symmetry, found by the SAT solver CaDiCaL
 (Debian package cadical, 1.5.3).
 
-    python3 scripts/qdm-sat.py Q K E SIGMA TYPES
+    python3 scripts/qdm-sat.py FIELDS K EXPONENTS SIGMA TYPES
     python3 scripts/qdm-sat.py dm FIELDS K EXPONENTS SIGMA ORBITS
 
-The first form: a (Q, K; 1, 1; 1) quasi-difference matrix over GF(Q) (Q a
-prime power, its elements coded as in the second form; Z_Q for Q prime).
-The matrix has Q + 2 rows and K columns over GF(Q) and a blank (printed Q);
-every column holds one blank, every row at most one, and for any two columns
-the differences over the rows where both are filled run over GF(Q) once.  It
-gives OA((Q + 1)^2, K, Q + 1, 2), i.e. K - 2 mutually orthogonal Latin
-squares of order Q + 1 (Colbourn and Dinitz, Handbook of Combinatorial
-Designs, V.9).
+The first form: a (Q, K; 1, 1; u) quasi-difference matrix over G = GF(q1) x
+GF(q2) x ..., FIELDS = q1,q2,... (prime powers, Q their product; one field
+q gives GF(q), Z_q for q prime).  The matrix has Q + 2u rows and K columns
+over G and a blank (printed Q); every column holds u blanks, every row at
+most one, and for any two columns the differences over the rows where both
+are filled run over G once.  With OA(u^2, K, u, 2) on the blanks it gives
+OA((Q + u)^2, K, Q + u, 2), i.e. K - 2 mutually orthogonal Latin squares of
+order Q + u (Colbourn and Dinitz, Handbook of Combinatorial Designs, V.9).
+u is read off TYPES.
 
-The symmetry tau = (c, sigma), c = g^E (g the least primitive element),
-sigma a permutation of the columns (SIGMA: sigma(0), ..., sigma(K - 1)),
-maps a row r to r' with r'[sigma(j)] = c r[j], a blank to a blank.  TYPES
-lists the representative rows, "b/o": the blank column b ("-" for none) and
-the size o of the row's tau-orbit; a representative of orbit size o is fixed
-by tau^o.  The rows of the matrix are tau^e(rep) for e < o, representatives
-in the order given.  A representative whose orbit carries no multiplier
-(c^o = 1) is normalized to a 0 in its first filled column.
+The symmetry tau = (alpha, sigma), alpha the multiplier (g1^e1, g2^e2, ...)
+acting coordinatewise (EXPONENTS = e1,e2,...; g the least primitive element
+of its field) and sigma a permutation of the columns (SIGMA: sigma(0), ...,
+sigma(K - 1)), maps a row r to r' with r'[sigma(j)] = alpha(r[j]), a blank
+to a blank.  TYPES lists the representative rows, "b/o": the blank column b
+("-" for none) and the size o of the row's tau-orbit; a representative of
+orbit size o is fixed by tau^o.  The rows of the matrix are tau^e(rep) for
+e < o, representatives in the order given.  A representative whose orbit
+carries no multiplier (alpha^o = 1) is normalized to a 0 in its first
+filled column.
 
-The second form: an (n, K; 1) difference matrix over G = GF(q1) x GF(q2) x
-..., FIELDS = q1,q2,... (prime powers, n their product): n rows, K columns,
-and for any two columns the differences run over G once.  It gives
-OA(n^2, K + 1, n, 2) (Colbourn and Dinitz, V.17).  An element of GF(p^e) is
-its coefficient vector over GF(p) in the base-p digits of a code 0 ... q - 1
-(p^i the coefficient of x^i), the field GF(p)[x] modulo the least monic
-irreducible polynomial of degree e, g its least primitive element; an
-element of G is the mixed-radix code of its coordinates, q1 most
-significant.  The symmetry tau = (alpha, sigma), alpha the multiplier
-(g1^e1, g2^e2, ...) acting coordinatewise (EXPONENTS = e1,e2,...) and sigma
-a permutation of the columns as above, maps a row r to r' with
-r'[sigma(j)] = alpha(r[j]).  ORBITS lists the orbit sizes o of the
+The second form: an (n, K; 1) difference matrix over G as above (n the
+order of G): n rows, K columns, and for any two columns the differences run
+over G once.  It gives OA(n^2, K + 1, n, 2) (Colbourn and Dinitz, V.17).
+An element of GF(p^e) is its coefficient vector over GF(p) in the base-p
+digits of a code 0 ... q - 1 (p^i the coefficient of x^i), the field
+GF(p)[x] modulo the least monic irreducible polynomial of degree e; an
+element of G is the mixed-radix code of its coordinates.  The symmetry tau
+= (alpha, sigma) maps rows as above.  ORBITS lists the orbit sizes o of the
 representatives ("o*m" for m of them); each is fixed by tau^o, one whose
 orbit carries no multiplier (alpha^o = 1) is normalized to 0 in column 0,
 and representatives of one orbit size come in increasing order of their
@@ -131,18 +130,14 @@ def print_rows(matrix):
 
 
 def qdm(args):
-    Q, K, E = int(args[0]), int(args[1]), int(args[2])
+    group = Group(args[0], args[2])
+    Q, K = group.n, int(args[1])
     sigma = permutation(args[3], K)
     types = []
     for t in args[4].split(','):
         b, o = t.split('/')
         types.append((None if b == '-' else int(b), int(o)))
-    F = Field(Q)
-    times = [[F.mul(a, b) for b in range(Q)] for a in range(Q)]
-    minus = [[F.add(a, b, -1) for b in range(Q)] for a in range(Q)]
-    c = F.pow(F.g, E)
-    # c^-e, e < Q - 1
-    inverse = [F.pow(c, (Q - 2) * e % (Q - 1)) for e in range(Q - 1)]
+    alpha, inverse = group.powers(max(o for b, o in types))
 
     # x[rep][j][v]: representative rep holds v in column j.
     x = []
@@ -150,13 +145,12 @@ def qdm(args):
         cells = {j: {v: var() for v in range(Q)} for j in range(K) if j != b}
         for values in cells.values():
             exactly_one(values.values())
-        co = F.pow(c, o)
         for j in cells:
             if power(sigma, j, o) == b:
                 sys.exit('the blank of a row of orbit size %d is not fixed by tau^%d' % (o, o))
             for v in range(Q):
-                clauses.append([-cells[j][v], cells[power(sigma, j, o)][times[co][v]]])
-        if co == 1:
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][alpha[o][v]]])
+        if alpha[o] == alpha[0]:
             clauses.append([cells[min(cells)][0]])
         x.append(cells)
 
@@ -166,14 +160,16 @@ def qdm(args):
         b = types[rep][0]
         return b is not None and power(sigma, b, e) == j
 
-    if len(rows) != Q + 2 or any(sum(blank(r, e, j) for r, e in rows) != 1 for j in range(K)):
-        sys.exit('TYPES give %d rows, not Q + 2, or a column without exactly one blank' % len(rows))
+    u = sum(blank(r, e, 0) for r, e in rows)
+    if u < 1 or len(rows) != Q + 2 * u or any(sum(blank(r, e, j) for r, e in rows) != u for j in range(K)):
+        sys.exit('TYPES give %d rows and %d blanks in column 0, not Q + 2u rows and u >= 1 blanks in every column'
+                 % (len(rows), u))
 
     def cell(rep, e, j, v):
-        """The literal of tau^e(rep) holding v in column j: rep holds c^-e v in sigma^-e(j)."""
+        """The literal of tau^e(rep) holding v in column j: rep holds alpha^-e v in sigma^-e(j)."""
         for _ in range(e):
             j = sigma.index(j)
-        return x[rep][j][times[v][inverse[e % (Q - 1)]]]
+        return x[rep][j][inverse[e][v]]
 
     for a, b in itertools.combinations(range(K), 2):
         for d in range(Q):
@@ -184,7 +180,7 @@ def qdm(args):
                 y = var()
                 meets.append(y)
                 for v in range(Q):
-                    la, lb = cell(rep, e, a, v), cell(rep, e, b, minus[v][d])
+                    la, lb = cell(rep, e, a, v), cell(rep, e, b, group.sub(v, d))
                     clauses.extend([[y, -la, -lb], [-y, -la, lb]])
             exactly_one(meets)
 
@@ -192,7 +188,7 @@ def qdm(args):
     matrix = [[Q if blank(rep, e, j) else next(v for v in range(Q) if cell(rep, e, j, v) in model)
                for j in range(K)] for rep, e in rows]
     for a, b in itertools.combinations(range(K), 2):
-        differences = sorted(minus[r[a]][r[b]] for r in matrix if r[a] < Q and r[b] < Q)
+        differences = sorted(group.sub(r[a], r[b]) for r in matrix if r[a] < Q and r[b] < Q)
         assert differences == list(range(Q)), (a, b)
     print_rows(matrix)
 
@@ -258,48 +254,59 @@ class Field:
         return r
 
 
+class Group:
+    """G = GF(q1) x GF(q2) x ... (FIELDS = q1,q2,...), its elements the mixed-radix codes of
+    their coordinates, q1 most significant, and the multiplier alpha = (g1^e1, g2^e2, ...)
+    acting coordinatewise (EXPONENTS = e1,e2,...)."""
+
+    def __init__(self, fields, exponents):
+        self.fields = [Field(int(t)) for t in fields.split(',')]
+        self.exponents = [int(t) for t in exponents.split(',')]
+        if len(self.exponents) != len(self.fields):
+            sys.exit('one exponent a field')
+        self.n = 1
+        for F in self.fields:
+            self.n *= F.q
+        self.difference = [[self.join([F.add(x, y, -1) for F, x, y in zip(self.fields, self.split(a), self.split(b))])
+                            for b in range(self.n)] for a in range(self.n)]
+
+    def split(self, a):
+        coords = []
+        for F in reversed(self.fields):
+            coords.append(a % F.q)
+            a //= F.q
+        return coords[::-1]
+
+    def join(self, coords):
+        a = 0
+        for F, c in zip(self.fields, coords):
+            a = a * F.q + c
+        return a
+
+    def sub(self, a, b):
+        return self.difference[a][b]
+
+    def powers(self, top):
+        """alpha^e as a table of the codes, and its inverse, for 0 <= e <= top."""
+        alpha = [list(range(self.n))]
+        for _ in range(top):
+            alpha.append([self.join([F.mul(F.pow(F.g, k), c) for F, k, c in zip(self.fields, self.exponents, self.split(v))])
+                          for v in alpha[-1]])
+        return alpha, [[a.index(v) for v in range(self.n)] for a in alpha]
+
+
 def dm(args):
-    fields = [Field(int(t)) for t in args[0].split(',')]
-    K = int(args[1])
-    exponents = [int(t) for t in args[2].split(',')]
+    group = Group(args[0], args[2])
+    n, K = group.n, int(args[1])
     sigma = permutation(args[3], K)
     orbits = []
     for t in args[4].split(','):
         o, _, m = t.partition('*')
         orbits += [int(o)] * int(m or 1)
-    if len(exponents) != len(fields):
-        sys.exit('one exponent a field')
-    n = 1
-    for F in fields:
-        n *= F.q
     if sum(orbits) != n:
         sys.exit('ORBITS give %d rows, not %d' % (sum(orbits), n))
-
-    def split(a):
-        coords = []
-        for F in reversed(fields):
-            coords.append(a % F.q)
-            a //= F.q
-        return coords[::-1]
-
-    def join(coords):
-        a = 0
-        for F, c in zip(fields, coords):
-            a = a * F.q + c
-        return a
-
-    difference = [[join([F.add(x, y, -1) for F, x, y in zip(fields, split(a), split(b))]) for b in range(n)]
-                  for a in range(n)]
-
-    def sub(a, b):
-        return difference[a][b]
-
-    # alpha[e][v] = alpha^e(v) and its inverse, for 0 <= e <= the largest orbit.
-    alpha = [list(range(n))]
-    for _ in range(max(orbits)):
-        alpha.append([join([F.mul(F.pow(F.g, k), c) for F, k, c in zip(fields, exponents, split(v))])
-                      for v in alpha[-1]])
-    inverse = [[a.index(v) for v in range(n)] for a in alpha]
+    sub = group.sub
+    alpha, inverse = group.powers(max(orbits))
 
     # x[rep][j][v]: representative rep holds v in column j.
     x = []

@@ -5,8 +5,7 @@
 //   /tmp/search-mols dm 6 1 100000 2 6     # (12, 6; 1) over Z2 x Z6
 //   /tmp/search-mols dm 5 1 200000 15      # (15, 5; 1) over Z15
 //   /tmp/search-mols mate 10 1             # two orthogonal Latin squares of order 10
-//   /tmp/search-mols qdm 15 4 3 1 100000   # (15, 4; 1, 1; 3) over Z15 (order 18), also m = 19;
-//   /tmp/search-mols qdm 31 4 3 3 100000   # (31, 4; 1, 1; 3) over Z31 (order 34), about a minute of CPU
+//   /tmp/search-mols qdm 15 4 3 1 100000   # (15, 4; 1, 1; 3) over Z15 (order 18)
 //   /tmp/search-mols cqdm 29 7 6 1 100000  # (29, 6; 1, 1; 7) over GF(29) (order 36), also 37 9 6
 //                                          # (order 46); each under 3 s
 //   /tmp/search-mols vqdm 43 7             # V(6, 7) in GF(43): (43, 8; 1, 1; 7) (order 50), instant

@@ -149,7 +149,7 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 // elsewhere (42 = 3 x 14: 4).
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 5, 6, 17, 18, 4, 20, 6, 6,
-                                    4, 24, 5, 26, 5, 28, 6, 30, 4, 32, 33, 7, 4, 6, 6, 38, 5, 6, 6, 42,
+                                    5, 24, 5, 26, 5, 28, 6, 30, 4, 32, 33, 7, 5, 6, 6, 38, 5, 6, 6, 42,
                                     4, 44, 5, 6, 6, 48, 5, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
