@@ -48,12 +48,12 @@ checked and printed, one row per line.
 
 Reached (the sources of src/construct/tabulated.cpp give the commands):
 (13, 5; 1, 1; 1), (19, 6; 1, 1; 1), (25, 5; 1, 1; 1) and (37, 5; 1, 1; 1),
-each with c of order 3 cycling three columns and fixing the others, in 0.6
+each with alpha of order 3 cycling three columns and fixing the others, in 0.6
 s, 20 s, 2 min and about 40 min; (21, 5; 1, 1; 1) over Z3 x Z7 and (33, 5;
 1, 1; 1) over Z3 x Z11, alpha = (1, g) swapping two pairs of columns, in 1
 s and 3 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s.
 Not reached: with sigma a cycle of columns of length dividing the order of
-c plus up to three fixed ones, and every orbit partition of the rows with
+alpha plus up to three fixed ones, and every orbit partition of the rows with
 at most three orbits below the largest size, nothing for Q = 13 (K = 6),
 17, 23, 29, 41, 47 (K = 5, 6), 37, 43 (K = 6), 53, 59 (K = 7) and GF(25)
 (K = 6), each instance unsatisfiable or stopped after 5 to 45 minutes;
