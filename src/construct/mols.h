@@ -17,22 +17,22 @@
 //    columns at 21 (Z3 x Z7), 28 (GF(4) x GF(7)) and 39 (Z3 x Z13) and 7 at
 //    33 (Z3 x Z11);
 //  - a (m, k; 1, 1; u) quasi-difference matrix over a group G of order m
-//    (Z_m, GF(m) as Z_p^e, or Z_m1 x Z_m2), giving k columns at order m + u (Bose,
-//    Shrikhande and Parker 1960; Colbourn and Dinitz, Handbook of
-//    Combinatorial Designs, III.3.6): m + 2u rows over G and a blank, each
-//    column with u blanks, each row with at most one, and any two columns
-//    differing by every element of G once over the rows where both are
-//    filled.  Developed over G, the t-th blank of a column standing for the
-//    infinite symbol m + t, with an OA(u^2, k, u, 2) on the infinite symbols
-//    as the last u^2 runs.  The tabulated matrix with u = 3 gives 4
-//    columns at 18 (Z15); those over GF(q)
-//    closed under multiplication by the subgroup of order u of GF(q)*
-//    give 6 at 36 (q = 29) and 46 (q = 37), and 8 at 50 (q = 43, from a
-//    V(6, 7) vector, Mills 1977); those with u = 1 closed under a
-//    multiplier of order 3 that also cycles three columns give 5 columns
-//    at 14 (Z13), 26 (GF(25)) and 38 (Z37) and 6 at 20 (Z19), and those
-//    over Z3 x Z_p closed under the multiplier (1, g), g primitive in Z_p,
-//    that also swaps two pairs of columns 5 at 22 (p = 7) and 34 (p = 11);
+//    (Z_m, GF(m) as Z_p^e, or Z_m1 x Z_m2), giving k columns at order
+//    m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz, Handbook
+//    of Combinatorial Designs, III.3.6): m + 2u rows over G and a blank,
+//    each column with u blanks, each row with at most one, and any two
+//    columns differing by every element of G once over the rows where both
+//    are filled.  Developed over G, the t-th blank of a column standing for
+//    the infinite symbol m + t, with an OA(u^2, k, u, 2) on the infinite
+//    symbols as the last u^2 runs.  The tabulated matrix with u = 3 gives 4
+//    columns at 18 (Z15); those over GF(q) closed under multiplication by
+//    the subgroup of order u of GF(q)* give 6 at 36 (q = 29) and 46
+//    (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
+//    those with u = 1 closed under a multiplier of order 3 that also cycles
+//    three columns give 5 columns at 14 (Z13), 26 (GF(25)) and 38 (Z37) and
+//    6 at 20 (Z19), and those over Z3 x Z_p closed under the multiplier
+//    (1, g), g primitive in Z_p, that also swaps two pairs of columns 5 at
+//    22 (p = 7) and 34 (p = 11);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
