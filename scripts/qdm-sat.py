@@ -64,10 +64,11 @@ family has there.  A second sweep took every alpha = (g1^((q1 - 1)/d1),
 ...) with d_i dividing q_i - 1, every sigma whose cycles have lengths
 dividing the order d of alpha, one orbit of blank rows a cycle (u = 1) or
 orbits of sizes dividing d giving u blanks a column, and at most two (for
-some groups three or four) orbits of filled rows below d, and in part the
-sigma with a cycle length (2, 3, 4 or 6) not dividing the order of alpha,
-alpha = 1 among them: about 2200 instances, 5 minutes each, 11 of the 92
-stopped ones again for 30 minutes (one unsatisfiable, ten stopped again).  It found
+some groups three or four) orbits of filled rows below d, and the sigma
+with a cycle length (2, 3, 4 or 6) not dividing the order of alpha,
+alpha = 1 among them: about 2500 instances, 4 or 5 minutes each, 11 of the
+109 stopped ones again for 30 minutes (one unsatisfiable, ten stopped
+again).  It found
 the two over Z3 x Z_p above and nothing for K = 5 to 7 over Z17, Z29 and
 Z41, K = 6 over Z13, Z23, Z47, GF(25) and Z3 x Z11, K = 6 and 7 over Z37
 and Z43 and Z3 x Z17, K = 7 over Z53, Z59, Z3 x Z13, Z2 x Z17, Z2 x Z19,
