@@ -48,13 +48,13 @@ checked and printed, one row per line.
 
 Reached (the sources of src/construct/tabulated.cpp give the commands):
 (13, 5; 1, 1; 1), (19, 6; 1, 1; 1), (25, 5; 1, 1; 1) and (37, 5; 1, 1; 1),
-each with alpha of order 3 cycling three columns and fixing the others, in 0.6
-s, 20 s, 2 min and about 40 min; (21, 5; 1, 1; 1) over Z3 x Z7 and (33, 5;
-1, 1; 1) over Z3 x Z11, alpha = (1, g) swapping two pairs of columns, in 1
-s and 3 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s.
+each with alpha of order 3 cycling three columns and fixing the others, in
+0.6 s, 20 s, 2 min and about 40 min; (21, 5; 1, 1; 1) over Z3 x Z7 and
+(33, 5; 1, 1; 1) over Z3 x Z11, alpha = (1, g) swapping two pairs of
+columns, in 1 s and 3 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s.
 Not reached: with sigma a cycle of columns of length dividing the order of
-alpha plus up to three fixed ones, and every orbit partition of the rows with
-at most three orbits below the largest size, nothing for Q = 13 (K = 6),
+alpha plus up to three fixed ones, and every orbit partition of the rows
+with at most three orbits below the largest size, nothing for Q = 13 (K = 6),
 17, 23, 29, 41, 47 (K = 5, 6), 37, 43 (K = 6), 53, 59 (K = 7) and GF(25)
 (K = 6), each instance unsatisfiable or stopped after 5 to 45 minutes;
 nor, over about 800 symmetry types in 40 s each (the 37 stopped ones
@@ -68,18 +68,18 @@ some groups three or four) orbits of filled rows below d, and the sigma
 with a cycle length (2, 3, 4 or 6) not dividing the order of alpha,
 alpha = 1 among them: about 2500 instances, 4 or 5 minutes each, 11 of the
 109 stopped ones again for 30 minutes (one unsatisfiable, ten stopped
-again).  It found
-the two over Z3 x Z_p above and nothing for K = 5 to 7 over Z17, Z29 and
-Z41, K = 6 over Z13, Z23, Z47, GF(25) and Z3 x Z11, K = 6 and 7 over Z37
-and Z43 and Z3 x Z17, K = 7 over Z53, Z59, Z3 x Z13, Z2 x Z17, Z2 x Z19,
-GF(4) x Z5, GF(4) x Z11, Z5 x Z7, Z2 x Z5 x Z5, Z2 x GF(25), Z2 x GF(27)
-and Z2 x Z3 x GF(9), K = 9 over GF(8) x Z7 and Z5 x Z11; nor with u > 1 for
-(21, 6; 1, 1; 5) over Z3 x Z7, (25, 6; 1, 1; 5) over GF(25) and Z5 x Z5,
-(29, 6; 1, 1; 5), (31, 6; 1, 1; 7), (35, 6 and 7; 1, 1; 7) over Z5 x Z7,
-(37, 6 and 7; 1, 1; 7), (43, 7; 1, 1; 8), (45, 7; 1, 1; 7) over GF(9) x
-Z5, (47, 7; 1, 1; 7) and (53, 7; 1, 1; 7).  Most were unsatisfiable within
-seconds.  Without symmetry, (17, 5; 1, 1; 1) and (13, 6; 1, 1; 1) ran 10
-and 45 minutes without an answer.
+again).  It found the two over Z3 x Z_p above and nothing for K = 5 to 7
+over Z17, Z29 and Z41, K = 6 over Z13, Z23, Z47, GF(25) and Z3 x Z11,
+K = 6 and 7 over Z37 and Z43 and Z3 x Z17, K = 7 over Z53, Z59,
+Z3 x Z13, Z2 x Z17, Z2 x Z19, GF(4) x Z5, GF(4) x Z11, Z5 x Z7,
+Z2 x Z5 x Z5, Z2 x GF(25), Z2 x GF(27) and Z2 x Z3 x GF(9), K = 9 over
+GF(8) x Z7 and Z5 x Z11; nor with u > 1 for (21, 6; 1, 1; 5) over
+Z3 x Z7, (25, 6; 1, 1; 5) over GF(25) and Z5 x Z5, (29, 6; 1, 1; 5),
+(31, 6; 1, 1; 7), (35, 6 and 7; 1, 1; 7) over Z5 x Z7, (37, 6 and 7; 1, 1;
+7), (43, 7; 1, 1; 8), (45, 7; 1, 1; 7) over GF(9) x Z5, (47, 7; 1, 1; 7)
+and (53, 7; 1, 1; 7).  Most were unsatisfiable within seconds.  Without
+symmetry, (17, 5; 1, 1; 1) and (13, 6; 1, 1; 1) ran 10 and 45 minutes
+without an answer.
 """
 import itertools
 import subprocess

@@ -90,8 +90,8 @@ TEST(Mols, TabulatedDifferenceMatricesHaveTheirProperty) {
 }
 
 // Each column u blanks, each row at most one, and any two columns differing
-// by every element of the group (Z_m, or GF(25) as Z5 x Z5) once over the
-// rows where both are filled.
+// by every element of the group (Z_m, or the product its moduli name) once
+// over the rows where both are filled.
 TEST(Mols, TabulatedQuasiDifferenceMatricesHaveTheirProperty) {
   ASSERT_FALSE(oaconstruct::tabulatedQuasiDifferenceMatrices().empty());
   for (const oaconstruct::QuasiDifferenceMatrix &qdm : oaconstruct::tabulatedQuasiDifferenceMatrices()) {
