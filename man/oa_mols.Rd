@@ -22,7 +22,8 @@ V(6, 7) vector in GF(43), Mills 1977); those with one infinite point closed
 under a multiplier of order 3 that also cycles three columns give 5 columns
 at q = 14, 26 and 38 and 6 at q = 20, and those over Z3 x Z7 and Z3 x Z11
 closed under a multiplier that also swaps two pairs of columns 5 at q = 22
-and 34.  All are found by computer searches kept
+and 34, and one over Z3 x Z11 with nine infinite points closed under a
+multiplier of order 5 that also cycles the five columns 5 at q = 42.  All are found by computer searches kept
 with the package's source repository (some use the SAT solver CaDiCaL).  Up
 to q = 255, Wilson's construction (Wilson 1974) joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u
 symbols and index-one arrays of orders m, m + 1 and u it builds k columns
