@@ -13,7 +13,7 @@ Dulmage and Mendelsohn 1961), two orthogonal Latin squares of order 10 give
 4 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15
 6 columns at q = 15, difference matrices whose rows are closed under a
 multiplier of the group (and a permutation of the columns) 6 columns at
-q = 21, 28 and 39 and 7 at q = 33, and a quasi-difference matrix with three
+q = 21, 28 and 39, 7 at q = 33 and 8 at q = 24, and a quasi-difference matrix with three
 infinite points (Bose, Shrikhande and Parker 1960) 4 columns at q = 18;
 quasi-difference matrices over GF(p) whose rows are closed under
 multiplication by the subgroup of order u of GF(p)* (u the number of
@@ -27,8 +27,8 @@ multiplier of order 5 that also cycles the five columns 5 at q = 42.  All are fo
 with the package's source repository (some use the SAT solver CaDiCaL).  Up
 to q = 255, Wilson's construction (Wilson 1974) joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u
 symbols and index-one arrays of orders m, m + 1 and u it builds k columns
-at q = m t + u (two truncated columns: m t + u + v), which gives 5 columns
-at q = 24, 6 at q = 51 and 54, 8 at q = 57 and 7 at q = 58.  Every
+at q = m t + u (two truncated columns: m t + u + v), which gives 6 columns
+at q = 51 and 54, 8 at q = 57 and 7 at q = 58.  Every
 q has at least 3 columns.  The product takes the fewest columns of its
 factors: 6 at q = 60 = 5 x 12.
 }

@@ -14,8 +14,9 @@
 //    (15, 5; 1) matrix over Z15 6 columns at 15 (Schellenberg, Van Rees and
 //    Vanstone 1978 found four MOLS(15)); matrices whose rows are closed
 //    under a multiplier of G (and a permutation of the columns) give 6
-//    columns at 21 (Z3 x Z7), 28 (GF(4) x GF(7)) and 39 (Z3 x Z13) and 7 at
-//    33 (Z3 x Z11);
+//    columns at 21 (Z3 x Z7), 28 (GF(4) x GF(7)) and 39 (Z3 x Z13), 7 at 33
+//    (Z3 x Z11) and 8 at 24 (Z3 x GF(8), the multiplier of order 7 cycling
+//    seven columns);
 //  - a (m, k; 1, 1; u) quasi-difference matrix over a group G of order m
 //    (Z_m, GF(m) as Z_p^e, or Z_m1 x Z_m2), giving k columns at order
 //    m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz, Handbook
@@ -43,9 +44,9 @@
 //    m + s, 2) but its s constant ones (s the run's kept truncated symbols),
 //    and OA(u^2, k, u, 2), OA(v^2, k, v, 2) on the kept points: k = min of
 //    the columns at t less l, m, m + 1 (m + 2 for l = 2), u and v, every
-//    order through its own best plan.  It gives 5 columns at 24 = 4 x 5 + 4,
-//    6 at 51 = 7 x 7 + 1 + 1 and 54 = 7 x 7 + 5, 8 at 57 = 7 x 8 + 1,
-//    7 at 58 = 7 x 8 + 1 + 1.
+//    order through its own best plan.  It gives 6 columns at
+//    51 = 7 x 7 + 1 + 1 and 54 = 7 x 7 + 5, 8 at 57 = 7 x 8 + 1, 7 at
+//    58 = 7 x 8 + 1 + 1.
 // The tabulated objects are the first results of deterministic searches
 // kept in scripts/search-mols.cpp (seeded backtracking) and
 // scripts/qdm-sat.py (the SAT solver CaDiCaL); their sources name the

@@ -847,6 +847,33 @@ constexpr int dm39[39][5] = {
     {0, 37, 35, 1, 30},
     {0, 38, 25, 13, 21}};
 
+// (24, 7; 1) over Z3 x GF(8) = Z3 x Z2 x Z2 x Z2: scripts/qdm-sat.py dm 3,8 7 2,1 1,2,3,4,5,6,0 1*3,7*3
+constexpr int dm24[24][7] = {
+    {0, 0, 0, 0, 0, 0, 0},
+    {0, 1, 3, 7, 4, 2, 5},
+    {0, 2, 18, 21, 10, 9, 22},
+    {0, 3, 16, 18, 1, 13, 8},
+    {0, 4, 10, 17, 8, 16, 6},
+    {0, 5, 15, 22, 16, 8, 10},
+    {0, 6, 1, 4, 5, 7, 3},
+    {0, 7, 4, 11, 21, 15, 23},
+    {0, 8, 17, 16, 23, 6, 11},
+    {0, 9, 20, 23, 15, 14, 7},
+    {0, 10, 5, 13, 17, 21, 20},
+    {0, 11, 23, 10, 18, 1, 2},
+    {0, 12, 19, 9, 7, 22, 13},
+    {0, 13, 8, 14, 19, 4, 16},
+    {0, 14, 7, 20, 9, 5, 18},
+    {0, 15, 11, 3, 6, 19, 21},
+    {0, 16, 22, 8, 12, 18, 1},
+    {0, 17, 2, 15, 3, 20, 14},
+    {0, 18, 12, 5, 22, 3, 15},
+    {0, 19, 14, 2, 13, 23, 9},
+    {0, 20, 21, 1, 11, 12, 4},
+    {0, 21, 9, 6, 20, 10, 19},
+    {0, 22, 6, 12, 14, 11, 17},
+    {0, 23, 13, 19, 2, 17, 12}};
+
 // (15, 4; 1, 1; 3) over Z15, 15 the blank (order 18): qdm 15 4 3 1 100000
 constexpr int qdm15[21][4] = {
     {15, 0, 10, 10},
@@ -1470,6 +1497,7 @@ const std::vector<Table> &all() {
       differenceMatrix({2, 6}, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
       differenceMatrix({15}, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
       differenceMatrix({3, 7}, dm21, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 3:1 7:3"),
+      differenceMatrix({3, 2, 2, 2}, dm24, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,8 7 2,1 1,2,3,4,5,6,0 1*3,7*3"),
       differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
       differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),
