@@ -874,6 +874,44 @@ constexpr int dm24[24][7] = {
     {0, 22, 6, 12, 14, 11, 17},
     {0, 23, 13, 19, 2, 17, 12}};
 
+// (35, 6; 1) over Z5 x Z7: scripts/qdm-sat.py dm 5,7 6 2,1 1,2,0,3,4,5 1,2*2,6*5
+constexpr int dm35[35][6] = {
+    {0, 0, 0, 0, 0, 0},
+    {0, 1, 32, 31, 18, 22},
+    {0, 2, 3, 25, 4, 18},
+    {0, 3, 1, 27, 34, 6},
+    {0, 4, 6, 15, 8, 1},
+    {0, 5, 4, 17, 3, 24},
+    {0, 6, 10, 11, 24, 20},
+    {0, 7, 16, 14, 6, 15},
+    {0, 8, 2, 10, 22, 14},
+    {0, 9, 23, 20, 10, 5},
+    {0, 10, 25, 29, 30, 17},
+    {0, 11, 28, 7, 33, 9},
+    {0, 12, 9, 3, 21, 30},
+    {0, 13, 22, 26, 15, 16},
+    {0, 14, 31, 8, 2, 34},
+    {0, 15, 8, 1, 19, 4},
+    {0, 16, 29, 24, 26, 7},
+    {0, 17, 27, 2, 28, 32},
+    {0, 18, 30, 19, 11, 13},
+    {0, 19, 24, 9, 13, 31},
+    {0, 20, 21, 30, 25, 19},
+    {0, 21, 11, 34, 5, 8},
+    {0, 22, 14, 12, 17, 23},
+    {0, 23, 18, 33, 29, 11},
+    {0, 24, 12, 23, 31, 29},
+    {0, 25, 15, 5, 7, 10},
+    {0, 26, 13, 18, 16, 28},
+    {0, 27, 34, 6, 23, 3},
+    {0, 28, 26, 21, 1, 27},
+    {0, 29, 20, 16, 27, 26},
+    {0, 30, 33, 4, 14, 12},
+    {0, 31, 7, 28, 9, 33},
+    {0, 32, 17, 13, 12, 25},
+    {0, 33, 19, 22, 32, 2},
+    {0, 34, 5, 32, 20, 21}};
+
 // (15, 4; 1, 1; 3) over Z15, 15 the blank (order 18): qdm 15 4 3 1 100000
 constexpr int qdm15[21][4] = {
     {15, 0, 10, 10},
@@ -1500,6 +1538,7 @@ const std::vector<Table> &all() {
       differenceMatrix({3, 2, 2, 2}, dm24, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,8 7 2,1 1,2,3,4,5,6,0 1*3,7*3"),
       differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
+      differenceMatrix({5, 7}, dm35, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 5,7 6 2,1 1,2,0,3,4,5 1,2*2,6*5"),
       differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(7, qdm29u7, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 7 6 1 100000"),
