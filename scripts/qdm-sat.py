@@ -83,7 +83,14 @@ Z3 x Z7, (25, 6; 1, 1; 5) over GF(25) and Z5 x Z5, (29, 6; 1, 1; 5),
 7), (43, 7; 1, 1; 8), (45, 7; 1, 1; 7) over GF(9) x Z5, (47, 7; 1, 1; 7)
 and (53, 7; 1, 1; 7).  Most were unsatisfiable within seconds.  Without
 symmetry, (17, 5; 1, 1; 1) and (13, 6; 1, 1; 1) ran 10 and 45 minutes
-without an answer.
+without an answer.  A third sweep took u = 4 to 9 wherever OA(u^2, K, u, 2)
+exists and Q + u >= (K - 1) u, over every product of fields of order Q
+(about 1000 instances, 3 or 4 minutes each): only the (33, 5; 1, 1; 9)
+above.  Difference matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45,
+48, 51, 52, 55, 56, 57 and 60 with one to three columns more than there
+were, tau as above with up to seven fixed rows and three smaller orbits
+(about 8450 instances, 2 to 5 minutes each, 99 stopped, six of them again
+for 45 minutes): only the (24, 7; 1) and (35, 6; 1) above.
 """
 import itertools
 import subprocess
