@@ -55,7 +55,8 @@ columns, in 1 s and 3 s; (33, 5; 1, 1; 9) over Z3 x Z11, alpha = (1, g^2)
 cycling the five columns, in 17 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s;
 (24, 7; 1) over Z3 x GF(8), alpha = (1, g) cycling seven columns, in 31 s;
 (35, 6; 1) over Z5 x Z7, alpha = (g^2, g) of order 6 cycling three columns,
-in 64 s.
+in 64 s; (25, 5; 1, 1; 5) over Z5 x Z5, alpha = 1 and sigma cycling the five
+columns, in 6 s.
 Not reached: with sigma a cycle of columns of length dividing the order of
 alpha plus up to three fixed ones, and every orbit partition of the rows
 with at most three orbits below the largest size, nothing for Q = 13 (K = 6),
@@ -86,7 +87,8 @@ symmetry, (17, 5; 1, 1; 1) and (13, 6; 1, 1; 1) ran 10 and 45 minutes
 without an answer.  A third sweep took u = 4 to 9 wherever OA(u^2, K, u, 2)
 exists and Q + u >= (K - 1) u, over every product of fields of order Q
 (about 1000 instances, 3 or 4 minutes each): only the (33, 5; 1, 1; 9)
-above.  Difference matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45,
+above; with sigma a 5-cycle of columns and alpha of any order, also
+(25, 5; 1, 1; 5) and (23, 5; 1, 1; 7).  Difference matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45,
 48, 51, 52, 55, 56, 57 and 60 with one to three columns more than there
 were, tau as above with up to seven fixed rows and three smaller orbits
 (about 8450 instances, 2 to 5 minutes each, 99 stopped, six of them again

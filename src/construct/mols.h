@@ -33,9 +33,10 @@
 //    three columns give 5 columns at 14 (Z13), 26 (GF(25)) and 38 (Z37) and
 //    6 at 20 (Z19), those over Z3 x Z_p closed under the multiplier (1, g),
 //    g primitive in Z_p, that also swaps two pairs of columns 5 at 22
-//    (p = 7) and 34 (p = 11), and the one over Z3 x Z11 with u = 9 closed
-//    under the multiplier (1, g^2) of order 5 that also cycles the five
-//    columns 5 at 42;
+//    (p = 7) and 34 (p = 11), the one over Z3 x Z11 with u = 9 closed under
+//    the multiplier (1, g^2) of order 5 that also cycles the five columns
+//    5 at 42, and the one over Z5 x Z5 with u = 5 closed under cycling the
+//    five columns 5 at 30;
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
