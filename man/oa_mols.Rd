@@ -20,19 +20,19 @@ rows are closed under multiplication by the subgroup of order u of GF(p)* (u
 the number of infinite points) give 6 columns at q = 36 and 46, and 8 at
 q = 50 (from a V(6, 7) vector in GF(43), Mills 1977); those with one
 infinite point closed under a multiplier of order 3 that also cycles three
-columns give 5 columns at q = 14, 26 and 38 and 6 at q = 20, and those over
+columns give 5 columns at q = 14 and 38 and 6 at q = 20, and those over
 Z3 x Z7 and Z3 x Z11 closed under a multiplier that also swaps two pairs of
 columns 5 at q = 22 and 34, and one over Z3 x Z11 with nine infinite points
 closed under a multiplier of order 5 that also cycles the five columns 5 at
-q = 42, and one over Z5 x Z5 with five infinite points closed under cycling
-the five columns 5 at q = 30.  All are found by computer searches kept with
-the package's source repository (some use the SAT solver CaDiCaL).  Up to
-q = 255, Wilson's construction (Wilson 1974) joins them: from
-OA(t^2, k + 1, t, 2) with one column truncated to u symbols and index-one
-arrays of orders m, m + 1 and u it builds k columns at q = m t + u (two
-truncated columns: m t + u + v), which gives 6 columns at q = 51 and 54, 8
-at q = 57 and 7 at q = 58.  Every q has at least 3 columns.  The product
-takes the fewest columns of its factors: 6 at q = 60 = 5 x 12.
+q = 42, and those over Z5 x Z5 and Z3 x Z7 with five infinite points closed
+under cycling five columns 5 at q = 30 and 6 at q = 26.  All are found by
+computer searches kept with the package's source repository (some use the
+SAT solver CaDiCaL).  Up to q = 255, Wilson's construction (Wilson 1974)
+joins them: from OA(t^2, k + 1, t, 2) with one column truncated to u symbols
+and index-one arrays of orders m, m + 1 and u it builds k columns at q = m t
++ u (two truncated columns: m t + u + v), which gives 6 columns at q = 51
+and 54, 8 at q = 57 and 7 at q = 58.  Every q has at least 3 columns.  The
+product takes the fewest columns of its factors: 6 at q = 60 = 5 x 12.
 }
 \usage{
 oa_mols(q, ncol = 0, randomize = FALSE)

@@ -30,13 +30,13 @@
 //    the subgroup of order u of GF(q)* give 6 at 36 (q = 29) and 46
 //    (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
 //    those with u = 1 closed under a multiplier of order 3 that also cycles
-//    three columns give 5 columns at 14 (Z13), 26 (GF(25)) and 38 (Z37) and
-//    6 at 20 (Z19), those over Z3 x Z_p closed under the multiplier (1, g),
+//    three columns give 5 columns at 14 (Z13) and 38 (Z37) and 6 at 20
+//    (Z19), those over Z3 x Z_p closed under the multiplier (1, g),
 //    g primitive in Z_p, that also swaps two pairs of columns 5 at 22
 //    (p = 7) and 34 (p = 11), the one over Z3 x Z11 with u = 9 closed under
 //    the multiplier (1, g^2) of order 5 that also cycles the five columns
-//    5 at 42, and the one over Z5 x Z5 with u = 5 closed under cycling the
-//    five columns 5 at 30;
+//    5 at 42, and those with u = 5 closed under cycling five columns 5 at 30
+//    (Z5 x Z5) and 6 at 26 (Z3 x Z7);
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u

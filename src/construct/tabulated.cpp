@@ -1146,36 +1146,6 @@ constexpr int qdm19u1[21][6] = {
     {0, 8, 18, 2, 16, 16},
     {0, 18, 12, 17, 14, 17}};
 
-// (25, 5; 1, 1; 1) over GF(25) = Z5 x Z5, 25 the blank (order 26): scripts/qdm-sat.py 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1
-constexpr int qdm25u1[27][5] = {
-    {25, 0, 8, 4, 23},
-    {0, 25, 7, 22, 1},
-    {0, 4, 25, 13, 20},
-    {0, 23, 17, 25, 12},
-    {0, 8, 5, 18, 25},
-    {0, 1, 6, 4, 19},
-    {0, 7, 2, 15, 23},
-    {0, 22, 8, 14, 9},
-    {0, 9, 23, 23, 21},
-    {0, 6, 24, 8, 8},
-    {0, 15, 4, 10, 4},
-    {0, 2, 18, 7, 3},
-    {0, 14, 16, 20, 22},
-    {0, 19, 1, 11, 17},
-    {0, 3, 21, 16, 13},
-    {0, 16, 12, 24, 11},
-    {0, 11, 3, 5, 10},
-    {0, 5, 9, 1, 14},
-    {0, 13, 19, 6, 7},
-    {0, 12, 22, 2, 15},
-    {0, 17, 15, 17, 24},
-    {0, 18, 10, 9, 18},
-    {0, 20, 20, 21, 6},
-    {0, 10, 11, 19, 0},
-    {0, 21, 0, 3, 2},
-    {0, 24, 14, 0, 16},
-    {0, 0, 13, 12, 5}};
-
 // (37, 5; 1, 1; 1) over Z37, 37 the blank (order 38): scripts/qdm-sat.py 37 5 12 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1
 constexpr int qdm37u1[39][5] = {
     {37, 0, 33, 7, 34},
@@ -1373,6 +1343,40 @@ constexpr int qdm25u5[35][5] = {
     {0, 15, 0, 3, 3},
     {3, 0, 15, 0, 3},
     {3, 3, 0, 15, 0}};
+
+// (21, 6; 1, 1; 5) over Z3 x Z7, 21 the blank (order 26): scripts/qdm-sat.py 3,7 6 0,0 1,2,3,4,0,5 0/5,0/5,0/5,0/5,0/5,5/5,-/1
+constexpr int qdm21u5[31][6] = {
+    {21, 0, 16, 6, 3, 1},
+    {3, 21, 0, 16, 6, 1},
+    {6, 3, 21, 0, 16, 1},
+    {16, 6, 3, 21, 0, 1},
+    {0, 16, 6, 3, 21, 1},
+    {21, 0, 5, 19, 10, 10},
+    {10, 21, 0, 5, 19, 10},
+    {19, 10, 21, 0, 5, 10},
+    {5, 19, 10, 21, 0, 10},
+    {0, 5, 19, 10, 21, 10},
+    {21, 0, 15, 14, 17, 7},
+    {17, 21, 0, 15, 14, 7},
+    {14, 17, 21, 0, 15, 7},
+    {15, 14, 17, 21, 0, 7},
+    {0, 15, 14, 17, 21, 7},
+    {21, 0, 2, 7, 8, 11},
+    {8, 21, 0, 2, 7, 11},
+    {7, 8, 21, 0, 2, 11},
+    {2, 7, 8, 21, 0, 11},
+    {0, 2, 7, 8, 21, 11},
+    {21, 0, 9, 1, 18, 17},
+    {18, 21, 0, 9, 1, 17},
+    {1, 18, 21, 0, 9, 17},
+    {9, 1, 18, 21, 0, 17},
+    {0, 9, 1, 18, 21, 17},
+    {0, 10, 16, 13, 14, 21},
+    {14, 0, 10, 16, 13, 21},
+    {13, 14, 0, 10, 16, 21},
+    {16, 13, 14, 0, 10, 21},
+    {10, 16, 13, 14, 0, 21},
+    {0, 0, 0, 0, 0, 15}};
 
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
@@ -1585,8 +1589,6 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(1, qdm13u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1"),
       quasiDifferenceMatrix(1, qdm19u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3"),
       quasiDifferenceMatrix(1, qdm37u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 37 5 12 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1"),
-      quasiDifferenceMatrix(1, qdm25u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1",
-                            {5, 5}),
       quasiDifferenceMatrix(1, qdm21u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 3,7 5 2,1 1,0,3,2,4 0/2,2/2,4/1,-/6,-/6,-/3,-/3",
                             {3, 7}),
       quasiDifferenceMatrix(1, qdm33u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 3,11 5 2,1 1,0,3,2,4 0/2,2/2,4/1,-/10,-/10,-/5,-/5",
@@ -1595,6 +1597,8 @@ const std::vector<Table> &all() {
                             {3, 11}),
       quasiDifferenceMatrix(5, qdm25u5, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 5,5 5 0,0 1,2,3,4,0 0/5,0/5,0/5,0/5,0/5,-/5,-/5",
                             {5, 5}),
+      quasiDifferenceMatrix(5, qdm21u5, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 3,7 6 0,0 1,2,3,4,0,5 0/5,0/5,0/5,0/5,0/5,5/5,-/1",
+                            {3, 7}),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
       mixedArray(6, array36x6p3x3p7, searchedArraySource),
       mixedArray(6, array36x6p3x2p1x3p3, searchedArraySource),
