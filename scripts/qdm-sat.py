@@ -90,11 +90,12 @@ without an answer.  A third sweep took u = 4 to 9 wherever OA(u^2, K, u, 2)
 exists and Q + u >= (K - 1) u, over every product of fields of order Q
 (about 1000 instances, 3 or 4 minutes each): only the (33, 5; 1, 1; 9)
 above; with sigma a 5-cycle of columns and alpha of any order, also
-(25, 5; 1, 1; 5) and (23, 5; 1, 1; 7).  Difference matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45,
-48, 51, 52, 55, 56, 57 and 60 with one to three columns more than there
-were, tau as above with up to seven fixed rows and three smaller orbits
-(about 8450 instances, 2 to 5 minutes each, 99 stopped, six of them again
-for 45 minutes): only the (24, 7; 1) and (35, 6; 1) above.
+(25, 5; 1, 1; 5), (21, 6; 1, 1; 5) and (23, 5; 1, 1; 7).  Difference
+matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45, 48, 51, 52, 55, 56,
+57 and 60 with one to three columns more than there were, tau as above with
+up to seven fixed rows and three smaller orbits (about 8450 instances, 2 to
+5 minutes each, 99 stopped, six of them again for 45 minutes): only the
+(24, 7; 1) and (35, 6; 1) above.
 """
 import itertools
 import subprocess
