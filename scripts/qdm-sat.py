@@ -55,10 +55,10 @@ columns, in 1 s and 3 s; (33, 5; 1, 1; 9) over Z3 x Z11, alpha = (1, g^2)
 cycling the five columns, in 17 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s;
 (24, 7; 1) over Z3 x GF(8), alpha = (1, g) cycling seven columns, in 31 s;
 (35, 6; 1) over Z5 x Z7, alpha = (g^2, g) of order 6 cycling three columns,
-in 64 s; (25, 5; 1, 1; 5) over Z5 x Z5 and (21, 6; 1, 1; 5) over Z3 x Z7,
-alpha = 1 and sigma cycling five columns, in 6 s each.  The (25, 5; 1, 1; 1),
-outdone at 26 by the latter, came from 25 5 8 0,1,3,4,2
-0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1.
+in 64 s; (21, 6; 1) over Z3 x Z7, (25, 5; 1, 1; 5) over Z5 x Z5 and
+(21, 6; 1, 1; 5) over Z3 x Z7, alpha = 1 and sigma cycling five columns, in
+7 s, 6 s and 6 s.  The (25, 5; 1, 1; 1), outdone at 26 by the last, came
+from 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1.
 Not reached: with sigma a cycle of columns of length dividing the order of
 alpha plus up to three fixed ones, and every orbit partition of the rows
 with at most three orbits below the largest size, nothing for Q = 13 (K = 6),

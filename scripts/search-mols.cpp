@@ -10,6 +10,7 @@
 //                                          # (order 46); each under 3 s
 //   /tmp/search-mols vqdm 43 7             # V(6, 7) in GF(43): (43, 8; 1, 1; 7) (order 50), instant
 //   /tmp/search-mols odm 5 1 20000 3:1 7:3 # (21, 5; 1) over Z3 x Z7, rows closed under x -> -x, instant
+//                                          # (outdone by qdm-sat.py's (21, 6; 1))
 //   /tmp/search-mols odm 5 1 20000 4:1 7:2 # (28, 5; 1) over GF(4) x GF(7) with the multiplier
 //                                          # (w, 2) of order 3, instant
 //

@@ -709,29 +709,29 @@ constexpr int dm15[15][5] = {
     {0, 13, 7, 5, 3},
     {0, 14, 2, 11, 10}};
 
-// (21, 5; 1) over Z3 x Z7: odm 5 1 20000 3:1 7:3
-constexpr int dm21[21][5] = {
-    {0, 0, 0, 0, 0},
-    {0, 1, 14, 6, 3},
-    {0, 2, 9, 11, 13},
-    {0, 3, 6, 20, 10},
-    {0, 4, 1, 8, 18},
-    {0, 5, 19, 17, 15},
-    {0, 6, 7, 1, 4},
-    {0, 7, 20, 2, 1},
-    {0, 8, 18, 14, 5},
-    {0, 9, 11, 10, 17},
-    {0, 10, 5, 13, 19},
-    {0, 11, 15, 3, 16},
-    {0, 12, 3, 19, 8},
-    {0, 13, 12, 16, 7},
-    {0, 14, 8, 5, 6},
-    {0, 15, 16, 12, 14},
-    {0, 16, 4, 9, 20},
-    {0, 17, 13, 4, 12},
-    {0, 18, 2, 15, 9},
-    {0, 19, 17, 18, 11},
-    {0, 20, 10, 7, 2}};
+// (21, 6; 1) over Z3 x Z7: scripts/qdm-sat.py dm 3,7 6 0,0 1,2,3,4,0,5 1,5*4
+constexpr int dm21[21][6] = {
+    {0, 0, 0, 0, 0, 0},
+    {0, 1, 18, 2, 15, 14},
+    {0, 2, 20, 11, 7, 9},
+    {0, 3, 17, 19, 9, 5},
+    {0, 4, 13, 16, 14, 1},
+    {0, 5, 12, 9, 18, 13},
+    {0, 6, 14, 1, 17, 11},
+    {0, 7, 11, 20, 2, 8},
+    {0, 8, 3, 7, 13, 18},
+    {0, 9, 19, 17, 3, 4},
+    {0, 10, 8, 15, 19, 16},
+    {0, 11, 10, 4, 12, 15},
+    {0, 12, 4, 10, 11, 3},
+    {0, 13, 7, 3, 8, 6},
+    {0, 14, 16, 13, 4, 2},
+    {0, 15, 2, 18, 1, 12},
+    {0, 16, 6, 5, 20, 10},
+    {0, 17, 1, 14, 6, 20},
+    {0, 18, 9, 12, 5, 7},
+    {0, 19, 15, 8, 10, 17},
+    {0, 20, 5, 6, 16, 19}};
 
 // (28, 5; 1) over Z2 x Z2 x Z7: odm 5 1 20000 4:1 7:2
 constexpr int dm28[28][5] = {
@@ -1576,7 +1576,7 @@ const std::vector<Table> &all() {
       independentColumns(9, 3, columns9t3m5, "the greedy search with swaps of tests/cpp/linear_search.h, seed 1, 3 restarts"),
       differenceMatrix({2, 6}, dm12, "the first result of the seeded search scripts/search-mols.cpp dm 6 1 100000 2 6"),
       differenceMatrix({15}, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
-      differenceMatrix({3, 7}, dm21, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 3:1 7:3"),
+      differenceMatrix({3, 7}, dm21, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,7 6 0,0 1,2,3,4,0,5 1,5*4"),
       differenceMatrix({3, 2, 2, 2}, dm24, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,8 7 2,1 1,2,3,4,5,6,0 1*3,7*3"),
       differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
