@@ -7,13 +7,14 @@
 
 The first form: a (Q, K; 1, 1; u) quasi-difference matrix over G = GF(q1) x
 GF(q2) x ..., FIELDS = q1,q2,... (prime powers, Q their product; one field
-q gives GF(q), Z_q for q prime).  The matrix has Q + 2u rows and K columns
-over G and a blank (printed Q); every column holds u blanks, every row at
-most one, and for any two columns the differences over the rows where both
-are filled run over G once.  With OA(u^2, K, u, 2) on the blanks it gives
-OA((Q + u)^2, K, Q + u, 2), i.e. K - 2 mutually orthogonal Latin squares of
-order Q + u (Colbourn and Dinitz, Handbook of Combinatorial Designs, V.9).
-u is read off TYPES.
+q gives GF(q), Z_q for q prime; an entry zm stands for the ring Z_m, its g
+the least unit of the largest multiplicative order).  The matrix has Q + 2u
+rows and K columns over G and a blank (printed Q); every column holds u
+blanks, every row at most one, and for any two columns the differences over
+the rows where both are filled run over G once.  With OA(u^2, K, u, 2) on
+the blanks it gives OA((Q + u)^2, K, Q + u, 2), i.e. K - 2 mutually
+orthogonal Latin squares of order Q + u (Colbourn and Dinitz, Handbook of
+Combinatorial Designs, V.9).  u is read off TYPES.
 
 The symmetry tau = (alpha, sigma), alpha the multiplier (g1^e1, g2^e2, ...)
 acting coordinatewise (EXPONENTS = e1,e2,...; g the least primitive element
@@ -40,7 +41,7 @@ and representatives of one orbit size come in increasing order of their
 difference in columns 0, 1.
 The model found is translated by rows (0 in column 0) and by columns (the
 first row zero) and printed with its rows sorted by column 1, as codes
-whose moduli are p repeated e times for each GF(p^e).
+whose moduli are p repeated e times for each GF(p^e) and m for each Z_m.
 
 Each CNF (one variable per value of a representative's cell, one per row and
 difference of two columns) goes to cadical -q; the first model is decoded,
@@ -98,6 +99,7 @@ up to seven fixed rows and three smaller orbits (about 8450 instances, 2 to
 (24, 7; 1) and (35, 6; 1) above.
 """
 import itertools
+from math import gcd
 import subprocess
 import sys
 import tempfile
@@ -292,13 +294,38 @@ class Field:
         return r
 
 
+class Cyclic:
+    """The ring Z_m (FIELDS entry zm): codes 0 ... m - 1, g a unit of the largest
+    multiplicative order (the least such)."""
+
+    def __init__(self, m):
+        self.q = m
+        units = [a for a in range(1, m) if gcd(a, m) == 1]
+        self.g = max(units, key=lambda a: (self.order(a), -a))
+
+    def order(self, a):
+        k, b = 1, a % self.q
+        while b != 1 % self.q:
+            b, k = b * a % self.q, k + 1
+        return k
+
+    def add(self, a, b, sign=1):
+        return (a + sign * b) % self.q
+
+    def mul(self, a, b):
+        return a * b % self.q
+
+    def pow(self, a, n):
+        return pow(a, n, self.q)
+
+
 class Group:
     """G = GF(q1) x GF(q2) x ... (FIELDS = q1,q2,...), its elements the mixed-radix codes of
     their coordinates, q1 most significant, and the multiplier alpha = (g1^e1, g2^e2, ...)
     acting coordinatewise (EXPONENTS = e1,e2,...)."""
 
     def __init__(self, fields, exponents):
-        self.fields = [Field(int(t)) for t in fields.split(',')]
+        self.fields = [Cyclic(int(t[1:])) if t.startswith('z') else Field(int(t)) for t in fields.split(',')]
         self.exponents = [int(t) for t in exponents.split(',')]
         if len(self.exponents) != len(self.fields):
             sys.exit('one exponent a field')
