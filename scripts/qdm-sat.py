@@ -299,6 +299,8 @@ class Cyclic:
     multiplicative order (the least such)."""
 
     def __init__(self, m):
+        if m < 2:
+            sys.exit('z%d is no ring of order 2 or more' % m)
         self.q = m
         units = [a for a in range(1, m) if gcd(a, m) == 1]
         self.g = max(units, key=lambda a: (self.order(a), -a))
@@ -320,9 +322,9 @@ class Cyclic:
 
 
 class Group:
-    """G = GF(q1) x GF(q2) x ... (FIELDS = q1,q2,...), its elements the mixed-radix codes of
-    their coordinates, q1 most significant, and the multiplier alpha = (g1^e1, g2^e2, ...)
-    acting coordinatewise (EXPONENTS = e1,e2,...)."""
+    """G = GF(q1) x GF(q2) x ... (FIELDS = q1,q2,..., zm for Z_m), its elements the mixed-radix
+    codes of their coordinates, q1 most significant, and the multiplier alpha = (g1^e1, g2^e2,
+    ...) acting coordinatewise (EXPONENTS = e1,e2,...)."""
 
     def __init__(self, fields, exponents):
         self.fields = [Cyclic(int(t[1:])) if t.startswith('z') else Field(int(t)) for t in fields.split(',')]
