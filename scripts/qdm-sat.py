@@ -96,7 +96,19 @@ matrices at orders 21, 24, 28, 35, 36, 39, 40, 44, 45, 48, 51, 52, 55, 56,
 57 and 60 with one to three columns more than there were, tau as above with
 up to seven fixed rows and three smaller orbits (about 8450 instances, 2 to
 5 minutes each, 99 stopped, six of them again for 45 minutes): only the
-(24, 7; 1) and (35, 6; 1) above.
+(24, 7; 1) and (35, 6; 1) above.  A fourth sweep took alpha = 1 with sigma
+of every cycle type, and alpha of every order with sigma having a cycle
+length (2 to 9) not dividing it, up to three fixed rows and two smaller
+orbits.  Difference matrices with one column more at 24, 28, 36, 39, 40,
+44, 45, 48, 51, 52, 55, 56, 57 and 60, over the products of fields and over
+Z2 x Z4 x Z3, Z2 x Z4 x Z5, Z2 x Z4 x Z7, Z2 x Z2 x Z9, Z4 x Z4 x Z3,
+Z2 x Z8 x Z3, Z2 x Z2 x Z4 x Z3 and Z9 x Z5 (1403 instances, 2 min each,
+61 stopped), gave only the (21, 6; 1) above; quasi-difference matrices with
+one or two columns more, u = 1 at 14, 18, 24, 28, 30, 34, 36, 38, 39, 40,
+42, 44, 45, 48, 51, 52, 54, 55, 56, 57 and 60 (Z27, Z3 x Z9, Z4 x Z11,
+Z25 x Z2, Z2 x Z4 x Z7 and Z8 x Z7 among the groups) and u = 5 to 9 at 34,
+38, 42, 44, 45, 48, 51, 52, 54 and 55 (890 instances, 150 s each, 114
+stopped), nothing.
 """
 import itertools
 from math import gcd
