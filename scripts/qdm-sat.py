@@ -102,8 +102,10 @@ length (2 to 9) not dividing it, up to three fixed rows and two smaller
 orbits.  Difference matrices with one column more at 24, 28, 36, 39, 40,
 44, 45, 48, 51, 52, 55, 56, 57 and 60, over the products of fields and over
 Z2 x Z4 x Z3, Z2 x Z4 x Z5, Z2 x Z4 x Z7, Z2 x Z2 x Z9, Z4 x Z4 x Z3,
-Z2 x Z8 x Z3, Z2 x Z2 x Z4 x Z3 and Z9 x Z5 (alpha = 1 over these; 1403
-instances, 2 min each, 61 stopped), gave only the (21, 6; 1) above; quasi-difference matrices with
+Z2 x Z8 x Z3, Z2 x Z2 x Z4 x Z3 and Z9 x Z5 (over these alpha = 1, and
+alpha of every order with sigma's cycle lengths dividing it, up to seven
+fixed rows and three smaller orbits; 3098 instances, 90 s to 2.5 min each,
+72 stopped), gave only the (21, 6; 1) above; quasi-difference matrices with
 one or two columns more, u = 1 at 14, 18, 24, 28, 30, 34, 36, 38, 39, 40,
 42, 44, 45, 48, 51, 52, 54, 55, 56, 57 and 60 (Z27, Z3 x Z9, Z4 x Z11,
 Z25 x Z2, Z2 x Z4 x Z7 and Z8 x Z7 among the groups) and u = 5 to 9 at 34,
