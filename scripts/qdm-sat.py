@@ -320,8 +320,8 @@ class Cyclic:
         self.g = max(units, key=lambda a: (self.order(a), -a))
 
     def order(self, a):
-        k, b = 1, a % self.q
-        while b != 1 % self.q:
+        k, b = 1, a
+        while b != 1:
             b, k = b * a % self.q, k + 1
         return k
 
