@@ -14,7 +14,9 @@ columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15 6
 columns at q = 15, difference matrices whose rows are closed under a
 multiplier of the group (and a permutation of the columns) 6 columns at
 q = 28 and 39, 7 at q = 33 and 35 and 8 at q = 24, one over Z3 x Z7 whose
-rows are closed under cycling five columns 7 at q = 21, and a
+rows are closed under cycling five columns 7 at q = 21, one over
+GF(16) x Z3 whose rows are closed under the Frobenius map x -> x^2 with
+negation in Z3, cycling four columns, 6 at q = 48, and a
 quasi-difference matrix with three infinite points (Bose, Shrikhande and
 Parker 1960) 4 columns at q = 18; quasi-difference matrices over GF(p) whose
 rows are closed under multiplication by the subgroup of order u of GF(p)* (u

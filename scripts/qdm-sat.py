@@ -18,8 +18,9 @@ Combinatorial Designs, V.9).  u is read off TYPES.
 
 The symmetry tau = (alpha, sigma), alpha the multiplier (g1^e1, g2^e2, ...)
 acting coordinatewise (EXPONENTS = e1,e2,...; g the least primitive element
-of its field) and sigma a permutation of the columns (SIGMA: sigma(0), ...,
-sigma(K - 1)), maps a row r to r' with r'[sigma(j)] = alpha(r[j]), a blank
+of its field; an entry e.f over GF(p^m) takes x to g^e x^(p^f), the
+Frobenius map to the f-th power after it) and sigma a permutation of the
+columns (SIGMA: sigma(0), ..., sigma(K - 1)), maps a row r to r' with r'[sigma(j)] = alpha(r[j]), a blank
 to a blank.  TYPES lists the representative rows, "b/o": the blank column b
 ("-" for none) and the size o of the row's tau-orbit; a representative of
 orbit size o is fixed by tau^o.  The rows of the matrix are tau^e(rep) for
@@ -58,8 +59,10 @@ cycling the five columns, in 17 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s;
 (35, 6; 1) over Z5 x Z7, alpha = (g^2, g) of order 6 cycling three columns,
 in 64 s; (21, 6; 1) over Z3 x Z7, (25, 5; 1, 1; 5) over Z5 x Z5 and
 (21, 6; 1, 1; 5) over Z3 x Z7, alpha = 1 and sigma cycling five columns, in
-7 s, 6 s and 6 s.  The (25, 5; 1, 1; 1), outdone at 26 by the last, came
-from 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1.
+7 s, 6 s and 6 s; (48, 5; 1) over GF(16) x Z3, alpha = (x^2, -1) cycling
+four columns (dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11), in 31 s.  The
+(25, 5; 1, 1; 1), outdone at 26 by the (21, 6; 1, 1; 5), came from
+25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1.
 Not reached: with sigma a cycle of columns of length dividing the order of
 alpha plus up to three fixed ones, and every orbit partition of the rows
 with at most three orbits below the largest size, nothing for Q = 13 (K = 6),
@@ -337,14 +340,17 @@ class Cyclic:
 
 class Group:
     """G = GF(q1) x GF(q2) x ... (FIELDS = q1,q2,..., zm for Z_m), its elements the mixed-radix
-    codes of their coordinates, q1 most significant, and the multiplier alpha = (g1^e1, g2^e2,
-    ...) acting coordinatewise (EXPONENTS = e1,e2,...)."""
+    codes of their coordinates, q1 most significant, and the automorphism alpha = (g1^e1, g2^e2,
+    ...) acting coordinatewise (EXPONENTS = e1,e2,..., e.f for g^e x^(p^f))."""
 
     def __init__(self, fields, exponents):
         self.fields = [Cyclic(int(t[1:])) if t.startswith('z') else Field(int(t)) for t in fields.split(',')]
-        self.exponents = [int(t) for t in exponents.split(',')]
+        # e or e.f: x -> g^e x^(p^f), f > 0 (a power of the Frobenius map) only over a field.
+        self.exponents = [tuple(int(a) for a in (t + '.0').split('.')[:2]) for t in exponents.split(',')]
         if len(self.exponents) != len(self.fields):
             sys.exit('one exponent a field')
+        if any(f and not isinstance(F, Field) for F, (k, f) in zip(self.fields, self.exponents)):
+            sys.exit('a Frobenius power only over a field')
         self.n = 1
         for F in self.fields:
             self.n *= F.q
@@ -371,7 +377,8 @@ class Group:
         """alpha^e as a table of the codes, and its inverse, for 0 <= e <= top."""
         alpha = [list(range(self.n))]
         for _ in range(top):
-            alpha.append([self.join([F.mul(F.pow(F.g, k), c) for F, k, c in zip(self.fields, self.exponents, self.split(v))])
+            alpha.append([self.join([F.mul(F.pow(F.g, k), F.pow(c, F.p ** f) if f else c)
+                                     for F, (k, f), c in zip(self.fields, self.exponents, self.split(v))])
                           for v in alpha[-1]])
         return alpha, [[a.index(v) for v in range(self.n)] for a in alpha]
 

@@ -912,6 +912,58 @@ constexpr int dm35[35][6] = {
     {0, 33, 19, 22, 32, 2},
     {0, 34, 5, 32, 20, 21}};
 
+// (48, 5; 1) over GF(16) x Z3 = Z2 x Z2 x Z2 x Z2 x Z3, tau = (x -> x^2, -1) cycling four
+// columns: scripts/qdm-sat.py dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11
+constexpr int dm48[48][5] = {
+    {0, 0, 0, 0, 0},
+    {0, 1, 27, 23, 20},
+    {0, 2, 22, 38, 11},
+    {0, 3, 35, 26, 39},
+    {0, 4, 2, 35, 9},
+    {0, 5, 39, 9, 24},
+    {0, 6, 40, 37, 19},
+    {0, 7, 21, 13, 29},
+    {0, 8, 6, 33, 46},
+    {0, 9, 16, 36, 35},
+    {0, 10, 24, 1, 40},
+    {0, 11, 46, 16, 10},
+    {0, 12, 17, 29, 41},
+    {0, 13, 20, 45, 17},
+    {0, 14, 36, 3, 18},
+    {0, 15, 41, 28, 3},
+    {0, 16, 18, 7, 37},
+    {0, 17, 34, 46, 31},
+    {0, 18, 3, 21, 8},
+    {0, 19, 12, 34, 38},
+    {0, 20, 32, 8, 33},
+    {0, 21, 10, 27, 14},
+    {0, 22, 25, 15, 27},
+    {0, 23, 44, 19, 21},
+    {0, 24, 4, 41, 44},
+    {0, 25, 15, 10, 47},
+    {0, 26, 11, 25, 23},
+    {0, 27, 33, 32, 12},
+    {0, 28, 31, 18, 32},
+    {0, 29, 42, 43, 26},
+    {0, 30, 13, 4, 45},
+    {0, 31, 5, 44, 25},
+    {0, 32, 38, 6, 1},
+    {0, 33, 30, 47, 36},
+    {0, 34, 43, 14, 42},
+    {0, 35, 47, 24, 5},
+    {0, 36, 26, 31, 30},
+    {0, 37, 29, 12, 2},
+    {0, 38, 8, 17, 22},
+    {0, 39, 1, 5, 7},
+    {0, 40, 23, 22, 16},
+    {0, 41, 7, 39, 15},
+    {0, 42, 9, 2, 34},
+    {0, 43, 19, 11, 6},
+    {0, 44, 14, 20, 28},
+    {0, 45, 37, 30, 4},
+    {0, 46, 45, 40, 13},
+    {0, 47, 28, 42, 43}};
+
 // (15, 4; 1, 1; 3) over Z15, 15 the blank (order 18): qdm 15 4 3 1 100000
 constexpr int qdm15[21][4] = {
     {15, 0, 10, 10},
@@ -1393,7 +1445,7 @@ constexpr int pair10[10][20] = {
 
 
 template <std::size_t R, std::size_t C>
-constexpr Table differenceMatrix(std::array<int, 4> moduli, const int (&entries)[R][C], const char *source) {
+constexpr Table differenceMatrix(std::array<int, 5> moduli, const int (&entries)[R][C], const char *source) {
   return {Kind::differenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R), &entries[0][0], source,
           0, moduli};
 }
@@ -1401,7 +1453,7 @@ constexpr Table differenceMatrix(std::array<int, 4> moduli, const int (&entries)
 // Over Z_m with m + 2u rows and the blank m: levels m + 1, m = rows - 2u.
 template <std::size_t R, std::size_t C>
 constexpr Table quasiDifferenceMatrix(int u, const int (&entries)[R][C], const char *source,
-                                      std::array<int, 4> moduli = {}) {
+                                      std::array<int, 5> moduli = {}) {
   return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R) - 2 * u + 1,
           &entries[0][0], source, 0, moduli};
 }
@@ -1582,6 +1634,7 @@ const std::vector<Table> &all() {
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
       differenceMatrix({5, 7}, dm35, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 5,7 6 2,1 1,2,0,3,4,5 1,2*2,6*5"),
       differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),
+      differenceMatrix({2, 2, 2, 2, 3}, dm48, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11"),
       quasiDifferenceMatrix(3, qdm15, "the first result of the seeded search scripts/search-mols.cpp qdm 15 4 3 1 100000"),
       quasiDifferenceMatrix(7, qdm29u7, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 7 6 1 100000"),
       quasiDifferenceMatrix(9, qdm37, "the first result of the seeded search scripts/search-mols.cpp cqdm 37 9 6 1 100000"),

@@ -66,7 +66,7 @@ struct Table {
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
   int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
-  std::array<int, 4> moduli{}; // differenceMatrix, quasiDifferenceMatrix: m1 ... mr, then zeros
+  std::array<int, 5> moduli{}; // differenceMatrix, quasiDifferenceMatrix: m1 ... mr, then zeros
 };
 
 // Every tabulated object, kinds grouped, in the table's order.

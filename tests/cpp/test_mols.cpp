@@ -81,7 +81,7 @@ TEST(Mols, TabulatedDifferenceMatricesHaveTheirProperty) {
     EXPECT_EQ(differenceFault(dm), "") << dm.D.getRows();
     EXPECT_TRUE(oaconstruct::isDifferenceMatrix(dm, 1));
   }
-  EXPECT_EQ(orders, (std::vector<std::uint64_t>{12, 15, 21, 24, 28, 33, 35, 39}));
+  EXPECT_EQ(orders, (std::vector<std::uint64_t>{12, 15, 21, 24, 28, 33, 35, 39, 48}));
   // The checker refuses a matrix with one cell changed.
   DifferenceMatrix spoiled = oaconstruct::tabulatedDifferenceMatrices()[0];
   spoiled.D(3, 4) = (spoiled.D(3, 4) + 1) % 12;
@@ -142,15 +142,15 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 }
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
-// tabulated bases at 10, 12, 15, 21, 24, 28, 33, 35, 39 and (quasi-difference
-// matrices) 14, 18, 20, 22, 26, 30, 34, 36, 38, 42, 46, 50, Wilson's
+// tabulated bases at 10, 12, 15, 21, 24, 28, 33, 35, 39, 48 and
+// (quasi-difference matrices) 14, 18, 20, 22, 26, 30, 34, 36, 38, 42, 46, 50, Wilson's
 // construction at 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one truncated column),
 // 51 = 7 x 7 + 1 + 1 and 58 = 7 x 8 + 1 + 1 (two), and the best product
 // elsewhere.
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 5, 6, 17, 18, 4, 20, 6, 7,
                                     5, 24, 8, 26, 6, 28, 6, 30, 5, 32, 33, 7, 5, 7, 6, 38, 5, 6, 6, 42,
-                                    5, 44, 5, 6, 6, 48, 5, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
+                                    5, 44, 5, 6, 6, 48, 6, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
     int rows = 0;
