@@ -18,15 +18,15 @@ Combinatorial Designs, V.9).  u is read off TYPES.
 
 The symmetry tau = (alpha, sigma), alpha the multiplier (g1^e1, g2^e2, ...)
 acting coordinatewise (EXPONENTS = e1,e2,...; g the least primitive element
-of its field; an entry e.f over GF(p^m) takes x to g^e x^(p^f), the
-Frobenius map to the f-th power after it) and sigma a permutation of the
-columns (SIGMA: sigma(0), ..., sigma(K - 1)), maps a row r to r' with r'[sigma(j)] = alpha(r[j]), a blank
-to a blank.  TYPES lists the representative rows, "b/o": the blank column b
-("-" for none) and the size o of the row's tau-orbit; a representative of
-orbit size o is fixed by tau^o.  The rows of the matrix are tau^e(rep) for
-e < o, representatives in the order given.  A representative whose orbit
-carries no multiplier (alpha^o = 1) is normalized to a 0 in its first
-filled column.
+of its field; an entry e.f over GF(p^m) takes x to g^e x^(p^f), the f-th
+power of the Frobenius map followed by the multiplier) and sigma a
+permutation of the columns (SIGMA: sigma(0), ..., sigma(K - 1)), maps a row
+r to r' with r'[sigma(j)] = alpha(r[j]), a blank to a blank.  TYPES lists
+the representative rows, "b/o": the blank column b ("-" for none) and the
+size o of the row's tau-orbit; a representative of orbit size o is fixed by
+tau^o.  The rows of the matrix are tau^e(rep) for e < o, representatives in
+the order given.  A representative whose orbit carries no multiplier
+(alpha^o = 1) is normalized to a 0 in its first filled column.
 
 The second form: an (n, K; 1) difference matrix over G as above (n the
 order of G): n rows, K columns, and for any two columns the differences run
