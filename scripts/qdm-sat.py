@@ -113,7 +113,23 @@ one or two columns more, u = 1 at 14, 18, 24, 28, 30, 34, 36, 38, 39, 40,
 42, 44, 45, 48, 51, 52, 54, 55, 56, 57 and 60 (Z27, Z3 x Z9, Z4 x Z11,
 Z25 x Z2, Z2 x Z4 x Z7 and Z8 x Z7 among the groups) and u = 5 to 9 at 34,
 38, 42, 44, 45, 48, 51, 52, 54 and 55 (890 instances, 150 s each, 114
-stopped), nothing.
+stopped), nothing.  A fifth sweep, with a variant taking any automorphism
+of G as a table, took alpha over the classes of Aut(G) holding no
+coordinatewise multiplier (the Frobenius maps and the rest of GL(m, p) on
+the Sylow subgroups Z2^2, Z2^3, Z2^4, Z3^2, Z2 x Z4, Z2^2 x Z4 and
+Z4 x Z4), sigma of every cycle type, and as orbit sizes alpha's orbits on
+G when sigma fixes two columns, else every partition with up to seven fixed
+rows and three smaller orbits.  Difference matrices with one column more
+at 24, 28, 36, 40, 44, 45, 48 (two more too), 52, 56 and 60, and with
+every alpha but sigma fixing two columns also at 39, 51, 55 and 57 (13539
+instances, 75 to 120 s each, 115 stopped, 38 of them again for 7 to 10
+minutes: 2 unsatisfiable), gave only the (48, 5; 1) above, at 48 also over
+Z2 x Z2 x Z4 x Z3; quasi-difference matrices (25, 6; 1, 1; 5) over
+Z5 x Z5, (49, 7; 1, 1; 5) over Z7 x Z7, (45, 7; 1, 1; 7 and 9) over
+GF(9) x Z5, (27, 7; 1, 1; 1) over Z3^3, (44, 8; 1, 1; 1) and
+(44, 7; 1, 1; 7 and 8) over GF(4) x Z11, (50, 7; 1, 1; 1) over
+Z2 x GF(25) and (52, 7; 1, 1; 8) over GF(4) x Z13 (1110 instances, 90 s
+each, 46 stopped), nothing.
 """
 import itertools
 from math import gcd
