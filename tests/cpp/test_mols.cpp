@@ -143,10 +143,10 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
 // tabulated bases at 10, 12, 15, 21, 24, 28, 33, 35, 39, 48 and
-// (quasi-difference matrices) 14, 18, 20, 22, 26, 30, 34, 36, 38, 42, 46, 50, Wilson's
-// construction at 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one truncated column),
-// 51 = 7 x 7 + 1 + 1 and 58 = 7 x 8 + 1 + 1 (two), and the best product
-// elsewhere.
+// (quasi-difference matrices) 14, 18, 20, 22, 26, 30, 34, 36, 38, 42, 46,
+// 50, Wilson's construction at 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one
+// truncated column), 51 = 7 x 7 + 1 + 1 and 58 = 7 x 8 + 1 + 1 (two), and
+// the best product elsewhere.
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 5, 6, 17, 18, 4, 20, 6, 7,
                                     5, 24, 8, 26, 6, 28, 6, 30, 5, 32, 33, 7, 5, 7, 6, 38, 5, 6, 6, 42,
