@@ -68,10 +68,11 @@ int main(int argc, char **argv) {
   }
   // The Latin-square arrays of index one: a tabulated base alone (12, 21
   // over Z3 x Z7, 24 over Z3 x GF(8), 28 over Z2 x Z2 x Z7, 48 over
-  // GF(16) x Z3, and developed quasi-difference matrices at 20, 34 and 42
-  // over Z3 x Z11, and 50), the product of a plane with one (60 = 5 x 12,
-  // 3600 runs) and Wilson's construction (58 = 7 x 8 + 1 + 1).
-  for (int q : {10, 12, 20, 21, 24, 28, 34, 42, 48, 50, 58, 60}) {
+  // GF(16) x Z3, the class difference matrix at 14, and developed
+  // quasi-difference matrices at 20, 34 and 42 over Z3 x Z11, and 50), the
+  // product of a plane with one (60 = 5 x 12, 3600 runs) and Wilson's
+  // construction (58 = 7 x 8 + 1 + 1).
+  for (int q : {10, 12, 14, 20, 21, 24, 28, 34, 42, 48, 50, 58, 60}) {
     const std::string name = "BM_mols/" + std::to_string(q);
     benchmark::RegisterBenchmark(name.c_str(), [q](benchmark::State &state) {
       for (auto _ : state) {

@@ -16,14 +16,18 @@ multiplier of the group (and a permutation of the columns) 6 columns at
 q = 28 and 39, 7 at q = 33 and 35 and 8 at q = 24, one over Z3 x Z7 whose
 rows are closed under cycling five columns 7 at q = 21, one over
 GF(16) x Z3 whose rows are closed under the Frobenius map x -> x^2 with
-negation in Z3, cycling four columns, 6 at q = 48, and a
+negation in Z3, cycling four columns, 6 at q = 48, a difference matrix
+over Z7 with two classes of symbols (its 28 rows, developed over Z7, give
+OA(196, 6, 14, 2) with Z7 acting on the symbols in two orbits; the rows are
+closed under swapping the classes, multiplying by 2 and cycling the six
+columns) 6 columns at q = 14, and a
 quasi-difference matrix with three infinite points (Bose, Shrikhande and
 Parker 1960) 4 columns at q = 18; quasi-difference matrices over GF(p) whose
 rows are closed under multiplication by the subgroup of order u of GF(p)* (u
 the number of infinite points) give 6 columns at q = 36 and 46, and 8 at
 q = 50 (from a V(6, 7) vector in GF(43), Mills 1977); those with one
 infinite point closed under a multiplier of order 3 that also cycles three
-columns give 5 columns at q = 14 and 38 and 6 at q = 20, and those over
+columns give 5 columns at q = 38 and 6 at q = 20, and those over
 Z3 x Z7 and Z3 x Z11 closed under a multiplier that also swaps two pairs of
 columns 5 at q = 22 and 34, and one over Z3 x Z11 with nine infinite points
 closed under a multiplier of order 5 that also cycles the five columns 5 at

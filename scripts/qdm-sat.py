@@ -4,6 +4,7 @@
 
     python3 scripts/qdm-sat.py FIELDS K EXPONENTS SIGMA TYPES
     python3 scripts/qdm-sat.py dm FIELDS K EXPONENTS SIGMA ORBITS
+    python3 scripts/qdm-sat.py classes FIELDS S K EXPONENTS RHO SIGMA ORBITS
 
 The first form: a (Q, K; 1, 1; u) quasi-difference matrix over G = GF(q1) x
 GF(q2) x ..., FIELDS = q1,q2,... (prime powers, Q their product; one field
@@ -44,6 +45,20 @@ The model found is translated by rows (0 in column 0) and by columns (the
 first row zero) and printed with its rows sorted by column 1, as codes
 whose moduli are p repeated e times for each GF(p^e) and m for each Z_m.
 
+The third form: an (m, K; S) class difference matrix over G as above (m
+the order of G): S^2 m rows and K columns of symbols (i, g), a class i < S
+and g in G, coded i m + g, such that for any two columns a, b, classes i,
+i' and d in G exactly one row holds (i, g) in a and (i', g + d) in b.
+Developed over G it gives OA((S m)^2, K, S m, 2), G acting on the symbols
+in S orbits.  The symmetry tau = (rho, alpha, sigma), RHO a permutation of
+the classes (rho(0), ..., rho(S - 1)), maps a row r to r' with
+r'[sigma(j)] = (rho(i), alpha(g)) for r[j] = (i, g); ORBITS and the
+normalization are as in the second form (a representative whose orbit
+carries no multiplier holds an element 0 in column 0), the order of the
+representatives of one size by the classes and difference they meet in
+columns 0, 1.  The model found is printed with each row translated to the
+element 0 in column 0, the rows sorted.
+
 Each CNF (one variable per value of a representative's cell, one per row and
 difference of two columns) goes to cadical -q; the first model is decoded,
 checked and printed, one row per line.
@@ -60,9 +75,14 @@ cycling the five columns, in 17 s; (33, 6; 1) and (39, 5; 1) in 28 s and 2 s;
 in 64 s; (21, 6; 1) over Z3 x Z7, (25, 5; 1, 1; 5) over Z5 x Z5 and
 (21, 6; 1, 1; 5) over Z3 x Z7, alpha = 1 and sigma cycling five columns, in
 7 s, 6 s and 6 s; (48, 5; 1) over GF(16) x Z3, alpha = (x^2, -1) cycling
-four columns (dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11), in 31 s.  The
+four columns (dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11), in 31 s; the
+(7, 6; 2) class difference matrix over Z7, tau = (swapping the classes,
+x -> 2x, cycling the six columns) (classes 7 2 6 2 1,0 1,2,3,4,5,0
+1*2,2,6*4), in 26 s.  The
 (25, 5; 1, 1; 1), outdone at 26 by the (21, 6; 1, 1; 5), came from
-25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1.
+25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1, and the
+(13, 5; 1, 1; 1), outdone at 14 by the (7, 6; 2), from
+13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1.
 Not reached: with sigma a cycle of columns of length dividing the order of
 alpha plus up to three fixed ones, and every orbit partition of the rows
 with at most three orbits below the largest size, nothing for Q = 13 (K = 6),
@@ -472,7 +492,92 @@ def dm(args):
     print_rows(matrix)
 
 
+def classes(args):
+    group = Group(args[0], args[3])
+    m, s, K = group.n, int(args[1]), int(args[2])
+    n, R = s * m, s * s * m
+    rho = permutation(args[4], s)
+    sigma = permutation(args[5], K)
+    orbits = []
+    for t in args[6].split(','):
+        o, _, c = t.partition('*')
+        orbits += [int(o)] * int(c or 1)
+    if sum(orbits) != R:
+        sys.exit('ORBITS give %d rows, not s^2 m = %d' % (sum(orbits), R))
+    sub = group.sub
+    plus = [[sub(g, sub(0, d)) for d in range(m)] for g in range(m)]
+    alpha, inverse = group.powers(max(orbits))
+
+    def image(e, v):
+        """tau^e of the symbol v = i m + g: rho^e(i) m + alpha^e(g)."""
+        return power(rho, v // m, e) * m + alpha[e][v % m]
+
+    # x[rep][j][v]: representative rep holds v in column j.
+    x = []
+    for o in orbits:
+        cells = [[var() for v in range(n)] for j in range(K)]
+        for values in cells:
+            exactly_one(values)
+        for j in range(K):
+            for v in range(n):
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][image(o, v)]])
+        if alpha[o] == alpha[0]:
+            clauses.append([cells[0][i * m] for i in range(s)])
+        x.append(cells)
+
+    # y[rep][a, b][(i s + i') m + d]: representative rep holds classes i, i' in columns a, b
+    # (a < b) and their elements differ by d (g' - g).
+    y = []
+    for cells in x:
+        differ = {}
+        for a, b in itertools.combinations(range(K), 2):
+            differ[a, b] = [var() for c in range(s * s * m)]
+            for i, i2, d in itertools.product(range(s), range(s), range(m)):
+                meet = differ[a, b][(i * s + i2) * m + d]
+                for g in range(m):
+                    la, lb = cells[a][i * m + g], cells[b][i2 * m + plus[g][d]]
+                    clauses.extend([[meet, -la, -lb], [-meet, -la, lb]])
+        y.append(differ)
+
+    # Representatives of one orbit size in increasing order of their meeting in columns 0, 1.
+    for rep in range(1, len(orbits)):
+        if orbits[rep] == orbits[rep - 1]:
+            for c in range(s * s * m):
+                clauses.append([-y[rep - 1][0, 1][c]] + [y[rep][0, 1][e] for e in range(c + 1, s * s * m)])
+
+    rows = [(rep, e) for rep, o in enumerate(orbits) for e in range(o)]
+
+    def meets(rep, e, a, b, i, i2, d):
+        """The literal of tau^e(rep) meeting (i, i', d) in columns a, b: rep meets
+        (rho^-e i, rho^-e i', alpha^-e d) in sigma^-e(a), sigma^-e(b)."""
+        for _ in range(e):
+            a, b, i, i2 = sigma.index(a), sigma.index(b), rho.index(i), rho.index(i2)
+        d = inverse[e][d]
+        return y[rep][a, b][(i * s + i2) * m + d] if a < b else y[rep][b, a][(i2 * s + i) * m + sub(0, d)]
+
+    for a, b in itertools.combinations(range(K), 2):
+        for i, i2, d in itertools.product(range(s), range(s), range(m)):
+            exactly_one(meets(rep, e, a, b, i, i2, d) for rep, e in rows)
+
+    model = solve()
+
+    def entry(rep, e, j):
+        for _ in range(e):
+            j = sigma.index(j)
+        return image(e, next(v for v in range(n) if x[rep][j][v] in model))
+
+    matrix = [[entry(rep, e, j) for j in range(K)] for rep, e in rows]
+    # Each row translated to the element 0 in column 0.
+    matrix = sorted([v // m * m + sub(v % m, r[0] % m) for v in r] for r in matrix)
+    for a, b in itertools.combinations(range(K), 2):
+        assert sorted((r[a] // m, r[b] // m, sub(r[b] % m, r[a] % m)) for r in matrix) == \
+            list(itertools.product(range(s), range(s), range(m))), (a, b)
+    print_rows(matrix)
+
+
 if len(sys.argv) > 1 and sys.argv[1] == 'dm':
     dm(sys.argv[2:])
+elif len(sys.argv) > 1 and sys.argv[1] == 'classes':
+    classes(sys.argv[2:])
 else:
     qdm(sys.argv[1:])

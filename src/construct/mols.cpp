@@ -81,6 +81,9 @@ std::int64_t directColumns(int n, Plans &memo) {
   for (const QuasiDifferenceMatrix &qdm : tabulatedQuasiDifferenceMatrices())
     if (qdm.m + qdm.u == n)
       best = std::max(best, quasiColumns(qdm, memo));
+  for (const ClassDifferenceMatrix &cdm : tabulatedClassDifferenceMatrices())
+    if (cdm.s * groupOrder(cdm.moduli) == n)
+      best = std::max<std::int64_t>(best, static_cast<std::int64_t>(cdm.C.getCols()));
   for (const matrix<int> &pair : tabulatedLatinPairs())
     if (static_cast<int>(pair.getRows()) == n)
       best = std::max<std::int64_t>(best, 4);
@@ -208,6 +211,22 @@ void fillQuasi(const QuasiDifferenceMatrix &qdm, int k, matrix<int> &B) {
     for (int j = 0; j < k; ++j)
       row[j] = m + points(r, j);
   }
+}
+
+// The developed class difference matrix in B ((s m)^2 x k), k <= its
+// columns: run r*m + h holds i m + (g + h) for the entry i m + g of row r.
+void fillClasses(const ClassDifferenceMatrix &cdm, int k, matrix<int> &B) {
+  const int m = groupOrder(cdm.moduli), rows = static_cast<int>(cdm.C.getRows());
+  WorkMeter meter;
+  for (int r = 0; r < rows; ++r)
+    for (int h = 0; h < m; ++h) {
+      meter.add(static_cast<std::uint64_t>(k));
+      int *row = B.row(static_cast<std::uint64_t>(r) * m + h);
+      for (int j = 0; j < k; ++j) {
+        const int entry = cdm.C(r, j);
+        row[j] = entry / m * m + combine(cdm.moduli, entry % m, h, 1);
+      }
+    }
 }
 
 // Fills B (n^2 x k) with the developed (n, c; 1) difference matrix and its
@@ -352,6 +371,11 @@ void fillBase(int n, int k, matrix<int> &B) {
       fillQuasi(qdm, k, B);
       return;
     }
+  for (const ClassDifferenceMatrix &cdm : tabulatedClassDifferenceMatrices())
+    if (cdm.s * groupOrder(cdm.moduli) == n && k <= static_cast<int>(cdm.C.getCols())) {
+      fillClasses(cdm, k, B);
+      return;
+    }
   for (const matrix<int> &pair : tabulatedLatinPairs())
     if (static_cast<int>(pair.getRows()) == n && k <= 4) {
       for (int r = 0; r < n; ++r)
@@ -405,6 +429,43 @@ const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices() {
     for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::quasiDifferenceMatrix)) {
       const int m = t->levels - 1;
       all.push_back({m, (t->rows - m) / 2, groupModuli(*t, m), tabulated::toMatrix(*t)});
+    }
+    return all;
+  }();
+  return matrices;
+}
+
+bool isClassDifferenceMatrix(const ClassDifferenceMatrix &cdm) {
+  const int m = groupOrder(cdm.moduli);
+  const std::int64_t classes = cdm.s, meetings = classes * classes * m;
+  const std::uint64_t rows = cdm.C.getRows(), cols = cdm.C.getCols();
+  if (m < 1 || classes < 1 || meetings > INT32_MAX || rows != static_cast<std::uint64_t>(meetings))
+    return false;
+  for (std::uint64_t i = 0; i < rows; ++i)
+    for (std::uint64_t j = 0; j < cols; ++j)
+      if (cdm.C(i, j) < 0 || cdm.C(i, j) >= classes * m)
+        return false;
+  // seen[(i s + i') m + d]: a row met classes i, i' with difference d.
+  std::vector<char> seen(static_cast<std::size_t>(meetings));
+  for (std::uint64_t a = 0; a < cols; ++a)
+    for (std::uint64_t b = a + 1; b < cols; ++b) {
+      std::fill(seen.begin(), seen.end(), 0);
+      for (std::uint64_t r = 0; r < rows; ++r) {
+        const int x = cdm.C(r, a), y = cdm.C(r, b);
+        const std::int64_t meeting = (x / m * classes + y / m) * m + combine(cdm.moduli, y % m, x % m, -1);
+        if (seen[static_cast<std::size_t>(meeting)]++)
+          return false;
+      }
+    }
+  return true;
+}
+
+const std::vector<ClassDifferenceMatrix> &tabulatedClassDifferenceMatrices() {
+  static const std::vector<ClassDifferenceMatrix> matrices = [] {
+    std::vector<ClassDifferenceMatrix> all;
+    for (const tabulated::Table *t : tabulated::ofKind(tabulated::Kind::classDifferenceMatrix)) {
+      const int s = t->rows / t->levels;
+      all.push_back({s, groupModuli(*t, t->levels / s), tabulated::toMatrix(*t)});
     }
     return all;
   }();

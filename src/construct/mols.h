@@ -33,13 +33,22 @@
 //    the subgroup of order u of GF(q)* give 6 at 36 (q = 29) and 46
 //    (q = 37), and 8 at 50 (q = 43, from a V(6, 7) vector, Mills 1977);
 //    those with u = 1 closed under a multiplier of order 3 that also cycles
-//    three columns give 5 columns at 14 (Z13) and 38 (Z37) and 6 at 20
-//    (Z19), those over Z3 x Z_p closed under the multiplier (1, g),
-//    g primitive in Z_p, that also swaps two pairs of columns 5 at 22
-//    (p = 7) and 34 (p = 11), the one over Z3 x Z11 with u = 9 closed under
+//    three columns give 5 columns at 38 (Z37) and 6 at 20 (Z19), those
+//    over Z3 x Z_p closed under the multiplier (1, g), g primitive in
+//    Z_p, that also swaps two pairs of columns 5 at 22 (p = 7) and 34
+//    (p = 11), the one over Z3 x Z11 with u = 9 closed under
 //    the multiplier (1, g^2) of order 5 that also cycles the five columns
 //    5 at 42, and those with u = 5 closed under cycling five columns 5 at 30
 //    (Z5 x Z5) and 6 at 26 (Z3 x Z7);
+//  - a (m, k; s) class difference matrix over a group G of order m, giving
+//    k columns at order s m: s^2 m rows and k columns of symbols (i, g), a
+//    class i < s and g in G, such that for any two columns, classes i, i'
+//    and d in G exactly one row holds (i, g) and (i', g + d) in them.
+//    Developed over G (run r*m + h holds (i, g + h) for the row's (i, g)),
+//    it is OA((s m)^2, k, s m, 2) with G acting on the symbols in s orbits.
+//    The one over Z7 with s = 2 whose rows are closed under the symmetry
+//    that swaps the classes, multiplies by 2 and cycles the six columns
+//    gives 6 columns at 14;
 //  - a tabulated pair of orthogonal Latin squares of order 10 (Parker 1959),
 //    4 columns;
 //  - at orders up to 255, Wilson's construction (Wilson 1974) at n = m t + u
@@ -95,6 +104,23 @@ struct QuasiDifferenceMatrix {
 
 // The tabulated quasi-difference matrices.
 const std::vector<QuasiDifferenceMatrix> &tabulatedQuasiDifferenceMatrices();
+
+// A class difference matrix as above over s classes of Z_moduli[0] x
+// Z_moduli[1] x ... (codes i m + g, g coded as above, m the group's order).
+struct ClassDifferenceMatrix {
+  int s;
+  std::vector<int> moduli;
+  matrix<int> C;
+};
+
+// Whether cdm is an (m, k; s) class difference matrix: s^2 m rows of codes
+// 0 ... s m - 1, and for any two columns, classes i, i' and element d of the
+// group exactly one row holding class i in the first, i' in the second and
+// elements differing by d.  Never throws.
+bool isClassDifferenceMatrix(const ClassDifferenceMatrix &cdm);
+
+// The tabulated class difference matrices.
+const std::vector<ClassDifferenceMatrix> &tabulatedClassDifferenceMatrices();
 
 // The tabulated pairs of orthogonal Latin squares, each the n x n squares L1
 // and L2 side by side (n x 2n).

@@ -1156,24 +1156,6 @@ constexpr int qdm43[57][8] = {
     {0, 11, 33, 4, 41, 28, 9, 43},
     {0, 21, 20, 35, 4, 30, 25, 43}};
 
-// (13, 5; 1, 1; 1) over Z13, 13 the blank (order 14): scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1
-constexpr int qdm13u1[15][5] = {
-    {13, 0, 1, 3, 9},
-    {0, 13, 8, 11, 7},
-    {0, 7, 13, 12, 12},
-    {0, 8, 10, 13, 10},
-    {0, 11, 4, 4, 13},
-    {0, 9, 5, 0, 2},
-    {0, 1, 6, 2, 0},
-    {0, 3, 0, 5, 6},
-    {0, 5, 3, 1, 5},
-    {0, 2, 2, 9, 3},
-    {0, 6, 9, 6, 1},
-    {0, 10, 1, 7, 4},
-    {0, 4, 12, 3, 8},
-    {0, 12, 11, 10, 9},
-    {0, 0, 7, 8, 11}};
-
 // (19, 6; 1, 1; 1) over Z19, 19 the blank (order 20): scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3
 constexpr int qdm19u1[21][6] = {
     {19, 0, 0, 11, 1, 7},
@@ -1430,6 +1412,38 @@ constexpr int qdm21u5[31][6] = {
     {10, 16, 13, 14, 0, 21},
     {0, 0, 0, 0, 0, 15}};
 
+// (14, 6; 2) over Z7 with two classes, tau = (swapping the classes, x -> 2x) cycling the six
+// columns: scripts/qdm-sat.py classes 7 2 6 2 1,0 1,2,3,4,5,0 1*2,2,6*4
+constexpr int cdm14[28][6] = {
+    {0, 0, 6, 0, 11, 1},
+    {0, 1, 8, 8, 5, 6},
+    {0, 2, 10, 4, 2, 2},
+    {0, 3, 13, 2, 1, 8},
+    {0, 4, 1, 5, 12, 12},
+    {0, 5, 7, 11, 10, 11},
+    {0, 6, 0, 10, 8, 3},
+    {0, 7, 3, 1, 13, 4},
+    {0, 8, 5, 9, 4, 13},
+    {0, 9, 4, 12, 6, 10},
+    {0, 10, 2, 7, 3, 9},
+    {0, 11, 12, 13, 7, 0},
+    {0, 12, 11, 3, 9, 7},
+    {0, 13, 9, 6, 0, 5},
+    {7, 0, 0, 9, 13, 10},
+    {7, 1, 3, 6, 3, 8},
+    {7, 2, 5, 5, 1, 5},
+    {7, 3, 9, 0, 10, 2},
+    {7, 4, 8, 7, 7, 13},
+    {7, 5, 10, 13, 6, 9},
+    {7, 6, 4, 11, 2, 1},
+    {7, 7, 1, 3, 5, 0},
+    {7, 8, 13, 8, 0, 3},
+    {7, 9, 11, 4, 4, 12},
+    {7, 10, 7, 2, 11, 7},
+    {7, 11, 2, 1, 9, 11},
+    {7, 12, 12, 10, 12, 6},
+    {7, 13, 6, 12, 8, 4}};
+
 // Two orthogonal Latin squares of order 10, side by side: mate 10 1
 constexpr int pair10[10][20] = {
     {4, 1, 8, 7, 9, 2, 3, 6, 5, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -1455,6 +1469,14 @@ template <std::size_t R, std::size_t C>
 constexpr Table quasiDifferenceMatrix(int u, const int (&entries)[R][C], const char *source,
                                       std::array<int, 5> moduli = {}) {
   return {Kind::quasiDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R) - 2 * u + 1,
+          &entries[0][0], source, 0, moduli};
+}
+
+// s^2 m rows over s classes of Z_m, or of the product the moduli name: levels s m.
+template <std::size_t R, std::size_t C>
+constexpr Table classDifferenceMatrix(int s, const int (&entries)[R][C], const char *source,
+                                      std::array<int, 5> moduli = {}) {
+  return {Kind::classDifferenceMatrix, static_cast<int>(R), static_cast<int>(C), static_cast<int>(R) / s,
           &entries[0][0], source, 0, moduli};
 }
 
@@ -1639,7 +1661,6 @@ const std::vector<Table> &all() {
       quasiDifferenceMatrix(7, qdm29u7, "the first result of the seeded search scripts/search-mols.cpp cqdm 29 7 6 1 100000"),
       quasiDifferenceMatrix(9, qdm37, "the first result of the seeded search scripts/search-mols.cpp cqdm 37 9 6 1 100000"),
       quasiDifferenceMatrix(7, qdm43, "the V(6, 7) vector of the exhaustive search scripts/search-mols.cpp vqdm 43 7, developed"),
-      quasiDifferenceMatrix(1, qdm13u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 13 5 4 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/1"),
       quasiDifferenceMatrix(1, qdm19u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 19 6 6 0,1,2,4,5,3 0/1,1/1,2/1,3/3,-/3,-/3,-/3,-/3,-/3"),
       quasiDifferenceMatrix(1, qdm37u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 37 5 12 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1"),
       quasiDifferenceMatrix(1, qdm21u1, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 3,7 5 2,1 1,0,3,2,4 0/2,2/2,4/1,-/6,-/6,-/3,-/3",
@@ -1652,6 +1673,7 @@ const std::vector<Table> &all() {
                             {5, 5}),
       quasiDifferenceMatrix(5, qdm21u5, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py 3,7 6 0,0 1,2,3,4,0,5 0/5,0/5,0/5,0/5,0/5,5/5,-/1",
                             {3, 7}),
+      classDifferenceMatrix(2, cdm14, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py classes 7 2 6 2 1,0 1,2,3,4,5,0 1*2,2,6*4"),
       latinPair(pair10, "the first result of the seeded search scripts/search-mols.cpp mate 10 1"),
       mixedArray(6, array36x6p3x3p7, searchedArraySource),
       mixedArray(6, array36x6p3x2p1x3p3, searchedArraySource),

@@ -49,6 +49,12 @@ enum class Kind {
   // once.  The group is Z_m unless Table::moduli names its factors (as for
   // differenceMatrix).
   quasiDifferenceMatrix,
+  // (m, k; s) class difference matrix: s^2 m x k codes i m + g of a class
+  // i < s and an element g of an abelian group of order m (levels = s m;
+  // the group as for quasiDifferenceMatrix); for any two columns, any
+  // classes i, i' and any element d exactly one row holds class i in the
+  // first, class i' in the second and elements differing by d.
+  classDifferenceMatrix,
   // Two orthogonal Latin squares of order n side by side: n x 2n symbols
   // 0 ... n-1 (levels = n), square one in columns 0 ... n-1.
   latinPair,
@@ -66,7 +72,7 @@ struct Table {
   const int *entries; // rows x cols, row by row
   const char *source; // where the object comes from and what re-creates it
   int strength = 0;   // independentColumns: the t of the set; 0 for the other kinds
-  std::array<int, 5> moduli{}; // differenceMatrix, quasiDifferenceMatrix: m1 ... mr, then zeros
+  std::array<int, 5> moduli{}; // the difference matrices' groups: m1 ... mr, then zeros
 };
 
 // Every tabulated object, kinds grouped, in the table's order.

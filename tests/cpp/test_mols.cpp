@@ -124,6 +124,42 @@ TEST(Mols, TabulatedQuasiDifferenceMatricesHaveTheirProperty) {
   }
 }
 
+// For any two columns, classes i, i' and element d of the group exactly one
+// row holds class i and class i' with elements differing by d; developed, any
+// two columns show every pair of symbols once.
+TEST(Mols, TabulatedClassDifferenceMatricesHaveTheirProperty) {
+  const auto &all = oaconstruct::tabulatedClassDifferenceMatrices();
+  ASSERT_FALSE(all.empty());
+  for (const oaconstruct::ClassDifferenceMatrix &cdm : all) {
+    int m = 1;
+    for (int f : cdm.moduli)
+      m *= f;
+    const int s = cdm.s, n = s * m;
+    ASSERT_EQ(cdm.C.getRows(), static_cast<std::uint64_t>(s * s * m)) << n;
+    for (std::uint64_t a = 0; a < cdm.C.getCols(); ++a)
+      for (std::uint64_t b = a + 1; b < cdm.C.getCols(); ++b) {
+        std::vector<int> count(static_cast<std::size_t>(s * s * m), 0);
+        for (std::uint64_t r = 0; r < cdm.C.getRows(); ++r) {
+          const int x = cdm.C(r, a), y = cdm.C(r, b);
+          ASSERT_TRUE(x >= 0 && x < n && y >= 0 && y < n) << n;
+          ++count[static_cast<std::size_t>((x / m * s + y / m) * m + differenceCode(x % m, y % m, cdm.moduli))];
+        }
+        EXPECT_EQ(count, std::vector<int>(count.size(), 1)) << n << " columns " << a << ", " << b;
+      }
+    EXPECT_TRUE(oaconstruct::isClassDifferenceMatrix(cdm)) << n;
+    COrthogonalArray oa;
+    int rows = 0;
+    oa.build("mols", 0, n, 0, &rows);
+    EXPECT_EQ(oa.getncol(), static_cast<int>(cdm.C.getCols())) << n;
+    EXPECT_EQ(pairFault(oa.getA(), n), "") << n;
+  }
+  // The checker refuses a matrix with one class changed.
+  oaconstruct::ClassDifferenceMatrix spoiled = all[0];
+  const int m = spoiled.moduli[0];
+  spoiled.C(5, 2) = (spoiled.C(5, 2) + m) % (spoiled.s * m);
+  EXPECT_FALSE(oaconstruct::isClassDifferenceMatrix(spoiled));
+}
+
 TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
   for (const matrix<int> &pair : oaconstruct::tabulatedLatinPairs()) {
     const int n = static_cast<int>(pair.getRows());
@@ -142,13 +178,13 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 }
 
 // Orders 2 ... 60 and the columns built: q + 1 at prime powers, the
-// tabulated bases at 10, 12, 15, 21, 24, 28, 33, 35, 39, 48 and
-// (quasi-difference matrices) 14, 18, 20, 22, 26, 30, 34, 36, 38, 42, 46,
-// 50, Wilson's construction at 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one
+// tabulated bases at 10, 12, 14, 15, 21, 24, 28, 33, 35, 39, 48 and
+// (quasi-difference matrices) 18, 20, 22, 26, 30, 34, 36, 38, 42, 46, 50,
+// Wilson's construction at 54 = 7 x 7 + 5, 57 = 7 x 8 + 1 (one
 // truncated column), 51 = 7 x 7 + 1 + 1 and 58 = 7 x 8 + 1 + 1 (two), and
 // the best product elsewhere.
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
-  const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 5, 6, 17, 18, 4, 20, 6, 7,
+  const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 6, 6, 17, 18, 4, 20, 6, 7,
                                     5, 24, 8, 26, 6, 28, 6, 30, 5, 32, 33, 7, 5, 7, 6, 38, 5, 6, 6, 42,
                                     5, 44, 5, 6, 6, 48, 6, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
