@@ -1412,8 +1412,8 @@ constexpr int qdm21u5[31][6] = {
     {10, 16, 13, 14, 0, 21},
     {0, 0, 0, 0, 0, 15}};
 
-// (14, 6; 2) over Z7 with two classes, tau = (swapping the classes, x -> 2x) cycling the six
-// columns: scripts/qdm-sat.py classes 7 2 6 2 1,0 1,2,3,4,5,0 1*2,2,6*4
+// (7, 6; 2) over Z7 with two classes (order 14), tau = (swapping the classes, x -> 2x)
+// cycling the six columns: scripts/qdm-sat.py classes 7 2 6 2 1,0 1,2,3,4,5,0 1*2,2,6*4
 constexpr int cdm14[28][6] = {
     {0, 0, 6, 0, 11, 1},
     {0, 1, 8, 8, 5, 6},
