@@ -149,7 +149,19 @@ Z5 x Z5, (49, 7; 1, 1; 5) over Z7 x Z7, (45, 7; 1, 1; 7 and 9) over
 GF(9) x Z5, (27, 7; 1, 1; 1) over Z3^3, (44, 8; 1, 1; 1) and
 (44, 7; 1, 1; 7 and 8) over GF(4) x Z11, (50, 7; 1, 1; 1) over
 Z2 x GF(25) and (52, 7; 1, 1; 8) over GF(4) x Z13 (1110 instances, 90 s
-each, 46 stopped), nothing.
+each, 46 stopped), nothing.  A sixth sweep took the third form, alpha any
+coordinatewise multiplier, rho and sigma of every cycle type, and orbit
+sizes the order of tau but for up to two fixed rows and two smaller orbits
+(about 8950 instances, 60 to 90 s each, 434 stopped, 20 of them again for
+8 minutes, stopped again): class difference matrices with S = 2 and K = 6
+over Z7 (the one above), Z15, Z17, Z19, Z21, Z22 and Z26, K = 7 over Z7,
+Z9, Z3 x Z3, GF(9), Z14, Z18, Z20, Z21, Z27 and Z3 x Z9, K = 5 and 6 over
+Z9, Z3 x Z3 and GF(9), K = 9 over Z12, and with S = 3 K = 5 to 7 over Z6,
+K = 6 over Z10 and K = 7 over Z13 gave nothing else (64 instances were
+left when it ended for time); nor did a variant with one infinite point
+(S^2 m + 2S rows, each column S blanks; about 1330 instances, 158 stopped,
+199 left) for S = 3, K = 7 over Z3 x Z3 and Z13, S = 3, K = 6 over Z11 and
+S = 2, K = 7 over Z19.
 """
 import itertools
 from math import gcd
@@ -204,10 +216,10 @@ def solve():
     return model
 
 
-def permutation(text, K):
+def permutation(text, K, name='SIGMA', of='columns'):
     sigma = [int(t) for t in text.split(',')]
     if sorted(sigma) != list(range(K)):
-        sys.exit('SIGMA is no permutation of the %d columns' % K)
+        sys.exit('%s is no permutation of the %d %s' % (name, K, of))
     return sigma
 
 
@@ -496,7 +508,7 @@ def classes(args):
     group = Group(args[0], args[3])
     m, s, K = group.n, int(args[1]), int(args[2])
     n, R = s * m, s * s * m
-    rho = permutation(args[4], s)
+    rho = permutation(args[4], s, 'RHO', 'classes')
     sigma = permutation(args[5], K)
     orbits = []
     for t in args[6].split(','):
