@@ -223,6 +223,35 @@ def permutation(text, K, name='SIGMA', of='columns'):
     return sigma
 
 
+def representatives(orbits, K, n, sigma, image, plain, zero):
+    """x[rep][j][v], representative rep holding v in column j: exactly one v a cell, rep
+    fixed by tau^o (v in column j puts image(o, v) in column sigma^o(j)), and, if its
+    orbit carries no multiplier (plain(o)), the clause zero(cells) normalizing it."""
+    x = []
+    for o in orbits:
+        cells = [[var() for v in range(n)] for j in range(K)]
+        for values in cells:
+            exactly_one(values)
+        for j in range(K):
+            for v in range(n):
+                clauses.append([-cells[j][v], cells[power(sigma, j, o)][image(o, v)]])
+        if plain(o):
+            clauses.append(zero(cells))
+        x.append(cells)
+    return x
+
+
+def orbit_sizes(text, rows):
+    """ORBITS ("o" or "o*m" for m of size o) as a list of sizes adding up to rows."""
+    orbits = []
+    for t in text.split(','):
+        o, _, m = t.partition('*')
+        orbits += [int(o)] * int(m or 1)
+    if sum(orbits) != rows:
+        sys.exit('ORBITS give %d rows, not %d' % (sum(orbits), rows))
+    return orbits
+
+
 def power(sigma, j, e):
     for _ in range(e):
         j = sigma[j]
@@ -435,27 +464,12 @@ def dm(args):
     group = Group(args[0], args[2])
     n, K = group.n, int(args[1])
     sigma = permutation(args[3], K)
-    orbits = []
-    for t in args[4].split(','):
-        o, _, m = t.partition('*')
-        orbits += [int(o)] * int(m or 1)
-    if sum(orbits) != n:
-        sys.exit('ORBITS give %d rows, not %d' % (sum(orbits), n))
+    orbits = orbit_sizes(args[4], n)
     sub = group.sub
     alpha, inverse = group.powers(max(orbits))
 
-    # x[rep][j][v]: representative rep holds v in column j.
-    x = []
-    for o in orbits:
-        cells = [[var() for v in range(n)] for j in range(K)]
-        for values in cells:
-            exactly_one(values)
-        for j in range(K):
-            for v in range(n):
-                clauses.append([-cells[j][v], cells[power(sigma, j, o)][alpha[o][v]]])
-        if alpha[o] == alpha[0]:
-            clauses.append([cells[0][0]])
-        x.append(cells)
+    x = representatives(orbits, K, n, sigma, lambda o, v: alpha[o][v], lambda o: alpha[o] == alpha[0],
+                        lambda cells: [cells[0][0]])
 
     # y[rep][a, b][d]: representative rep differs by d in columns a, b (a < b).
     y = []
@@ -510,12 +524,7 @@ def classes(args):
     n, R = s * m, s * s * m
     rho = permutation(args[4], s, 'RHO', 'classes')
     sigma = permutation(args[5], K)
-    orbits = []
-    for t in args[6].split(','):
-        o, _, c = t.partition('*')
-        orbits += [int(o)] * int(c or 1)
-    if sum(orbits) != R:
-        sys.exit('ORBITS give %d rows, not s^2 m = %d' % (sum(orbits), R))
+    orbits = orbit_sizes(args[6], R)
     sub = group.sub
     plus = [[sub(g, sub(0, d)) for d in range(m)] for g in range(m)]
     alpha, inverse = group.powers(max(orbits))
@@ -524,18 +533,8 @@ def classes(args):
         """tau^e of the symbol v = i m + g: rho^e(i) m + alpha^e(g)."""
         return power(rho, v // m, e) * m + alpha[e][v % m]
 
-    # x[rep][j][v]: representative rep holds v in column j.
-    x = []
-    for o in orbits:
-        cells = [[var() for v in range(n)] for j in range(K)]
-        for values in cells:
-            exactly_one(values)
-        for j in range(K):
-            for v in range(n):
-                clauses.append([-cells[j][v], cells[power(sigma, j, o)][image(o, v)]])
-        if alpha[o] == alpha[0]:
-            clauses.append([cells[0][i * m] for i in range(s)])
-        x.append(cells)
+    x = representatives(orbits, K, n, sigma, image, lambda o: alpha[o] == alpha[0],
+                        lambda cells: [cells[0][i * m] for i in range(s)])
 
     # y[rep][a, b][(i s + i') m + d]: representative rep holds classes i, i' in columns a, b
     # (a < b) and their elements differ by d (g' - g).
