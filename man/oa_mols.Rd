@@ -13,7 +13,9 @@ and Mendelsohn 1961), two orthogonal Latin squares of order 10 give 4
 columns at q = 10 (Parker 1959), a (15, 5; 1) difference matrix over Z15 6
 columns at q = 15, difference matrices whose rows are closed under a
 multiplier of the group (and a permutation of the columns) 6 columns at
-q = 28 and 39, 7 at q = 33 and 35 and 8 at q = 24, one over Z3 x Z7 whose
+q = 39, 7 at q = 33 and 35 and 8 at q = 24, one over GF(4) x Z7 whose rows
+are closed, up to translations, under the multiplier (w, 2) (w primitive in
+GF(4)) swapping three pairs of columns 7 at q = 28, one over Z3 x Z7 whose
 rows are closed under cycling five columns 7 at q = 21, one over
 GF(16) x Z3 whose rows are closed under the Frobenius map x -> x^2 with
 negation in Z3, cycling four columns, 6 at q = 48, a difference matrix

@@ -40,7 +40,11 @@ element of G is the mixed-radix code of its coordinates.  The symmetry tau
 representatives ("o*m" for m of them); each is fixed by tau^o, one whose
 orbit carries no multiplier (alpha^o = 1) is normalized to 0 in column 0,
 and representatives of one orbit size come in increasing order of their
-difference in columns 0, 1.
+difference in columns 0, 1.  A size written "o~" ("o~*m") is that of a
+representative fixed by tau^o only up to a translation, tau^o(rep) = rep + h
+for some h in G (a row of a difference matrix matters only up to one); it is
+normalized to 0 in column 0 whatever its multiplier, and ordered among the
+representatives of its size that are so written.
 The model found is translated by rows (0 in column 0) and by columns (the
 first row zero) and printed with its rows sorted by column 1, as codes
 whose moduli are p repeated e times for each GF(p^e) and m for each Z_m.
@@ -78,7 +82,9 @@ in 64 s; (21, 6; 1) over Z3 x Z7, (25, 5; 1, 1; 5) over Z5 x Z5 and
 four columns (dm 16,3 5 0.1,1 1,2,3,0,4 2*2,4*11), in 31 s; the
 (7, 6; 2) class difference matrix over Z7, tau = (swapping the classes,
 x -> 2x, cycling the six columns) (classes 7 2 6 2 1,0 1,2,3,4,5,0
-1*2,2,6*4), in 26 s.  The
+1*2,2,6*4), in 26 s; the (28, 6; 1) over GF(4) x Z7, alpha = (w, 2)
+swapping three pairs of columns, the orbit of size 3 fixed by tau^3 up to a
+translation (dm 4,7 6 1,2 1,0,3,2,5,4 1,3~,6*4), in 3 s.  The
 (25, 5; 1, 1; 1), outdone at 26 by the (21, 6; 1, 1; 5), came from
 25 5 8 0,1,3,4,2 0/1,1/1,2/3,-/3,-/3,-/3,-/3,-/3,-/3,-/3,-/1, and the
 (13, 5; 1, 1; 1), outdone at 14 by the (7, 6; 2), from
@@ -155,13 +161,33 @@ sizes the order of tau but for up to two fixed rows and two smaller orbits
 (about 8950 instances, 60 to 90 s each, 434 stopped, 20 of them again for
 8 minutes, stopped again): class difference matrices with S = 2 and K = 6
 over Z7 (the one above), Z15, Z17, Z19, Z21, Z22 and Z26, K = 7 over Z7,
-Z9, Z3 x Z3, GF(9), Z14, Z18, Z20, Z21, Z27 and Z3 x Z9, K = 5 and 6 over
+Z9, Z3 x Z3, GF(9), Z14, Z18, Z20, Z21, Z27 and Z3 x GF(9), K = 5 and 6 over
 Z9, Z3 x Z3 and GF(9), K = 9 over Z12, and with S = 3 K = 5 to 7 over Z6,
 K = 6 over Z10 and K = 7 over Z13 gave nothing else (64 instances were
 left when it ended for time); nor did a variant with one infinite point
 (S^2 m + 2S rows, each column S blanks; about 1330 instances, 158 stopped,
 199 left) for S = 3, K = 7 over Z3 x Z3 and Z13, S = 3, K = 6 over Z11 and
-S = 2, K = 7 over Z19.
+S = 2, K = 7 over Z19.  A seventh sweep, with a variant taking every
+representative up to a translation and letting tau also translate each
+column and class (w[j][i] added, up to coboundaries, the translations of G
+and the multipliers, at most one nonzero invariant a cycle of (column,
+class) pairs), took alpha any coordinatewise multiplier, rho and sigma of
+every cycle type with at most two fixed columns, and orbit sizes the order
+of tau on the rows up to translation with any number of fixed rows, up to
+two smaller orbits and at most eight representatives (19966 instances,
+50 s each, 68 stopped; then 3462 with w = 0, 60 s each, 21 stopped; the 89
+stopped ones again for 4 minutes): difference
+matrices with one or two columns more over GF(8) x Z3, GF(8) x Z7, Z3 x Z19,
+GF(16) x Z3, GF(8) x Z5, GF(4) x GF(9), GF(9) x Z5, Z5 x Z11, GF(4) x Z7,
+GF(4) x Z3 x Z5, Z3 x Z13, Z3 x Z17, GF(4) x Z13 and GF(4) x Z11, and with
+w = 0 over Z2 x Z4 x Z3, GF(4) x Z9, Z2 x Z4 x Z5, GF(4) x GF(4) x Z3,
+Z2 x GF(8) x Z3, Z3 x Z3 x Z5, Z9 x Z5 and Z2 x Z4 x Z7; class difference
+matrices (9, 5; 2) over GF(9), Z3 x Z3 and Z9, (15, 6; 2) over Z15,
+(17, 6; 2) and (19, 6; 2), and with w = 0 (27, 7; 2) over GF(27) and
+Z3 x GF(9), (18, 7; 2) over GF(9) x Z2, (20, 7; 2) over GF(4) x Z5,
+(24, 7; 2) over GF(8) x Z3, (12, 9; 2) over GF(4) x Z3, (21, 6; 2) over
+Z3 x Z7, (8, 9; 3) over Z2 x Z4 and GF(8) and (12, 7; 3) over GF(4) x Z3
+gave only the (28, 6; 1) above, when its stopped instance ran again.
 """
 import itertools
 from math import gcd
@@ -223,33 +249,45 @@ def permutation(text, K, name='SIGMA', of='columns'):
     return sigma
 
 
-def representatives(orbits, K, n, sigma, image, plain, zero):
+def representatives(orbits, loose, K, n, sigma, image, plain, zero, translated):
     """x[rep][j][v], representative rep holding v in column j: exactly one v a cell, rep
-    fixed by tau^o (v in column j puts image(o, v) in column sigma^o(j)), and, if its
-    orbit carries no multiplier (plain(o)), the clause zero(cells) normalizing it."""
+    fixed by tau^o (v in column j puts image(o, v) in column sigma^o(j)) or, if loose[rep],
+    fixed by tau^o up to a translation: for one h of G, v in column j puts
+    translated[image(o, v)][h] in column sigma^o(j).  If its orbit carries no multiplier
+    (plain(o)) or it is loose, the clause zero(cells) normalizes it."""
     x = []
-    for o in orbits:
+    for o, free in zip(orbits, loose):
         cells = [[var() for v in range(n)] for j in range(K)]
         for values in cells:
             exactly_one(values)
+        if free:
+            shifts = [var() for h in translated[0]]
+            exactly_one(shifts)
         for j in range(K):
+            target = cells[power(sigma, j, o)]
             for v in range(n):
-                clauses.append([-cells[j][v], cells[power(sigma, j, o)][image(o, v)]])
-        if plain(o):
+                w = image(o, v)
+                if free:
+                    clauses.extend([-cells[j][v], -shift, target[translated[w][h]]] for h, shift in enumerate(shifts))
+                else:
+                    clauses.append([-cells[j][v], target[w]])
+        if plain(o) or free:
             clauses.append(zero(cells))
         x.append(cells)
     return x
 
 
 def orbit_sizes(text, rows):
-    """ORBITS ("o" or "o*m" for m of size o) as a list of sizes adding up to rows."""
-    orbits = []
+    """ORBITS ("o", "o*m" for m of size o, "o~" or "o~*m" for representatives fixed by tau^o
+    up to a translation) as the list of sizes adding up to rows and the list of the loose."""
+    orbits, loose = [], []
     for t in text.split(','):
         o, _, m = t.partition('*')
-        orbits += [int(o)] * int(m or 1)
+        orbits += [int(o.rstrip('~'))] * int(m or 1)
+        loose += [o.endswith('~')] * int(m or 1)
     if sum(orbits) != rows:
         sys.exit('ORBITS give %d rows, not %d' % (sum(orbits), rows))
-    return orbits
+    return orbits, loose
 
 
 def power(sigma, j, e):
@@ -464,12 +502,12 @@ def dm(args):
     group = Group(args[0], args[2])
     n, K = group.n, int(args[1])
     sigma = permutation(args[3], K)
-    orbits = orbit_sizes(args[4], n)
+    orbits, loose = orbit_sizes(args[4], n)
     sub = group.sub
     alpha, inverse = group.powers(max(orbits))
 
-    x = representatives(orbits, K, n, sigma, lambda o, v: alpha[o][v], lambda o: alpha[o] == alpha[0],
-                        lambda cells: [cells[0][0]])
+    x = representatives(orbits, loose, K, n, sigma, lambda o, v: alpha[o][v], lambda o: alpha[o] == alpha[0],
+                        lambda cells: [cells[0][0]], [[sub(v, sub(0, h)) for h in range(n)] for v in range(n)])
 
     # y[rep][a, b][d]: representative rep differs by d in columns a, b (a < b).
     y = []
@@ -485,7 +523,7 @@ def dm(args):
 
     # Representatives of one orbit size in increasing order of their difference in columns 0, 1.
     for rep in range(1, len(orbits)):
-        if orbits[rep] == orbits[rep - 1]:
+        if (orbits[rep], loose[rep]) == (orbits[rep - 1], loose[rep - 1]):
             for d in range(n):
                 clauses.append([-y[rep - 1][0, 1][d]] + [y[rep][0, 1][e] for e in range(d + 1, n)])
 
@@ -524,7 +562,7 @@ def classes(args):
     n, R = s * m, s * s * m
     rho = permutation(args[4], s, 'RHO', 'classes')
     sigma = permutation(args[5], K)
-    orbits = orbit_sizes(args[6], R)
+    orbits, loose = orbit_sizes(args[6], R)
     sub = group.sub
     plus = [[sub(g, sub(0, d)) for d in range(m)] for g in range(m)]
     alpha, inverse = group.powers(max(orbits))
@@ -533,8 +571,9 @@ def classes(args):
         """tau^e of the symbol v = i m + g: rho^e(i) m + alpha^e(g)."""
         return power(rho, v // m, e) * m + alpha[e][v % m]
 
-    x = representatives(orbits, K, n, sigma, image, lambda o: alpha[o] == alpha[0],
-                        lambda cells: [cells[0][i * m] for i in range(s)])
+    x = representatives(orbits, loose, K, n, sigma, image, lambda o: alpha[o] == alpha[0],
+                        lambda cells: [cells[0][i * m] for i in range(s)],
+                        [[v // m * m + plus[v % m][h] for h in range(m)] for v in range(n)])
 
     # y[rep][a, b][(i s + i') m + d]: representative rep holds classes i, i' in columns a, b
     # (a < b) and their elements differ by d (g' - g).
@@ -552,7 +591,7 @@ def classes(args):
 
     # Representatives of one orbit size in increasing order of their meeting in columns 0, 1.
     for rep in range(1, len(orbits)):
-        if orbits[rep] == orbits[rep - 1]:
+        if (orbits[rep], loose[rep]) == (orbits[rep - 1], loose[rep - 1]):
             for c in range(s * s * m):
                 clauses.append([-y[rep - 1][0, 1][c]] + [y[rep][0, 1][e] for e in range(c + 1, s * s * m)])
 

@@ -12,7 +12,8 @@
 //   /tmp/search-mols odm 5 1 20000 3:1 7:3 # (21, 5; 1) over Z3 x Z7, rows closed under x -> -x, instant
 //                                          # (outdone by qdm-sat.py's (21, 6; 1))
 //   /tmp/search-mols odm 5 1 20000 4:1 7:2 # (28, 5; 1) over GF(4) x GF(7) with the multiplier
-//                                          # (w, 2) of order 3, instant
+//                                          # (w, 2) of order 3, instant (outdone by
+//                                          # qdm-sat.py's (28, 6; 1))
 //
 // dm K SEED LIMIT m1 m2 ...: a (n, K; 1) difference matrix over Z_m1 x Z_m2 x
 // ... (n = m1 m2 ..., codes in mixed radix, m1 most significant) with

@@ -733,37 +733,6 @@ constexpr int dm21[21][6] = {
     {0, 19, 15, 8, 10, 17},
     {0, 20, 5, 6, 16, 19}};
 
-// (28, 5; 1) over Z2 x Z2 x Z7: odm 5 1 20000 4:1 7:2
-constexpr int dm28[28][5] = {
-    {0, 0, 0, 0, 0},
-    {0, 1, 22, 13, 11},
-    {0, 2, 9, 19, 15},
-    {0, 3, 25, 2, 9},
-    {0, 4, 18, 24, 23},
-    {0, 5, 16, 1, 22},
-    {0, 6, 8, 4, 18},
-    {0, 7, 5, 15, 24},
-    {0, 8, 23, 20, 17},
-    {0, 9, 20, 3, 7},
-    {0, 10, 12, 7, 26},
-    {0, 11, 7, 18, 8},
-    {0, 12, 24, 27, 5},
-    {0, 13, 2, 16, 1},
-    {0, 14, 3, 23, 13},
-    {0, 15, 14, 22, 16},
-    {0, 16, 11, 26, 27},
-    {0, 17, 13, 12, 3},
-    {0, 18, 26, 6, 14},
-    {0, 19, 4, 25, 2},
-    {0, 20, 17, 14, 10},
-    {0, 21, 6, 11, 19},
-    {0, 22, 10, 5, 21},
-    {0, 23, 21, 9, 25},
-    {0, 24, 1, 8, 4},
-    {0, 25, 15, 10, 12},
-    {0, 26, 27, 21, 20},
-    {0, 27, 19, 17, 6}};
-
 // Difference matrices closed under tau = (alpha, sigma), alpha a multiplier
 // acting coordinatewise on GF(q1) x GF(q2) x ... and sigma a permutation of
 // the columns, a row r going to r' with r'[sigma(j)] = alpha(r[j]): the
@@ -873,6 +842,39 @@ constexpr int dm24[24][7] = {
     {0, 21, 9, 6, 20, 10, 19},
     {0, 22, 6, 12, 14, 11, 17},
     {0, 23, 13, 19, 2, 17, 12}};
+
+// (28, 6; 1) over GF(4) x Z7 = Z2 x Z2 x Z7, tau = (w x, 2 x) swapping three pairs of
+// columns, the orbit of size 3 closed under tau^3 up to a translation:
+// scripts/qdm-sat.py dm 4,7 6 1,2 1,0,3,2,5,4 1,3~,6*4
+constexpr int dm28[28][6] = {
+    {0, 0, 0, 0, 0, 0},
+    {0, 1, 20, 12, 27, 9},
+    {0, 2, 26, 17, 12, 18},
+    {0, 3, 23, 13, 25, 20},
+    {0, 4, 10, 27, 17, 22},
+    {0, 5, 15, 24, 16, 10},
+    {0, 6, 11, 19, 8, 26},
+    {0, 7, 13, 6, 26, 19},
+    {0, 8, 1, 2, 24, 11},
+    {0, 9, 18, 26, 7, 17},
+    {0, 10, 14, 9, 11, 7},
+    {0, 11, 6, 25, 4, 1},
+    {0, 12, 17, 23, 22, 5},
+    {0, 13, 8, 7, 3, 16},
+    {0, 14, 19, 5, 10, 24},
+    {0, 15, 5, 8, 1, 2},
+    {0, 16, 2, 4, 13, 15},
+    {0, 17, 27, 11, 9, 3},
+    {0, 18, 22, 10, 14, 27},
+    {0, 19, 16, 14, 6, 25},
+    {0, 20, 21, 18, 15, 14},
+    {0, 21, 24, 3, 20, 13},
+    {0, 22, 9, 20, 21, 12},
+    {0, 23, 3, 16, 2, 4},
+    {0, 24, 25, 21, 5, 8},
+    {0, 25, 4, 1, 19, 23},
+    {0, 26, 7, 22, 23, 21},
+    {0, 27, 12, 15, 18, 6}};
 
 // (35, 6; 1) over Z5 x Z7: scripts/qdm-sat.py dm 5,7 6 2,1 1,2,0,3,4,5 1,2*2,6*5
 constexpr int dm35[35][6] = {
@@ -1652,7 +1654,7 @@ const std::vector<Table> &all() {
       differenceMatrix({15}, dm15, "the first result of the seeded search scripts/search-mols.cpp dm 5 1 200000 15"),
       differenceMatrix({3, 7}, dm21, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,7 6 0,0 1,2,3,4,0,5 1,5*4"),
       differenceMatrix({3, 2, 2, 2}, dm24, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,8 7 2,1 1,2,3,4,5,6,0 1*3,7*3"),
-      differenceMatrix({2, 2, 7}, dm28, "the first result of the seeded search scripts/search-mols.cpp odm 5 1 20000 4:1 7:2"),
+      differenceMatrix({2, 2, 7}, dm28, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 4,7 6 1,2 1,0,3,2,5,4 1,3~,6*4"),
       differenceMatrix({3, 11}, dm33, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,11 6 1,1 1,2,3,4,0,5 1,2,10*3"),
       differenceMatrix({5, 7}, dm35, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 5,7 6 2,1 1,2,0,3,4,5 1,2*2,6*5"),
       differenceMatrix({3, 13}, dm39, "the model CaDiCaL 1.5.3 finds for scripts/qdm-sat.py dm 3,13 5 1,2 1,2,0,3,4 1,2,6*6"),

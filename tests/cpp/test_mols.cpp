@@ -185,7 +185,7 @@ TEST(Mols, TabulatedPairsAreOrthogonalLatinSquares) {
 // the best product elsewhere.
 TEST(Mols, EveryOrderUpToSixtyHasItsColumnsPairwiseOrthogonal) {
   const std::vector<int> columns = {3, 4, 5, 6, 3, 8, 9, 10, 4, 12, 7, 14, 6, 6, 17, 18, 4, 20, 6, 7,
-                                    5, 24, 8, 26, 6, 28, 6, 30, 5, 32, 33, 7, 5, 7, 6, 38, 5, 6, 6, 42,
+                                    5, 24, 8, 26, 6, 28, 7, 30, 5, 32, 33, 7, 5, 7, 6, 38, 5, 6, 6, 42,
                                     5, 44, 5, 6, 6, 48, 6, 50, 8, 6, 5, 54, 6, 6, 8, 8, 7, 60, 6};
   for (int n = 2; n <= 60; ++n) {
     COrthogonalArray oa;
