@@ -176,7 +176,7 @@ every cycle type with at most two fixed columns, and orbit sizes the order
 of tau on the rows up to translation with any number of fixed rows, up to
 two smaller orbits and at most eight representatives (19966 instances,
 50 s each, 68 stopped; then 3462 with w = 0, 60 s each, 21 stopped; the 89
-stopped ones again for 4 minutes): difference
+stopped ones again for 4 minutes, 87 stopped again): difference
 matrices with one or two columns more over GF(8) x Z3, GF(8) x Z7, Z3 x Z19,
 GF(16) x Z3, GF(8) x Z5, GF(4) x GF(9), GF(9) x Z5, Z5 x Z11, GF(4) x Z7,
 GF(4) x Z3 x Z5, Z3 x Z13, Z3 x Z17, GF(4) x Z13 and GF(4) x Z11, and with
@@ -187,7 +187,15 @@ matrices (9, 5; 2) over GF(9), Z3 x Z3 and Z9, (15, 6; 2) over Z15,
 Z3 x GF(9), (18, 7; 2) over GF(9) x Z2, (20, 7; 2) over GF(4) x Z5,
 (24, 7; 2) over GF(8) x Z3, (12, 9; 2) over GF(4) x Z3, (21, 6; 2) over
 Z3 x Z7, (8, 9; 3) over Z2 x Z4 and GF(8) and (12, 7; 3) over GF(4) x Z3
-gave only the (28, 6; 1) above, when its stopped instance ran again.
+gave only the (28, 6; 1) above, when its stopped instance ran again.  Its
+tau at 52, (52, 6; 1) over GF(4) x Z13 with alpha = (w, 3), (w, 9) or
+(w^2, 3) and orbits 1, 3, 6 x 8, stopped after 13 minutes (and, as
+dm 4,13 6 1,4 or 1,8 1,0,3,2,5,4 1,3~,6*8, after 10).  With S odd there
+is none over an abelian G with a nontrivial cyclic Sylow 2-subgroup: its
+elements add up to its involution t, the differences of columns 0, 1 over
+all rows add up to S^2 t, so do those of 1, 2 and those of 0, 2, their
+sum, whence S^2 t = 0, false for S odd (S = 1 is Paige 1947).  The S = 3
+instances over Z6 and Z10 above could not succeed.
 """
 import itertools
 from math import gcd
