@@ -15,14 +15,13 @@
 //    Vanstone 1978 found four MOLS(15)); matrices whose rows are closed
 //    under a multiplier of G (and a permutation of the columns) give 6
 //    columns at 39 (Z3 x Z13), 7 at 33 (Z3 x Z11) and 35 (Z5 x Z7) and 8
-//    at 24 (Z3 x GF(8), the multiplier of order 7
-//    cycling seven columns), the one over GF(4) x Z7 closed under the
-//    multiplier (w, 2) (w primitive in GF(4)) swapping three pairs of
-//    columns, one orbit of rows
+//    at 24 (Z3 x GF(8), the multiplier of order 7 cycling seven columns),
+//    the one over GF(4) x Z7 closed under the multiplier (w, 2) (w
+//    primitive in GF(4)) swapping three pairs of columns, one orbit of rows
 //    closed only up to a translation of G, 7 at 28, the one over Z3 x Z7
-//    closed under cycling five columns 7 at 21, and the one over GF(16) x Z3 closed under the
-//    automorphism (x -> x^2, -1) of G, the Frobenius map and negation, that
-//    also cycles four columns 6 at 48;
+//    closed under cycling five columns 7 at 21, and the one over
+//    GF(16) x Z3 closed under the automorphism (x -> x^2, -1) of G, the
+//    Frobenius map and negation, that also cycles four columns 6 at 48;
 //  - a (m, k; 1, 1; u) quasi-difference matrix over a group G of order m
 //    (Z_m, GF(m) as Z_p^e, or Z_m1 x Z_m2), giving k columns at order
 //    m + u (Bose, Shrikhande and Parker 1960; Colbourn and Dinitz, Handbook
