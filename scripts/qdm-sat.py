@@ -298,6 +298,16 @@ def orbit_sizes(text, rows):
     return orbits, loose
 
 
+def increasing(y, orbits, loose):
+    """Clauses putting representatives of one orbit size (and looseness) in increasing order
+    of their literal y[rep][0, 1][c], true for exactly one c."""
+    for rep in range(1, len(orbits)):
+        if (orbits[rep], loose[rep]) == (orbits[rep - 1], loose[rep - 1]):
+            later = y[rep][0, 1]
+            for c, lit in enumerate(y[rep - 1][0, 1]):
+                clauses.append([-lit] + later[c + 1:])
+
+
 def power(sigma, j, e):
     for _ in range(e):
         j = sigma[j]
@@ -530,10 +540,7 @@ def dm(args):
         y.append(differ)
 
     # Representatives of one orbit size in increasing order of their difference in columns 0, 1.
-    for rep in range(1, len(orbits)):
-        if (orbits[rep], loose[rep]) == (orbits[rep - 1], loose[rep - 1]):
-            for d in range(n):
-                clauses.append([-y[rep - 1][0, 1][d]] + [y[rep][0, 1][e] for e in range(d + 1, n)])
+    increasing(y, orbits, loose)
 
     rows = [(rep, e) for rep, o in enumerate(orbits) for e in range(o)]
 
@@ -598,10 +605,7 @@ def classes(args):
         y.append(differ)
 
     # Representatives of one orbit size in increasing order of their meeting in columns 0, 1.
-    for rep in range(1, len(orbits)):
-        if (orbits[rep], loose[rep]) == (orbits[rep - 1], loose[rep - 1]):
-            for c in range(s * s * m):
-                clauses.append([-y[rep - 1][0, 1][c]] + [y[rep][0, 1][e] for e in range(c + 1, s * s * m)])
+    increasing(y, orbits, loose)
 
     rows = [(rep, e) for rep, o in enumerate(orbits) for e in range(o)]
 
