@@ -195,7 +195,46 @@ is none over an abelian G with a nontrivial cyclic Sylow 2-subgroup: its
 elements add up to its involution t, the differences of columns 0, 1 over
 all rows add up to S^2 t, so do those of 1, 2 and those of 0, 2, their
 sum, whence S^2 t = 0, false for S odd (S = 1 is Paige 1947).  The S = 3
-instances over Z6 and Z10 above could not succeed.
+instances over Z6 and Z10 above could not succeed.  The same holds for a
+nonabelian G whose quotient G/G' has a nontrivial cyclic Sylow 2-subgroup
+when S^2 |G'| is odd (map the symbols to G/G': every difference is met
+|G'| times), so there is none with S = 3 over S3 either.
+An eighth sweep, with variants, found nothing new.
+ - Rows up to left translation over nonabelian groups, given as tables
+   (alpha any automorphism up to conjugacy in Aut(G), sigma of every cycle
+   type with at most two fixed columns or none moved, orbit sizes the
+   order of tau, at most 12, but for up to two smaller orbits):
+   (39, 6; 1) over Z13 x| Z3, (55, 7; 1) over Z11 x| Z5, (57, 8; 1) over
+   Z19 x| Z3, (60, 6; 1) over A5 and (24, 8; 1) over the eleven
+   nonabelian groups of order 24 with a noncyclic Sylow 2-subgroup (S4,
+   SL(2, 3), Z2 x A4, Z3 x Q8, Z3 x D4, D12, Z3 x| D4 with kernel
+   Z2 x Z2, Z2 x Z2 x S3, Z4 x S3, Z2 x Dic3 and Dic6): 3415 instances,
+   20 or 30 s each, 23 stopped.
+ - Quasi-difference matrices with every representative up to translation
+   and the blanks placed by the solver, sigma with a cycle length sharing
+   a prime with the order of G (elsewhere a translation changes nothing):
+   with u = 1, (33, 6; 1, 1; 1) over Z3 x Z11, (44, 8; 1, 1; 1) over
+   GF(4) x Z11, (51, 7; 1, 1; 1) over Z3 x Z17, (35, 7; 1, 1; 1) over
+   Z5 x Z7, (39, 7; 1, 1; 1) over Z3 x Z13, (55, 9; 1, 1; 1) over
+   Z5 x Z11 and (56, 9; 1, 1; 1) over GF(8) x Z7; with u = 5 to 9,
+   (33, 6; 1, 1; 5), (35, 7; 1, 1; 7), (44, 7; 1, 1; 7 and 8) and
+   (51, 7; 1, 1; 9) over the same groups, (45, 7; 1, 1; 7 and 9) over
+   GF(9) x Z5, (48, 8; 1, 1; 7) over GF(16) x Z3, (52, 7; 1, 1; 8) over
+   GF(4) x Z13 and (40, 7; 1, 1; 8) over GF(8) x Z5: 3063 instances, 45 s
+   each, 6 stopped.
+ - The seventh sweep's form with w = 0 and up to twelve representatives:
+   difference matrices giving 7 columns at 36, 39, 40, 44, 48, 51, 52 and
+   60, 8 at 45 and 55 and 9 at 24 (over GF(8) x Z3 and Z2 x Z4 x Z3);
+   class difference matrices (30, 7; 2), (22, 6 and 7; 2) and (26, 6 and
+   7; 2) over Z30, Z22 and Z26, and (3, 5; 6) and (3, 7; 6) with up to
+   fourteen: 5739 instances, 45 s each, 38 stopped.
+ - The 67 stopped ones and 5 cut short, again for 3 minutes: 12
+   unsatisfiable, 60 stopped again.
+ - (52, 6; 1) over GF(4) x Z13 with alpha = (w, 3) or (w, 9), sigma two
+   3-cycles, a 3-cycle or none moved and orbits 1, 3 x 17, and (44, 6; 1)
+   over GF(4) x Z11 with alpha = (w, 1), sigma two 3-cycles and orbits
+   1 x 2, 3 x 14 (the instances of this shape not unsatisfiable within a
+   minute), ran 45 and 35 minutes each under cadical --sat without a model.
 """
 import itertools
 from math import gcd
